@@ -1,0 +1,56 @@
+#include "ratio.h"
+
+#include <QApplication>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <limits>
+#include <map>
+
+namespace nb::bench {
+namespace {
+
+std::map<std::string, void (*)()>& benchmarks() {
+    static std::map<std::string, void (*)()> all;
+    return all;
+}
+
+} // namespace
+
+double seconds(const std::function<void()>& work, const std::function<void()>& prepare, int runs) {
+    using Time = std::chrono::steady_clock;
+    double shortest = std::numeric_limits<double>::max();
+    for (int run = 0; run < runs; ++run) {
+        if (prepare)
+            prepare();
+        const Time::time_point start = Time::now();
+        work();
+        shortest = std::min(shortest, std::chrono::duration<double>(Time::now() - start).count());
+    }
+    return shortest;
+}
+
+void reportRatio(const std::string& what, double bar, double measured, double reference) {
+    const double ratio = measured / reference;
+    std::printf("%-4s %6.2f x (bar %4.1f)  %s  [%.4g against %.4g]\n", ratio <= bar ? "ok" : "OVER", ratio,
+                bar, what.c_str(), measured, reference);
+    std::fflush(stdout);
+}
+
+bool add(const char* name, void (*run)()) {
+    return benchmarks().emplace(name, run).second;
+}
+
+} // namespace nb::bench
+
+/// Runs every benchmark, or those whose name contains the argument.
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QApplication application(argc, argv);
+    const std::string wanted = argc > 1 ? argv[1] : "";
+    for (const auto& [name, run] : nb::bench::benchmarks()) {
+        if (name.find(wanted) != std::string::npos)
+            run();
+    }
+}

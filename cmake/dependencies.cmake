@@ -1,0 +1,16 @@
+# The outside libraries. packages.txt names the Debian packages that hold them.
+
+find_package(Qt6 6.4 REQUIRED COMPONENTS Widgets Svg PrintSupport Network Multimedia)
+find_package(SQLite3 REQUIRED)
+find_package(Eigen3 REQUIRED NO_MODULE)
+find_package(GIF REQUIRED)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(XLSXWRITER REQUIRED IMPORTED_TARGET xlsxwriter)
+pkg_check_modules(FREEXL REQUIRED IMPORTED_TARGET freexl)
+
+if(BUILD_TESTING)
+    find_package(Qt6 REQUIRED COMPONENTS Test)
+    find_package(GTest REQUIRED)
+    find_package(benchmark REQUIRED)
+    pkg_check_modules(MUPARSER REQUIRED IMPORTED_TARGET muparser)
+endif()

@@ -1,0 +1,52 @@
+# How a folder becomes a target. Sources are found by globbing, so adding a file edits no list.
+
+# numbrava_precompile(<target> <header> [libraries...]) builds a header for other targets to reuse.
+function(numbrava_precompile target header)
+    file(CONFIGURE OUTPUT ${target}.cpp CONTENT "")
+    add_library(${target} OBJECT ${CMAKE_CURRENT_BINARY_DIR}/${target}.cpp)
+    target_link_libraries(${target} PRIVATE Qt6::Widgets ${ARGN})
+    # Named through the include path: an absolute path would keep checkouts from sharing a cache.
+    target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake)
+    target_precompile_headers(${target} PRIVATE <${header}>)
+endfunction()
+
+function(numbrava_use_precompiled target precompiled)
+    target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake)
+    target_link_libraries(${target} PRIVATE Qt6::Widgets)
+    target_precompile_headers(${target} REUSE_FROM ${precompiled})
+    set_target_properties(${target} PROPERTIES DEFINE_SYMBOL "")
+endfunction()
+
+# numbrava_folder(<path under src> [USES <folders...>] [LINKS <outside libraries...>])
+# makes the library nb_<last word of the path> from every source but the programs' *main.cpp.
+function(numbrava_folder path)
+    cmake_parse_arguments(FOLDER "" "" "USES;LINKS" ${ARGN})
+    cmake_path(GET path FILENAME name)
+    list(TRANSFORM FOLDER_USES PREPEND nb_)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${path}/*.cpp)
+    list(FILTER sources EXCLUDE REGEX "[/_]main\\.cpp$")
+    if(NOT sources)
+        add_library(nb_${name} INTERFACE)
+        target_link_libraries(nb_${name} INTERFACE ${FOLDER_USES})
+        return()
+    endif()
+    add_library(nb_${name} ${sources})
+    target_include_directories(nb_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(nb_${name} PUBLIC ${FOLDER_USES} PRIVATE ${FOLDER_LINKS})
+    numbrava_use_precompiled(nb_${name} nb_precompiled)
+endfunction()
+
+# numbrava_program(<name> <sources...>) makes a program that holds the shipped data.
+function(numbrava_program name)
+    add_executable(${name} ${ARGN})
+    target_link_libraries(${name} PRIVATE nb_data)
+endfunction()
+
+# numbrava_subfolders(<variable>) lists the folders in the current source folder.
+function(numbrava_subfolders result)
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} *)
+    list(FILTER files INCLUDE REGEX "/")
+    list(TRANSFORM files REPLACE "/.*" "")
+    list(REMOVE_DUPLICATES files)
+    set(${result} ${files} PARENT_SCOPE)
+endfunction()

@@ -1,0 +1,9 @@
+#include "platform/core/version.h"
+
+namespace nb {
+
+QString version() {
+    return NUMBRAVA_VERSION;
+}
+
+} // namespace nb

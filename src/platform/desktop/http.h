@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/desktop/clock.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+namespace nb {
+
+struct HttpRequest {
+    /// The whole address, already percent-encoded. Plain http is accepted for this machine only.
+    QString address;
+    QString userAgent;
+    Milliseconds timeout{5000};
+    qint64 maxBytes = 4'000'000;
+};
+
+struct HttpReply {
+    bool ok() const { return status >= 200 && status < 300; }
+
+    int status = 0;
+    QByteArray body;
+};
+
+/// Fetches from web services, verifying their certificates.
+class Http {
+public:
+    explicit Http(Clock& clock);
+    ~Http();
+
+    /// Waits for the reply, whatever its status, while the event loop runs: the caller's window may
+    /// have been closed by the time it returns. No reply is an Error, which never holds the query.
+    HttpReply get(const HttpRequest& request);
+
+    /// Ends every wait with an Error.
+    void abortAll();
+
+private:
+    QNetworkReply* send(const HttpRequest& request);
+
+    Clock& clock_;
+    std::unique_ptr<QNetworkAccessManager> network_;
+};
+
+} // namespace nb

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/core/signal.h"
+
+#include <QString>
+
+#include <memory>
+
+class QLocalServer;
+class QLockFile;
+
+namespace nb {
+
+/// Lets one program at a time use a working folder. A lock left by a killed program is taken over.
+class SingleInstance {
+public:
+    /// Claims the folder, or else tells the program that holds it of the attempt.
+    explicit SingleInstance(const QString& workingFolder);
+    ~SingleInstance();
+
+    /// False when another program holds the folder.
+    bool isFirst() const { return first_; }
+
+    /// A later start found this program running.
+    Signal<> anotherStarted;
+
+private:
+    void listen(const QString& socketName);
+
+    std::unique_ptr<QLockFile> lock_;
+    std::unique_ptr<QLocalServer> server_;
+    bool first_ = true;
+};
+
+} // namespace nb
