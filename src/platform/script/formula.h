@@ -1,0 +1,68 @@
+#pragma once
+
+#include "platform/core/value.h"
+
+#include <QStringList>
+
+#include <initializer_list>
+#include <memory>
+#include <span>
+
+namespace nb {
+
+class Interpreter;
+class Record;
+
+namespace language {
+class Environment;
+struct Unit;
+} // namespace language
+
+/// An expression that is compiled once and evaluated as often as needed. Copies are cheap, and the
+/// interpreter must outlive them.
+///
+///     const Formula formula{interpreter, "sin(x) * n", {"x", "n"}};
+///     const double y = formula.number({0.5, 3});
+class Formula {
+public:
+    /// `names` are bound, in this order, to the values given at each evaluation. Malformed text throws.
+    Formula(Interpreter& interpreter, const QString& text, const QStringList& names = {});
+
+    Value value(std::initializer_list<Value> values = {}) const;
+    /// The value with the fields of a record bound too. RECNO() gives that record's number.
+    Value valueOn(const Record& record, std::initializer_list<Value> values = {}) const;
+
+    /// The value, which must be a number. This is the fast way: plain arithmetic allocates nothing.
+    double number(std::initializer_list<double> values = {}) const;
+    double numberOn(const Record& record, std::initializer_list<double> values = {}) const;
+
+private:
+    friend class Condition;
+    Formula(Interpreter& interpreter, std::shared_ptr<const language::Unit> unit);
+
+    Value evaluate(const Record* record, std::span<const Value> values) const;
+    double evaluateNumber(const Record* record, std::span<const double> values) const;
+
+    language::Environment* environment_;
+    std::shared_ptr<const language::Unit> unit_;
+};
+
+/// A compiled test of records, which may begin with FOR and end with TO and a name:
+/// "For ! Checked TO nresult". It serves as a `RecordFilter`; an empty one takes every record.
+class Condition {
+public:
+    /// Malformed text throws.
+    Condition(Interpreter& interpreter, const QString& text);
+
+    /// Whether the record meets the condition. Null counts as false.
+    bool operator()(const Record& record) const;
+
+    /// The name after TO, or an empty text. Storing a result there is up to the caller.
+    const QString& target() const { return target_; }
+
+private:
+    QString target_;
+    Formula test_;
+};
+
+} // namespace nb
