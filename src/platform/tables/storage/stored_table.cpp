@@ -1,0 +1,201 @@
+#include "platform/tables/storage/stored_table.h"
+
+#include <QDate>
+#include <QDateTime>
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace nb::storage {
+
+namespace {
+
+// No name of a table or field can hold a "#", so these two never clash with one.
+constexpr auto recordColumn = "\"#record\"";
+constexpr auto marksTable = "\"#marks\"";
+
+struct ColumnType {
+    FieldKind kind;
+    const char* name;
+};
+
+/// SQLite takes a column's storage class from the last word; the first tells us the field's kind.
+constexpr std::array columnTypes{
+    ColumnType{FieldKind::Text, "TEXT"},      ColumnType{FieldKind::Memo, "MEMO TEXT"},
+    ColumnType{FieldKind::Number, "REAL"},    ColumnType{FieldKind::Flag, "FLAG INT"},
+    ColumnType{FieldKind::Date, "DATE TEXT"}, ColumnType{FieldKind::DateTime, "DATETIME TEXT"},
+};
+
+QString columnDefinition(const FieldInfo& field) {
+    const auto* type = std::ranges::find(columnTypes, field.kind, &ColumnType::kind);
+    QString definition = quoted(field.name) + ' ' + type->name;
+    if (field.kind == FieldKind::Number && field.decimals >= 0)
+        definition += QString("(%1)").arg(field.decimals);
+    else if (field.kind == FieldKind::Text && field.width > 0)
+        definition += QString("(%1)").arg(field.width);
+    return definition;
+}
+
+FieldInfo fieldOfColumn(const QString& name, const QString& definition) {
+    FieldInfo field{name};
+    const QStringList parts = QString(definition).remove(')').split('(');
+    for (const ColumnType& type : columnTypes) {
+        if (parts.first() == QLatin1String(type.name))
+            field.kind = type.kind;
+    }
+    if (parts.size() > 1)
+        (field.kind == FieldKind::Number ? field.decimals : field.width) = parts.last().toInt();
+    return field;
+}
+
+Value readCell(const Statement& row, int column, FieldKind kind) {
+    const bool isNumeric = kind == FieldKind::Number || kind == FieldKind::Flag;
+    if (isNumeric ? !row.isNumber(column) : !row.isText(column))
+        return {};
+    switch (kind) {
+    case FieldKind::Number: return row.number(column);
+    case FieldKind::Flag: return row.integer(column) != 0;
+    case FieldKind::Date: return QDate::fromString(row.text(column), Qt::ISODate);
+    case FieldKind::DateTime: return QDateTime::fromString(row.text(column), Qt::ISODateWithMs);
+    case FieldKind::Text:
+    case FieldKind::Memo: break;
+    }
+    return row.text(column);
+}
+
+void bindCell(Statement& statement, int parameter, FieldKind kind, const Value& cell) {
+    if (cell.isNull())
+        statement.bindNull(parameter);
+    else if (kind == FieldKind::Number)
+        statement.bind(parameter, cell.number());
+    else if (kind == FieldKind::Flag)
+        statement.bind(parameter, cell.flag() ? 1 : 0);
+    else if (kind == FieldKind::Date)
+        statement.bind(parameter, cell.date().toString(Qt::ISODate));
+    else if (kind == FieldKind::DateTime)
+        statement.bind(parameter, cell.dateTime().toString(Qt::ISODateWithMs));
+    else
+        statement.bind(parameter, cell.text());
+}
+
+} // namespace
+
+void prepareCatalogue(Database& database) {
+    database.run(QString("CREATE TABLE IF NOT EXISTS %1 "
+                         "(name TEXT, record INT, PRIMARY KEY (name, record)) WITHOUT ROWID")
+                     .arg(marksTable));
+}
+
+QStringList storedTableNames(Database& database) {
+    QStringList names;
+    Statement select(database, "SELECT name FROM sqlite_schema WHERE type = 'table'");
+    while (select.next()) {
+        if (const QString name = select.text(0); isValidIdentifier(name))
+            names << name;
+    }
+    return names;
+}
+
+StoredTable::StoredTable(Database& database, QString name) : database_(&database), name_(std::move(name)) {}
+
+std::vector<FieldInfo> StoredTable::readFields() const {
+    Statement select(*database_, "SELECT name, type FROM pragma_table_info(?) WHERE NOT pk");
+    select.bind(0, name_);
+    std::vector<FieldInfo> fields;
+    while (select.next())
+        fields.push_back(fieldOfColumn(select.text(0), select.text(1)));
+    return fields;
+}
+
+int StoredTable::readCount() const {
+    Statement select(*database_, QString("SELECT max(%1) FROM %2").arg(recordColumn, quoted(name_)));
+    return select.next() ? select.integer(0) : 0;
+}
+
+std::set<int> StoredTable::readMarks() const {
+    Statement select(*database_, QString("SELECT record FROM %1 WHERE name = ?").arg(marksTable));
+    select.bind(0, name_.toLower());
+    std::set<int> marks;
+    while (select.next())
+        marks.insert(select.integer(0));
+    return marks;
+}
+
+void StoredTable::readRecords(const std::vector<FieldInfo>& fields, int first, std::span<Value> cells) const {
+    const int width = static_cast<int>(fields.size());
+    Statement select(*database_,
+                     QString("SELECT * FROM %1 WHERE %2 >= ? AND %2 < ?").arg(quoted(name_), recordColumn));
+    const int end = first + static_cast<int>(cells.size()) / width;
+    select.bind(0, first);
+    select.bind(1, end);
+    while (select.next()) {
+        // Only a damaged file answers with a number that was not asked for.
+        const int number = std::clamp(select.integer(0), first, end - 1);
+        for (int index = 0; index < width; ++index)
+            cells[(number - first) * width + index] = readCell(select, index + 1, fields[index].kind);
+    }
+}
+
+void StoredTable::create(const std::vector<FieldInfo>& fields) const {
+    drop();
+    QStringList columns{QString("%1 INTEGER PRIMARY KEY").arg(recordColumn)};
+    for (const FieldInfo& field : fields)
+        columns << columnDefinition(field);
+    database_->run(QString("CREATE TABLE %1 (%2)").arg(quoted(name_), columns.join(", ")));
+}
+
+void StoredTable::drop() const {
+    database_->run("DROP TABLE IF EXISTS " + quoted(name_));
+    writeMarks({});
+}
+
+void StoredTable::truncate(int count) const {
+    // Without a condition SQLite frees the pages instead of visiting each row.
+    const QString condition = count == 0 ? QString() : QString(" WHERE %1 > %2").arg(recordColumn).arg(count);
+    database_->run("DELETE FROM " + quoted(name_) + condition);
+}
+
+void StoredTable::writeMarks(const std::set<int>& marks) const {
+    Statement clear(*database_, QString("DELETE FROM %1 WHERE name = ?").arg(marksTable));
+    clear.bind(0, name_.toLower());
+    clear.run();
+    if (marks.empty())
+        return;
+
+    Statement insert(*database_, QString("INSERT INTO %1 VALUES (?, ?)").arg(marksTable));
+    insert.bind(0, name_.toLower());
+    for (const int number : marks) {
+        insert.bind(1, number);
+        insert.run();
+    }
+}
+
+void StoredTable::copyTo(const QString& name) const {
+    const StoredTable target(*database_, name);
+    target.create(readFields());
+    database_->run(QString("INSERT INTO %1 SELECT * FROM %2").arg(quoted(name), quoted(name_)));
+    target.writeMarks(readMarks());
+}
+
+void StoredTable::renameTo(const QString& name) const {
+    const StoredTable target(*database_, name);
+    target.drop();
+    target.writeMarks(readMarks());
+    writeMarks({});
+    database_->run(QString("ALTER TABLE %1 RENAME TO %2").arg(quoted(name_), quoted(name)));
+}
+
+StoredTable::Writer::Writer(const StoredTable& table, const std::vector<FieldInfo>& fields)
+    : fields_(fields),
+      insert_(*table.database_, QString("REPLACE INTO %1 VALUES (?%2)")
+                                    .arg(quoted(table.name_), QString(", ?").repeated(std::ssize(fields)))) {}
+
+void StoredTable::Writer::write(int number, std::span<const Value> cells) {
+    insert_.bind(0, number);
+    for (int index = 0; index < std::ssize(cells); ++index)
+        bindCell(insert_, index + 1, fields_[index].kind, cells[index]);
+    insert_.run();
+}
+
+} // namespace nb::storage
