@@ -1,0 +1,186 @@
+#include "platform/core/number_text.h"
+
+#include "platform/core/decimal.h"
+
+#include <QVarLengthArray>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace nb {
+namespace {
+
+constexpr int mostDecimals = 340;
+constexpr qsizetype groupSize = 3;
+
+using Characters = QVarLengthArray<char, 64>;
+
+bool isDigit(QChar character)
+{
+    return character >= u'0' && character <= u'9';
+}
+
+/// Such values are kept out of levels and tables; this text only makes a slip visible.
+QString nonFiniteText(double value)
+{
+    return QString::number(value);
+}
+
+int wholeLength(const Decimal& number)
+{
+    return (number.negative ? 1 : 0) + std::max(number.magnitude(), 0) + 1;
+}
+
+int plainLength(const Decimal& number, int decimals)
+{
+    return wholeLength(number) + (decimals > 0 ? decimals + 1 : 0);
+}
+
+/// Writes a number that is already rounded to `decimals`, from its last digit backwards.
+QString plainText(const Decimal& number, int decimals)
+{
+    QString text(plainLength(number, decimals), Qt::Uninitialized);
+    QChar* const firstDigit = text.data() + (number.negative ? 1 : 0);
+    QChar* next = text.data() + text.size();
+    std::uint64_t rest = number.digits;
+    for (int place = -decimals; next != firstDigit; ++place) {
+        if (place == 0 && decimals > 0)
+            *--next = u'.';
+        if (place < number.exponent) {
+            *--next = u'0';
+        } else {
+            *--next = QChar(static_cast<char16_t>(u'0' + rest % 10));
+            rest /= 10;
+        }
+    }
+    if (number.negative)
+        *--next = u'-';
+    return text;
+}
+
+QString scientificForm(const Decimal& number, int decimals)
+{
+    const Decimal rounded = number.roundedTo(decimals - number.magnitude());
+    const int power = rounded.magnitude();
+    Decimal mantissa = rounded.withoutTrailingZeros();
+    mantissa.exponent -= power;
+    const QString powerDigits = QString::number(std::abs(power)).rightJustified(2, u'0');
+    return plainText(mantissa, decimals) + QLatin1String(power < 0 ? "E-" : "E+") + powerDigits;
+}
+
+/// Groups the characters between a leading "-" and `wholeEnd`, and copies the rest.
+QString groupUpTo(QStringView text, qsizetype wholeEnd)
+{
+    const qsizetype start = text.startsWith(u'-') ? 1 : 0;
+    const qsizetype separators = std::max<qsizetype>(wholeEnd - start - 1, 0) / groupSize;
+    QString grouped(text.size() + separators, Qt::Uninitialized);
+    QChar* next = grouped.data();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (i > start && i < wholeEnd && (wholeEnd - i) % groupSize == 0)
+            *next++ = u',';
+        *next++ = text[i];
+    }
+    return grouped;
+}
+
+} // namespace
+
+double leadingNumber(QStringView text)
+{
+    text = text.trimmed();
+    const bool negative = text.startsWith(u'-');
+    if (negative || text.startsWith(u'+'))
+        text = text.sliced(1);
+
+    Characters number;
+    bool inFraction = false;
+    bool atLeastOne = false;
+    for (const QChar character : text) {
+        if (character == u'.' && !inFraction)
+            inFraction = true;
+        else if (!isDigit(character))
+            break;
+        atLeastOne = atLeastOne || (!inFraction && character != u'0');
+        number.append(character.toLatin1());
+    }
+    double size = 0;
+    if (std::from_chars(number.cbegin(), number.cend(), size).ec != std::errc{} && atLeastOne)
+        size = std::numeric_limits<double>::max();
+    return negative && size != 0 ? -size : size;
+}
+
+std::optional<double> parseNumber(QStringView text)
+{
+    text = text.trimmed();
+    if (text.startsWith(u'+') && !text.startsWith(u"+-"))
+        text = text.sliced(1);
+
+    Characters number;
+    bool afterDigit = false;
+    for (const QChar character : text) {
+        const bool isOrnament = afterDigit ? character == u',' : character == u'$';
+        if (!isOrnament)
+            number.append(character.toLatin1());
+        afterDigit = afterDigit || isDigit(character);
+    }
+    double value = 0;
+    const auto [end, failure] = std::from_chars(number.cbegin(), number.cend(), value);
+    if (failure != std::errc{} || end != number.cend() || !std::isfinite(value))
+        return std::nullopt;
+    return value + 0.0;
+}
+
+QString fixedText(double value, int decimals, int room)
+{
+    if (!std::isfinite(value))
+        return nonFiniteText(value);
+    decimals = std::clamp(decimals, 0, mostDecimals);
+    Decimal number = Decimal::rounded(value, decimals);
+    while (decimals > 0 && plainLength(number, decimals) > room)
+        number = Decimal::rounded(value, --decimals);
+    return wholeLength(number) > room ? scientificText(value) : plainText(number, decimals);
+}
+
+QString groupedText(double value, int decimals)
+{
+    return groupThousands(fixedText(value, decimals));
+}
+
+QString fieldText(double value, int width, int decimals)
+{
+    return fixedText(value, decimals, std::max(width, widestNumber)).rightJustified(width);
+}
+
+QString scientificText(double value, int decimals)
+{
+    if (!std::isfinite(value))
+        return nonFiniteText(value);
+    return scientificForm(Decimal::of(value), std::clamp(decimals, 0, mostDecimals));
+}
+
+QString shortestText(double value)
+{
+    if (!std::isfinite(value))
+        return nonFiniteText(value);
+    const Decimal number = Decimal::of(value).withoutTrailingZeros();
+    const int decimals = std::max(-number.exponent, 0);
+    if (plainLength(number, decimals) > widestNumber)
+        return scientificForm(number, number.digitCount() - 1);
+    return plainText(number, decimals);
+}
+
+QString groupThousands(QStringView number)
+{
+    const auto wholeEnd = std::ranges::find_if(
+        number, [](QChar character) { return character == u'.' || character == u'E'; });
+    return groupUpTo(number, wholeEnd - number.begin());
+}
+
+QString groupInThrees(QStringView digits)
+{
+    return groupUpTo(digits, digits.size());
+}
+
+} // namespace nb
