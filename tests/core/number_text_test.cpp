@@ -11,25 +11,22 @@
 namespace nb {
 namespace {
 
-TEST(Rounding, GoesAwayFromZeroOnTheWrittenNumber)
-{
+TEST(Rounding, GoesAwayFromZeroOnTheWrittenNumber) {
     const struct {
         double value;
         int decimals;
         double expected;
     } cases[] = {
-        {2.5, 0, 3},        {-2.5, 0, -3},       {2.675, 2, 2.68},
-        {1.005, 2, 1.01},   {2.6749, 2, 2.67},   {0.1 + 0.2, 18, 0.3},
-        {1250, -2, 1300},   {49, -2, 0},         {1e300, 2, 1e300},
-        {1.5e-30, 30, 2e-30}, {1e-300, 2, 0},    {9007199254740991, 0, 9007199254740991},
+        {2.5, 0, 3},       {-2.5, 0, -3},        {2.675, 2, 2.68}, {1.005, 2, 1.01},
+        {2.6749, 2, 2.67}, {0.1 + 0.2, 18, 0.3}, {1250, -2, 1300}, {49, -2, 0},
+        {1e300, 2, 1e300}, {1.5e-30, 30, 2e-30}, {1e-300, 2, 0},   {9007199254740991, 0, 9007199254740991},
     };
     for (const auto& [value, decimals, expected] : cases)
         EXPECT_EQ(roundTo(value, decimals), expected) << value;
     EXPECT_FALSE(std::signbit(roundTo(-0.004, 2)));
 }
 
-TEST(Rounding, TheShortcutAgreesWithTheDigits)
-{
+TEST(Rounding, TheShortcutAgreesWithTheDigits) {
     std::mt19937_64 random(1);
     for (int i = 0; i < 50'000; ++i) {
         const double value = static_cast<double>(random() % 100'000'000'000) / std::pow(10, i % 13);
@@ -39,16 +36,14 @@ TEST(Rounding, TheShortcutAgreesWithTheDigits)
     }
 }
 
-TEST(Rounding, RemaindersTakeTheSignOfTheDivisor)
-{
+TEST(Rounding, RemaindersTakeTheSignOfTheDivisor) {
     EXPECT_EQ(modulo(-3, 2), 1);
     EXPECT_EQ(modulo(3, -2), -1);
     EXPECT_EQ(modulo(-4, 2), 0);
     EXPECT_EQ(modulo(5.5, 2), 1.5);
 }
 
-TEST(NumberText, WritesEachForm)
-{
+TEST(NumberText, WritesEachForm) {
     const std::pair<QString, const char*> cases[] = {
         {fixedText(2.675, 2), "2.68"},
         {fixedText(-0.004, 2), "0.00"},
@@ -76,26 +71,23 @@ TEST(NumberText, WritesEachForm)
         EXPECT_EQ(text.toStdString(), expected);
 }
 
-TEST(NumberText, ReadsTheLeadingNumber)
-{
+TEST(NumberText, ReadsTheLeadingNumber) {
     const std::pair<QString, double> cases[] = {
-        {"  -12.5kg", -12.5}, {"+.5", 0.5}, {"1.2.3", 1.2}, {"1,000", 1}, {"12E3", 12},
-        {"5.", 5},            {"abc", 0},   {"", 0},        {"-.", 0},
+        {"  -12.5kg", -12.5}, {"+.5", 0.5}, {"1.2.3", 1.2}, {"1,000", 1}, {"12E3", 12}, {"5.", 5},
+        {"abc", 0},           {"", 0},      {"-.", 0},
     };
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(leadingNumber(text), expected) << text.toStdString();
 }
 
-TEST(NumberText, ParsesWholeTextsOnly)
-{
+TEST(NumberText, ParsesWholeTextsOnly) {
     EXPECT_EQ(parseNumber(u" $-1,500.25 "), -1500.25);
     EXPECT_EQ(parseNumber(u"+1.5E+03"), 1500);
     for (const QString text : {"", "-", "12kg", "nan", "inf", "1E999", "1.2.3", ",5", "+-1"})
         EXPECT_FALSE(parseNumber(text)) << text.toStdString();
 }
 
-TEST(NumberPicture, ShowsNumbers)
-{
+TEST(NumberPicture, ShowsNumbers) {
     EXPECT_EQ(pictureText(1234.565, u"999,999.99"), "1,234.57");
     EXPECT_EQ(pictureText(1234.5, u"99.99"), "1234.50");
     EXPECT_EQ(pictureText(12, u"$9,999.99"), "$12.00");
@@ -104,8 +96,7 @@ TEST(NumberPicture, ShowsNumbers)
     EXPECT_EQ(NumberPicture::parse(u"$9,999.99").toString(), "$9,999.99");
 }
 
-TEST(NumberPicture, LimitsTyping)
-{
+TEST(NumberPicture, LimitsTyping) {
     const auto picture = NumberPicture::parse(u"9,999.99");
     for (const QString typed : {"", "-", ".", "-123.", "1,234.56"})
         EXPECT_TRUE(picture.accepts(typed)) << typed.toStdString();

@@ -7,8 +7,7 @@
 namespace nb {
 namespace {
 
-TEST(DateText, WritesAndReadsBack)
-{
+TEST(DateText, WritesAndReadsBack) {
     const QDateTime moment(QDate(2024, 3, 5), QTime(14, 7, 9));
     EXPECT_EQ(dateTimeText(moment), "03/05/2024 02:07:09 PM");
     EXPECT_EQ(timeStampText(moment), "03/05/2024::14:07:09");
@@ -21,8 +20,7 @@ TEST(DateText, WritesAndReadsBack)
         EXPECT_FALSE(parseDateTime(text).isValid()) << text.toStdString();
 }
 
-TEST(DateText, WeeksStartOnSunday)
-{
+TEST(DateText, WeeksStartOnSunday) {
     EXPECT_EQ(weekdayNumber(QDate(2024, 3, 3)), 1);
     EXPECT_EQ(weekdayName(QDate(2024, 3, 3)), "Sunday");
     EXPECT_EQ(weekdayName(7), "Saturday");
@@ -30,8 +28,7 @@ TEST(DateText, WeeksStartOnSunday)
     EXPECT_EQ(monthName(13), "");
 }
 
-TEST(Text, PadsTrimsAndCapitalises)
-{
+TEST(Text, PadsTrimsAndCapitalises) {
     EXPECT_EQ(padLeft(u"7", 3, u'0'), "007");
     EXPECT_EQ(padLeft(u"abcd", 3), "abc");
     EXPECT_EQ(padRight(u"a", -1), "");
@@ -40,8 +37,7 @@ TEST(Text, PadsTrimsAndCapitalises)
     EXPECT_EQ(properCase(u"nEW york-city"), "New York-city");
 }
 
-TEST(Windows1252, EveryByteSurvivesTheRoundTrip)
-{
+TEST(Windows1252, EveryByteSurvivesTheRoundTrip) {
     QByteArray bytes;
     for (int code = 0; code < 256; ++code)
         bytes += static_cast<char>(code);

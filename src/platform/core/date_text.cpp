@@ -13,16 +13,14 @@ constexpr int hoursPerHalfDay = 12;
 constexpr int firstShortYear = 1950;
 constexpr int yearsPerCentury = 100;
 
-void appendDigits(QString& text, int number, int width)
-{
+void appendDigits(QString& text, int number, int width) {
     const QString digits = QString::number(number);
     text.resize(text.size() + std::max<qsizetype>(width - digits.size(), 0), u'0');
     text += digits;
 }
 
 /// Three zero-padded numbers between separators; far quicker than Qt's format strings.
-QString threeFields(int first, int second, int third, int thirdWidth, QChar separator)
-{
+QString threeFields(int first, int second, int third, int thirdWidth, QChar separator) {
     QString text;
     text.reserve(qsizetype{sizeof "00/00/0000"});
     appendDigits(text, first, 2);
@@ -33,8 +31,7 @@ QString threeFields(int first, int second, int third, int thirdWidth, QChar sepa
     return text;
 }
 
-int fullYear(QStringView digits)
-{
+int fullYear(QStringView digits) {
     const int year = digits.toInt();
     if (digits.size() > 2)
         return year;
@@ -44,8 +41,7 @@ int fullYear(QStringView digits)
 
 } // namespace
 
-QString dateText(QDate date)
-{
+QString dateText(QDate date) {
     if (!date.isValid())
         return {};
     int year = 0;
@@ -55,37 +51,31 @@ QString dateText(QDate date)
     return threeFields(month, day, year, 4, u'/');
 }
 
-QString timeText(QTime time)
-{
-    return time.isValid() ? threeFields(time.hour(), time.minute(), time.second(), 2, u':')
-                          : QString();
+QString timeText(QTime time) {
+    return time.isValid() ? threeFields(time.hour(), time.minute(), time.second(), 2, u':') : QString();
 }
 
-QString twelveHourText(QTime time)
-{
+QString twelveHourText(QTime time) {
     if (!time.isValid())
         return {};
     const int hour = (time.hour() + hoursPerHalfDay - 1) % hoursPerHalfDay + 1;
-    return threeFields(hour, time.minute(), time.second(), 2, u':')
-        + QLatin1String(time.hour() < hoursPerHalfDay ? " AM" : " PM");
+    return threeFields(hour, time.minute(), time.second(), 2, u':') +
+           QLatin1String(time.hour() < hoursPerHalfDay ? " AM" : " PM");
 }
 
-QString dateTimeText(const QDateTime& moment)
-{
+QString dateTimeText(const QDateTime& moment) {
     if (!moment.isValid())
         return {};
     return dateText(moment.date()) + u' ' + twelveHourText(moment.time());
 }
 
-QString timeStampText(const QDateTime& moment)
-{
+QString timeStampText(const QDateTime& moment) {
     if (!moment.isValid())
         return {};
     return dateText(moment.date()) + "::" + timeText(moment.time());
 }
 
-QDate parseDate(QStringView text)
-{
+QDate parseDate(QStringView text) {
     static const QRegularExpression form(R"(^(\d{1,4}) *[-/.] *(\d{1,2}) *[-/.] *(\d{1,4})$)");
     const QRegularExpressionMatch match = form.match(text.trimmed().toString());
     if (!match.hasMatch())
@@ -98,8 +88,7 @@ QDate parseDate(QStringView text)
     return {fullYear(third), first.toInt(), second};
 }
 
-QTime parseTime(QStringView text)
-{
+QTime parseTime(QStringView text) {
     static const QRegularExpression form(R"(^(\d{1,2}):(\d{1,2})(?::(\d{1,2}))? *(?:([AP])M?)?$)");
     const QRegularExpressionMatch match = form.match(text.trimmed().toString().toUpper());
     if (!match.hasMatch())
@@ -113,8 +102,7 @@ QTime parseTime(QStringView text)
     return {hour, match.capturedView(2).toInt(), match.capturedView(3).toInt()};
 }
 
-QDateTime parseDateTime(QStringView text)
-{
+QDateTime parseDateTime(QStringView text) {
     static const QRegularExpression form(R"(^(.*?)(?:(?: +|T|::)(\d{1,2}:.*))?$)");
     const QRegularExpressionMatch match = form.match(text.trimmed().toString());
     const QDate date = parseDate(match.capturedView(1));
@@ -123,25 +111,21 @@ QDateTime parseDateTime(QStringView text)
     return date.isValid() && time.isValid() ? QDateTime(date, time) : QDateTime();
 }
 
-QString monthName(int month)
-{
+QString monthName(int month) {
     return QLocale::c().monthName(month);
 }
 
-int weekdayNumber(QDate date)
-{
+int weekdayNumber(QDate date) {
     return date.isValid() ? date.dayOfWeek() % daysPerWeek + 1 : 0;
 }
 
-QString weekdayName(int weekday)
-{
+QString weekdayName(int weekday) {
     if (weekday < 1 || weekday > daysPerWeek)
         return {};
     return QLocale::c().dayName(weekday == 1 ? Qt::Sunday : weekday - 1);
 }
 
-QString weekdayName(QDate date)
-{
+QString weekdayName(QDate date) {
     return weekdayName(weekdayNumber(date));
 }
 

@@ -22,8 +22,7 @@ constexpr auto powersOfTen = [] {
     return powers;
 }();
 
-std::uint64_t powerOfTen(int exponent)
-{
+std::uint64_t powerOfTen(int exponent) {
     return powersOfTen[static_cast<std::size_t>(exponent)];
 }
 
@@ -31,8 +30,7 @@ using Buffer = std::array<char, 40>;
 
 } // namespace
 
-Decimal Decimal::of(double value)
-{
+Decimal Decimal::of(double value) {
     const double size = std::abs(value);
     if (size < exactWholeLimit && (size == std::trunc(size) || size >= firstSixteenDigitNumber))
         return {value < 0, static_cast<std::uint64_t>(std::round(size)), 0};
@@ -53,8 +51,7 @@ Decimal Decimal::of(double value)
     return decimal;
 }
 
-Decimal Decimal::rounded(double value, int decimals)
-{
+Decimal Decimal::rounded(double value, int decimals) {
     if (decimals >= 0 && decimals <= largestPower) {
         const double scaled = std::abs(value) * static_cast<double>(powerOfTen(decimals));
         if (scaled < firstSixteenDigitNumber) {
@@ -69,8 +66,7 @@ Decimal Decimal::rounded(double value, int decimals)
     return of(value).roundedTo(decimals);
 }
 
-Decimal Decimal::roundedTo(int decimals) const
-{
+Decimal Decimal::roundedTo(int decimals) const {
     const std::int64_t dropped = -std::int64_t{decimals} - exponent;
     if (dropped <= 0)
         return *this;
@@ -81,8 +77,7 @@ Decimal Decimal::roundedTo(int decimals) const
     return kept == 0 ? Decimal{} : Decimal{negative, kept, -decimals};
 }
 
-Decimal Decimal::withoutTrailingZeros() const
-{
+Decimal Decimal::withoutTrailingZeros() const {
     if (digits == 0)
         return {};
     Decimal shortened = *this;
@@ -91,19 +86,16 @@ Decimal Decimal::withoutTrailingZeros() const
     return shortened;
 }
 
-int Decimal::digitCount() const
-{
+int Decimal::digitCount() const {
     const auto firstAbove = std::upper_bound(powersOfTen.begin() + 1, powersOfTen.end(), digits);
     return static_cast<int>(firstAbove - powersOfTen.begin());
 }
 
-int Decimal::magnitude() const
-{
+int Decimal::magnitude() const {
     return digits == 0 ? 0 : digitCount() - 1 + exponent;
 }
 
-double Decimal::toDouble() const
-{
+double Decimal::toDouble() const {
     double size = 0;
     if (exponent <= 0 && exponent >= -largestPower) {
         // Both operands are exact, so the quotient is the nearest double.

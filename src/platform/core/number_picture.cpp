@@ -9,8 +9,7 @@
 
 namespace nb {
 
-NumberPicture NumberPicture::parse(QStringView picture)
-{
+NumberPicture NumberPicture::parse(QStringView picture) {
     NumberPicture parsed{.wholeDigits = 0,
                          .grouped = picture.contains(u','),
                          .currency = picture.contains(u'$'),
@@ -27,8 +26,7 @@ NumberPicture NumberPicture::parse(QStringView picture)
     return parsed;
 }
 
-QString NumberPicture::toString() const
-{
+QString NumberPicture::toString() const {
     if (scientific)
         return "^";
     QString picture(wholeDigits, u'9');
@@ -39,8 +37,7 @@ QString NumberPicture::toString() const
     return currency ? u'$' + picture : picture;
 }
 
-QString NumberPicture::format(double value) const
-{
+QString NumberPicture::format(double value) const {
     if (scientific)
         return scientificText(value);
     const int signAndPoint = 2;
@@ -51,25 +48,21 @@ QString NumberPicture::format(double value) const
     return currency ? u'$' + text : text;
 }
 
-QString NumberPicture::formatPadded(double value) const
-{
+QString NumberPicture::formatPadded(double value) const {
     return format(value).rightJustified(toString().size());
 }
 
-double NumberPicture::round(double value) const
-{
+double NumberPicture::round(double value) const {
     return scientific ? value : roundTo(value, decimals);
 }
 
-double NumberPicture::largest() const
-{
+double NumberPicture::largest() const {
     if (scientific)
         return std::numeric_limits<double>::max();
     return std::pow(10.0, wholeDigits) - std::pow(10.0, -decimals);
 }
 
-bool NumberPicture::accepts(QStringView typed) const
-{
+bool NumberPicture::accepts(QStringView typed) const {
     QString text = typed.trimmed().toString().remove(u',');
     if (currency && text.startsWith(u'$'))
         text.remove(0, 1);
@@ -86,8 +79,7 @@ bool NumberPicture::accepts(QStringView typed) const
     return decimals > 0 && point <= wholeDigits && text.size() - point - 1 <= decimals;
 }
 
-QString pictureText(double value, QStringView picture)
-{
+QString pictureText(double value, QStringView picture) {
     return picture.isEmpty() ? shortestText(value) : NumberPicture::parse(picture).format(value);
 }
 

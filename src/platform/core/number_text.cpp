@@ -17,30 +17,25 @@ constexpr qsizetype groupSize = 3;
 
 using Characters = QVarLengthArray<char, 64>;
 
-bool isDigit(QChar character)
-{
+bool isDigit(QChar character) {
     return character >= u'0' && character <= u'9';
 }
 
 /// Such values are kept out of levels and tables; this text only makes a slip visible.
-QString nonFiniteText(double value)
-{
+QString nonFiniteText(double value) {
     return QString::number(value);
 }
 
-int wholeLength(const Decimal& number)
-{
+int wholeLength(const Decimal& number) {
     return (number.negative ? 1 : 0) + std::max(number.magnitude(), 0) + 1;
 }
 
-int plainLength(const Decimal& number, int decimals)
-{
+int plainLength(const Decimal& number, int decimals) {
     return wholeLength(number) + (decimals > 0 ? decimals + 1 : 0);
 }
 
 /// Writes a number that is already rounded to `decimals`, from its last digit backwards.
-QString plainText(const Decimal& number, int decimals)
-{
+QString plainText(const Decimal& number, int decimals) {
     QString text(plainLength(number, decimals), Qt::Uninitialized);
     QChar* const firstDigit = text.data() + (number.negative ? 1 : 0);
     QChar* next = text.data() + text.size();
@@ -60,8 +55,7 @@ QString plainText(const Decimal& number, int decimals)
     return text;
 }
 
-QString scientificForm(const Decimal& number, int decimals)
-{
+QString scientificForm(const Decimal& number, int decimals) {
     const Decimal rounded = number.roundedTo(decimals - number.magnitude());
     const int power = rounded.magnitude();
     Decimal mantissa = rounded.withoutTrailingZeros();
@@ -71,8 +65,7 @@ QString scientificForm(const Decimal& number, int decimals)
 }
 
 /// Groups the characters between a leading "-" and `wholeEnd`, and copies the rest.
-QString groupUpTo(QStringView text, qsizetype wholeEnd)
-{
+QString groupUpTo(QStringView text, qsizetype wholeEnd) {
     const qsizetype start = text.startsWith(u'-') ? 1 : 0;
     const qsizetype separators = std::max<qsizetype>(wholeEnd - start - 1, 0) / groupSize;
     QString grouped(text.size() + separators, Qt::Uninitialized);
@@ -87,8 +80,7 @@ QString groupUpTo(QStringView text, qsizetype wholeEnd)
 
 } // namespace
 
-double leadingNumber(QStringView text)
-{
+double leadingNumber(QStringView text) {
     text = text.trimmed();
     const bool negative = text.startsWith(u'-');
     if (negative || text.startsWith(u'+'))
@@ -111,8 +103,7 @@ double leadingNumber(QStringView text)
     return negative && size != 0 ? -size : size;
 }
 
-std::optional<double> parseNumber(QStringView text)
-{
+std::optional<double> parseNumber(QStringView text) {
     text = text.trimmed();
     if (text.startsWith(u'+') && !text.startsWith(u"+-"))
         text = text.sliced(1);
@@ -132,8 +123,7 @@ std::optional<double> parseNumber(QStringView text)
     return value + 0.0;
 }
 
-QString fixedText(double value, int decimals, int room)
-{
+QString fixedText(double value, int decimals, int room) {
     if (!std::isfinite(value))
         return nonFiniteText(value);
     decimals = std::clamp(decimals, 0, mostDecimals);
@@ -143,25 +133,21 @@ QString fixedText(double value, int decimals, int room)
     return wholeLength(number) > room ? scientificText(value) : plainText(number, decimals);
 }
 
-QString groupedText(double value, int decimals)
-{
+QString groupedText(double value, int decimals) {
     return groupThousands(fixedText(value, decimals));
 }
 
-QString fieldText(double value, int width, int decimals)
-{
+QString fieldText(double value, int width, int decimals) {
     return fixedText(value, decimals, std::max(width, widestNumber)).rightJustified(width);
 }
 
-QString scientificText(double value, int decimals)
-{
+QString scientificText(double value, int decimals) {
     if (!std::isfinite(value))
         return nonFiniteText(value);
     return scientificForm(Decimal::of(value), std::clamp(decimals, 0, mostDecimals));
 }
 
-QString shortestText(double value)
-{
+QString shortestText(double value) {
     if (!std::isfinite(value))
         return nonFiniteText(value);
     const Decimal number = Decimal::of(value).withoutTrailingZeros();
@@ -171,15 +157,13 @@ QString shortestText(double value)
     return plainText(number, decimals);
 }
 
-QString groupThousands(QStringView number)
-{
-    const auto wholeEnd = std::ranges::find_if(
-        number, [](QChar character) { return character == u'.' || character == u'E'; });
+QString groupThousands(QStringView number) {
+    const auto wholeEnd =
+        std::ranges::find_if(number, [](QChar character) { return character == u'.' || character == u'E'; });
     return groupUpTo(number, wholeEnd - number.begin());
 }
 
-QString groupInThrees(QStringView digits)
-{
+QString groupInThrees(QStringView digits) {
     return groupUpTo(digits, digits.size());
 }
 

@@ -13,47 +13,38 @@ constexpr std::u16string_view ownCharacters = u"€\x81‚ƒ„…†‡ˆ‰Š�
 constexpr std::size_t firstOwnCode = 128;
 static_assert(ownCharacters.size() == 32);
 
-bool isOwnCode(std::size_t code)
-{
+bool isOwnCode(std::size_t code) {
     return code >= firstOwnCode && code < firstOwnCode + ownCharacters.size();
 }
 
 } // namespace
 
-QChar windows1252Character(unsigned char code)
-{
+QChar windows1252Character(unsigned char code) {
     return isOwnCode(code) ? ownCharacters[code - firstOwnCode] : char16_t{code};
 }
 
-unsigned char windows1252Code(QChar character)
-{
+unsigned char windows1252Code(QChar character) {
     if (character.row() == 0 && !isOwnCode(character.cell()))
         return character.cell();
     const std::size_t place = ownCharacters.find(character.unicode());
-    return place == std::u16string_view::npos ? '?'
-                                              : static_cast<unsigned char>(firstOwnCode + place);
+    return place == std::u16string_view::npos ? '?' : static_cast<unsigned char>(firstOwnCode + place);
 }
 
-QByteArray toWindows1252(QStringView text)
-{
+QByteArray toWindows1252(QStringView text) {
     QByteArray bytes(text.size(), Qt::Uninitialized);
-    std::ranges::transform(text, bytes.begin(), [](QChar character) {
-        return static_cast<char>(windows1252Code(character));
-    });
+    std::ranges::transform(text, bytes.begin(),
+                           [](QChar character) { return static_cast<char>(windows1252Code(character)); });
     return bytes;
 }
 
-QString fromWindows1252(QByteArrayView bytes)
-{
+QString fromWindows1252(QByteArrayView bytes) {
     QString text(bytes.size(), Qt::Uninitialized);
-    std::ranges::transform(bytes, text.begin(), [](char byte) {
-        return windows1252Character(static_cast<unsigned char>(byte));
-    });
+    std::ranges::transform(bytes, text.begin(),
+                           [](char byte) { return windows1252Character(static_cast<unsigned char>(byte)); });
     return text;
 }
 
-QString fromUtf8OrWindows1252(QByteArrayView bytes)
-{
+QString fromUtf8OrWindows1252(QByteArrayView bytes) {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = utf8.decode(bytes);
     return utf8.hasError() ? fromWindows1252(bytes) : text;
