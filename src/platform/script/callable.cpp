@@ -57,7 +57,7 @@ struct Callable::Body {
         const bool takesRest =
             count > 0 && operations.parameters[count - 1].presence == Parameter::Presence::Rest;
         if (arguments.size() > count && !takesRest)
-            throw Error(QString("Too many arguments for %1(), which takes %2.").arg(name()).arg(count));
+            throwTooManyArguments(name(), count);
         for (std::size_t position = 0; position < count; ++position)
             checkArgument(arguments, position);
     }
@@ -83,6 +83,10 @@ Value Callable::operator()(Arguments arguments) const {
     const std::shared_ptr<const Body> body = body_;
     body->check(arguments);
     return body->operations.invoke(body->function, arguments);
+}
+
+void throwTooManyArguments(const QString& name, std::size_t parameterCount) {
+    throw Error(QString("Too many arguments for %1(), which takes %2.").arg(name).arg(parameterCount));
 }
 
 } // namespace nb

@@ -74,4 +74,7 @@ private:
     std::shared_ptr<const Body> body_;
 };
 
+/// Throws the error for a call with more arguments than the function takes.
+[[noreturn]] void throwTooManyArguments(const QString& name, std::size_t parameterCount);
+
 } // namespace nb

@@ -1,0 +1,71 @@
+#include "platform/script/formula.h"
+
+#include "platform/script/interpreter.h"
+#include "platform/script/language/compiler.h"
+#include "platform/script/language/evaluator.h"
+#include "platform/script/language/parser.h"
+
+namespace nb {
+
+using namespace language;
+
+namespace {
+
+std::shared_ptr<const Unit> compileCondition(Environment& environment, const QString& text, QString& target) {
+    ParsedCondition condition = parseCondition(text);
+    target = condition.target;
+    return compileFormula(environment, std::move(condition.test), {});
+}
+
+} // namespace
+
+Formula::Formula(Interpreter& interpreter, const QString& text, const QStringList& names)
+    : Formula(interpreter, compileFormula(interpreter.environment(), parseExpression(text), names)) {}
+
+Formula::Formula(Interpreter& interpreter, std::shared_ptr<const Unit> unit)
+    : environment_(&interpreter.environment()), unit_(std::move(unit)) {}
+
+Value Formula::value(std::initializer_list<Value> values) const {
+    return evaluate(nullptr, values);
+}
+
+Value Formula::valueOn(const Record& record, std::initializer_list<Value> values) const {
+    return evaluate(&record, values);
+}
+
+double Formula::number(std::initializer_list<double> values) const {
+    return evaluateNumber(nullptr, values);
+}
+
+double Formula::numberOn(const Record& record, std::initializer_list<double> values) const {
+    return evaluateNumber(&record, values);
+}
+
+Value Formula::evaluate(const Record* record, std::span<const Value> values) const {
+    // The formula may close the window that owns this object.
+    const std::shared_ptr<const Unit> unit = unit_;
+    const Environment::Run run(*environment_, record);
+    return Evaluator(*environment_, *unit, values, record).evaluate(unit->expression);
+}
+
+double Formula::evaluateNumber(const Record* record, std::span<const double> values) const {
+    if (const NumberProgram* shortcut = unit_->expression.shortcut.get()) {
+        const double result = shortcut->run([&](const Place& place) {
+            if (place.slot < 0)
+                return NumberProgram::numberIn(environment_->find(*place.symbol, record));
+            return std::cmp_less(place.slot, values.size()) ? values[place.slot] : NumberProgram::givenUp;
+        });
+        if (!std::isnan(result))
+            return result;
+    }
+    return finite(evaluate(record, Evaluator::Values(values.begin(), values.end())).number());
+}
+
+Condition::Condition(Interpreter& interpreter, const QString& text)
+    : test_(interpreter, compileCondition(interpreter.environment(), text, target_)) {}
+
+bool Condition::operator()(const Record& record) const {
+    return isTrue(test_.valueOn(record));
+}
+
+} // namespace nb
