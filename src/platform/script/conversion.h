@@ -54,7 +54,7 @@ template <class T, class... Candidates>
 inline constexpr bool isOneOf = (std::is_same_v<T, Candidates> || ...);
 
 template <class Declared>
-consteval Parameter parameterFor() {
+constexpr Parameter parameterFor() {
     using T = std::remove_cvref_t<Declared>;
     using enum Value::Kind;
     using Presence = Parameter::Presence;

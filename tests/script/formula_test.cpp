@@ -1,0 +1,87 @@
+#include "platform/script/formula.h"
+
+#include "script/failure.h"
+#include "script/language_fixture.h"
+
+namespace nb {
+namespace {
+
+struct CellSchema : Schema {
+    using Schema::Schema;
+    NumberField amount{*this, "amount"};
+    FlagField checked{*this, "checked"};
+};
+const CellSchema cellSchema{"Cells"};
+
+struct Formulas : LanguageTest {
+    Formulas() {
+        for (const int amount : {10, 20, 30})
+            cells.append({{cellSchema.amount, amount}, {cellSchema.checked, amount == 20}});
+    }
+
+    Table& cells = store[cellSchema];
+};
+
+TEST_F(Formulas, ReadNamesAfreshAtEveryRun) {
+    const Formula formula{interpreter, "x^2 + n * k", {"x", "N"}};
+    EXPECT_EQ(failureOf([&] { formula.number({3, 2}); }), "Variable 'K' is not found.");
+    interpreter.set("k", 10);
+    EXPECT_EQ(formula.number({3, 2}), 29);
+    interpreter.set("k", 1);
+    EXPECT_EQ(formula.value({-4, 1}), Value(17));
+
+    const Formula sum{interpreter, "a + b", {"a", "b"}};
+    EXPECT_EQ(sum.value({"x", "y"}), Value("xy"));
+    EXPECT_EQ(failureOf([&] { sum.number({1e308, 1e308}); }), "Numeric overflow.");
+}
+
+TEST_F(Formulas, FollowLaterDefinitionsOfAName) {
+    const Formula root{interpreter, "sqrt(x) + 1", {"x"}};
+    EXPECT_EQ(root.number({16}), 5);
+    interpreter.routines().category("Test").add(
+        "Sqrt(x)", [](double x) { return -x; }, "");
+    EXPECT_EQ(root.number({16}), -15);
+    interpreter.run("FUNCTION sqrt(x)\nRETURN 0\nENDFUNC");
+    EXPECT_EQ(root.number({16}), 1);
+}
+
+TEST_F(Formulas, LookNamesUpInOrder) {
+    store.select(&cells);
+    EXPECT_EQ(evaluate("amount"), "10");
+    interpreter.set("amount", 1);
+    EXPECT_EQ(evaluate("amount + Cells.amount"), "11");
+    EXPECT_EQ(Formula(interpreter, "amount + Cells.amount").numberOn(cells[3]), 60);
+    EXPECT_EQ(Formula(interpreter, "amount * 1", {"amount"}).numberOn(cells[3], {5}), 5);
+}
+
+TEST_F(Formulas, ABoundRecordStaysBoundAndIsReadLive) {
+    store.select(&cells);
+    interpreter.run("FUNCTION change()\nGOTO(2)\nCells.amount = 21\nGOTO(3)\nRETURN 0\nENDFUNC");
+    EXPECT_EQ(Formula(interpreter, "amount + change() + amount + RECNO()").numberOn(cells[2]), 43);
+    EXPECT_EQ(evaluate("RECNO()"), "3");
+}
+
+TEST_F(Formulas, ScriptsWorkOnTheSelectedTable) {
+    EXPECT_EQ(run("GOTO(1)"), "! No table is selected.");
+    store.select(&cells);
+    EXPECT_EQ(run("APPENDBLANK()\nCells.amount = RECCOUNT() + RECNO()\nRETURN amount"), "8");
+    EXPECT_EQ(evaluate("Cells.other"), "! Variable 'OTHER' is not found.");
+}
+
+TEST_F(Formulas, ConditionsTakeForAndTo) {
+    const auto matches = [this](const RecordFilter& filter) {
+        std::string numbers;
+        for (const Record record : cells)
+            numbers += filter(record) ? std::to_string(record.number()) : "";
+        return numbers;
+    };
+    const Condition unchecked{interpreter, "For ! Checked TO nresult"};
+    EXPECT_EQ(matches(unchecked), "13");
+    EXPECT_EQ(unchecked.target(), "nresult");
+    EXPECT_EQ(matches(Condition(interpreter, "amount > 10 .AND. RECNO() # 3")), "2");
+    EXPECT_EQ(matches(Condition(interpreter, " TO n")), "123");
+    EXPECT_EQ(failureOf([&] { Condition(interpreter, "For checked TO"); }), "Syntax error.");
+}
+
+} // namespace
+} // namespace nb
