@@ -62,7 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     window->addMethod("Release()", [&window] { window.reset(); });
     interpreter.publish("oWin", *window);
 
-    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(size));
+    const QString text =
+        QString::fromUtf8(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(size));
     attempt([&] { interpreter.run(text); });
     attempt([&] { Formula(interpreter, text, {"x"}).numberOn(cells.first(), {0.5}); });
     attempt([&] { Condition(interpreter, text)(cells.first()); });

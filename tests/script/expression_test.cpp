@@ -73,7 +73,8 @@ TEST_F(Expressions, Errors) {
         {"2 * speed", "! Variable 'SPEED' is not found."},
         {"Abc(1)", "! File 'abc.prg' does not exist"},
     });
-    for (const char* text : {"", "2x", "2 (3)", "1 +", "(1", "1)", "'open", "1 $ 2", "a.", "a[1)", "1 ; 2", "1\n2", "\xff"})
+    for (const char* text :
+         {"", "2x", "2 (3)", "1 +", "(1", "1)", "'open", "1 $ 2", "a.", "a[1)", "1 ; 2", "1\n2", "\xff"})
         EXPECT_EQ(evaluate(text), "! Syntax error.") << text;
 }
 
@@ -129,7 +130,8 @@ TEST_F(Expressions, DateAndValueFunctions) {
         {"DATE(2023, 2, 29)", "! There is no date with that year, month and day."},
         {"IIF(1 < 2, 'yes', 1 / 0)", "'yes'"},
         {"EMPTY(' ') and EMPTY(0) and EMPTY(CTOD('')) and not EMPTY(.NULL.) and ISNULL(.NULL.)", ".T."},
-        {"VARTYPE(1) + VARTYPE('') + VARTYPE(.F.) + VARTYPE(DATE()) + VARTYPE(.NULL.) + VARTYPE(a.b)", "'NCLDXU'"},
+        {"VARTYPE(1) + VARTYPE('') + VARTYPE(.F.) + VARTYPE(DATE()) + VARTYPE(.NULL.) + VARTYPE(a.b)",
+         "'NCLDXU'"},
     });
     EXPECT_EQ(interpreter.evaluate("EVALUATE('x * 2')", {{"X", 4}}), Value(8));
 }

@@ -15,7 +15,7 @@ const CellSchema cellSchema{"Cells"};
 
 struct Formulas : LanguageTest {
     Formulas() {
-        for (const int amount : {10, 20, 30})
+        for (const double amount : {10, 20, 30})
             cells.append({{cellSchema.amount, amount}, {cellSchema.checked, amount == 20}});
     }
 

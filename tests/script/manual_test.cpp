@@ -23,7 +23,9 @@ struct Manual : LanguageTest {
         return found;
     }
 
-    static Case caseOf(const QString& example) { return {example, example.section("&& gives ", -1).toStdString()}; }
+    static Case caseOf(const QString& example) {
+        return {example, example.section("&& gives ", -1).toStdString()};
+    }
 
     QString text;
 };

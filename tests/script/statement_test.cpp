@@ -21,9 +21,11 @@ TEST_F(Statements, BranchesAndLoops) {
 
 TEST_F(Statements, FunctionsOutliveTheirScriptAndKeepTheirNamesPrivate) {
     expectScripts({
-        {"n = 1\nRETURN Fact(5) + n\nFUNCTION fact(n)\nRETURN IIF(n < 2, 1, n * fact(n - 1))\nENDFUNC", "121"},
+        {"n = 1\nRETURN Fact(5) + n\nFUNCTION fact(n)\nRETURN IIF(n < 2, 1, n * fact(n - 1))\nENDFUNC",
+         "121"},
         {"RETURN FACT(3)", "6"},
-        {"FUNCTION second(a, b)\nLOCAL n\nn = b\nmade = n\nENDFUNC\nRETURN second(1) and ! made and n = 1", ".T."},
+        {"FUNCTION second(a, b)\nLOCAL n\nn = b\nmade = n\nENDFUNC\nRETURN second(1) and ! made and n = 1",
+         ".T."},
         {"second(1, 2, 3)", "! Too many arguments for second(), which takes 2."},
         {"LOCAL k\nk = 7\nRETURN EVALUATE('k')", "7"},
         {"RELEASE n, made\nRETURN VARTYPE(n) + VARTYPE(k)", "'UU'"},
@@ -43,8 +45,9 @@ TEST_F(Statements, Arrays) {
 }
 
 TEST_F(Statements, AScriptRunsUpToWhatIsMalformed) {
-    for (const char* rest : {"1 +", "a = 'open", "a", "ENDIF", "EXIT", "IF .T.\na = 9", "IF 1 +\na = 9\nENDIF",
-                             "FOR a = 9\nENDFOR", "FUNCTION (\nENDFUNC", "DIMENSION a", "DO WHILE .T.\nENDFOR"}) {
+    for (const char* rest :
+         {"1 +", "a = 'open", "a", "ENDIF", "EXIT", "IF .T.\na = 9", "IF 1 +\na = 9\nENDIF",
+          "FOR a = 9\nENDFOR", "FUNCTION (\nENDFUNC", "DIMENSION a", "DO WHILE .T.\nENDFOR"}) {
         interpreter.release("a");
         EXPECT_EQ(run(QString("a = 1\n%1\na = 2").arg(rest)), "! Syntax error.") << rest;
         EXPECT_EQ(evaluate("a"), "1") << rest;

@@ -106,7 +106,8 @@ Object* Interpreter::findObject(const QString& name) const {
     return value.isObject() ? value.object().get() : nullptr;
 }
 
-void Interpreter::expose(const QString& name, std::function<Value()> read, std::function<void(const Value&)> write) {
+void Interpreter::expose(const QString& name, std::function<Value()> read,
+                         std::function<void(const Value&)> write) {
     Symbol& symbol = environment_->symbol(name);
     symbol.variable.reset();
     symbol.read = std::move(read);

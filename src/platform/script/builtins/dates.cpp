@@ -56,7 +56,8 @@ void addDateBuiltIns(Routines& routines, const Clock& clock) {
     const auto date = [&clock](Number year, Number month, Number day) {
         return year || month || day ? dateFrom(year, month, day) : clock.today();
     };
-    const auto dateTime = [&clock](Number year, Number month, Number day, Number hour, Number minute, Number second) {
+    const auto dateTime = [&clock](Number year, Number month, Number day, Number hour, Number minute,
+                                   Number second) {
         if (!year && !month && !day)
             return toWholeSecond(clock.now());
         return QDateTime(dateFrom(year, month, day), timeFrom(hour, minute, second));
@@ -64,7 +65,8 @@ void addDateBuiltIns(Routines& routines, const Clock& clock) {
 
     const auto dates = routines.category("Dates");
     dates.add("DATE(year, month, day)", date, "That date; without arguments, today.");
-    dates.add("DATETIME(year, month, day, hour, minute, second)", dateTime, "That moment; without arguments, now.");
+    dates.add("DATETIME(year, month, day, hour, minute, second)", dateTime,
+              "That moment; without arguments, now.");
     dates.add("YEAR(date)", datePart<&QDate::year>, "The year of a date.");
     dates.add("MONTH(date)", datePart<&QDate::month>, "The month of a date, from 1 to 12.");
     dates.add("DAY(date)", datePart<&QDate::day>, "The day of the month.");

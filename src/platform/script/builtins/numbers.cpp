@@ -71,13 +71,15 @@ void addNumberBuiltIns(Routines& routines, Random& random) {
 
     const auto numbers = routines.category(category);
     numbers.add(
-        "ROUND(x, decimals)", [](double x, std::optional<int> decimals) { return roundTo(x, decimals.value_or(0)); },
+        "ROUND(x, decimals)",
+        [](double x, std::optional<int> decimals) { return roundTo(x, decimals.value_or(0)); },
         "The number rounded to that many decimals, halves away from zero.");
     numbers.add(
         "MOD(x, divisor)", [](double x, double divisor) { return apply(Operator::Remainder, x, divisor); },
         "The remainder of a division, with the divisor's sign.");
     numbers.add(
-        "MIN(a, b, ...)", [](const Value& first, Arguments others) { return extreme(Operator::Less, first, others); },
+        "MIN(a, b, ...)",
+        [](const Value& first, Arguments others) { return extreme(Operator::Less, first, others); },
         "The smallest of two or more numbers, texts or dates.");
     numbers.add(
         "MAX(a, b, ...)",

@@ -100,14 +100,17 @@ void addTextBuiltIns(Routines& routines) {
     texts.add("RTRIM(text)", trimRight, "The text without trailing blanks.");
     texts.add("LEFT(text, count)", leftPart, "The first characters of a text.");
     texts.add("RIGHT(text, count)", rightPart, "The last characters of a text.");
-    texts.add("SUBSTR(text, start, count)", middlePart, "The characters from a position on; without a count, all.");
-    texts.add("AT(sought, text, occurrence)", positionOf, "Where one text stands in another, from 1; else 0.");
+    texts.add("SUBSTR(text, start, count)", middlePart,
+              "The characters from a position on; without a count, all.");
+    texts.add("AT(sought, text, occurrence)", positionOf,
+              "Where one text stands in another, from 1; else 0.");
     texts.add("STRTRAN(text, sought, replacement)", replaced, "The text with every occurrence replaced.");
     texts.add("PADL(text, width, fill)", padded<padLeft>, "The text filled up to a width on the left.");
     texts.add("PADR(text, width, fill)", padded<padRight>, "The text filled up to a width on the right.");
     texts.add("CHR(code)", character, "The character with a code from 0 to 255.");
     texts.add("ASC(text)", firstCode, "The code of the first character.");
-    texts.add("STR(x, width, decimals)", numberText, "A number as a right-aligned text, 10 wide unless told.");
+    texts.add("STR(x, width, decimals)", numberText,
+              "A number as a right-aligned text, 10 wide unless told.");
     texts.add("VAL(text)", leadingNumber, "The number at the start of a text; 0 when there is none.");
 }
 

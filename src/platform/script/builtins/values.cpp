@@ -43,11 +43,14 @@ void addValueBuiltIns(Interpreter& interpreter) {
     const auto evaluate = [&interpreter](const QString& text) { return interpreter.evaluate(text); };
 
     const auto values = interpreter.routines().category("Values");
-    values.add("IIF(condition, whenTrue, whenFalse)", choose, "One of two values; the other is not evaluated.");
+    values.add("IIF(condition, whenTrue, whenFalse)", choose,
+               "One of two values; the other is not evaluated.");
     values.add("EMPTY(value)", isEmpty, "True for 0, a blank text, .F. and the empty date.");
     values.add("ISNULL(value)", isNull, "True for .NULL. and for a window that has closed.");
-    values.add("VARTYPE(value)", kindLetter, "The kind as a letter: N, C, L, D, T, A, O, X (null) or U (undefined).");
-    values.add("ALEN(array, dimension)", lengthOf, "The number of elements; with 1, of rows; with 2, of columns.");
+    values.add("VARTYPE(value)", kindLetter,
+               "The kind as a letter: N, C, L, D, T, A, O, X (null) or U (undefined).");
+    values.add("ALEN(array, dimension)", lengthOf,
+               "The number of elements; with 1, of rows; with 2, of columns.");
     values.add("EVALUATE(text)", evaluate, "The value of the formula that a text holds.");
 }
 

@@ -105,7 +105,8 @@ std::shared_ptr<const Unit> compileFormula(Environment& environment, Expression 
     return compileUnit(environment, {.expression = std::move(expression)}, boundNames);
 }
 
-std::shared_ptr<const Unit> compileScript(Environment& environment, Unit script, const QStringList& boundNames) {
+std::shared_ptr<const Unit> compileScript(Environment& environment, Unit script,
+                                          const QStringList& boundNames) {
     return compileUnit(environment, std::move(script), boundNames);
 }
 

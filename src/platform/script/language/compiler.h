@@ -12,6 +12,7 @@ class Environment;
 std::shared_ptr<const Unit> compileFormula(Environment& environment, Expression expression,
                                            const QStringList& boundNames);
 
-std::shared_ptr<const Unit> compileScript(Environment& environment, Unit script, const QStringList& boundNames);
+std::shared_ptr<const Unit> compileScript(Environment& environment, Unit script,
+                                          const QStringList& boundNames);
 
 } // namespace nb::language

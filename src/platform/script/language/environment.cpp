@@ -108,7 +108,8 @@ Environment::Run::Run(Environment& environment, const Record* record)
 
 Environment::Run::~Run() {
     environment_.boundRecord_ = outerRecord_;
-    if (--environment_.runDepth_ == 0 && std::exchange(environment_.wasPolled_, false) && environment_.onFinished)
+    if (--environment_.runDepth_ == 0 && std::exchange(environment_.wasPolled_, false) &&
+        environment_.onFinished)
         environment_.onFinished();
 }
 

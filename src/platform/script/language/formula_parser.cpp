@@ -30,7 +30,8 @@ ParsedCondition parseCondition(QStringView text) {
     const Line line = onlyLine(text);
     LineParser parser(line);
     parser.accept(u"FOR");
-    ParsedCondition condition{parser.atEnd() || atTarget(parser) ? constantExpression(true) : parser.expression()};
+    ParsedCondition condition{parser.atEnd() || atTarget(parser) ? constantExpression(true)
+                                                                 : parser.expression()};
     if (parser.accept(u"TO"))
         condition.target = parser.expectName();
     parser.expectEnd();

@@ -68,7 +68,8 @@ NumberProgram::Register NumberProgram::translateChain(const Expression& node) {
         case Operator::Remainder: left = addStep({Action::Remainder, *left, *right}); break;
         case Operator::Power: {
             const bool isSquare = operand.constant == Value(2);
-            left = addStep(isSquare ? Step{Action::Multiply, *left, *left} : Step{Action::Power, *left, *right});
+            left =
+                addStep(isSquare ? Step{Action::Multiply, *left, *left} : Step{Action::Power, *left, *right});
             break;
         }
         default: return {};

@@ -43,7 +43,9 @@ public:
     }
 
     /// The number that a value holds, or `givenUp`.
-    static double numberIn(const Value* value) { return value && value->isNumber() ? value->number() : givenUp; }
+    static double numberIn(const Value* value) {
+        return value && value->isNumber() ? value->number() : givenUp;
+    }
 
 private:
     enum class Action { Add, Subtract, Multiply, Divide, Remainder, Power, Negate, Call };

@@ -93,7 +93,8 @@ QDateTime addSeconds(const QDateTime& moment, double seconds) {
 double secondsBetween(const QDateTime& from, const QDateTime& to) {
     if (!from.isValid() || !to.isValid())
         return 0;
-    return static_cast<double>(from.date().daysTo(to.date())) * secondsPerDay + secondOfDay(to) - secondOfDay(from);
+    return static_cast<double>(from.date().daysTo(to.date())) * secondsPerDay + secondOfDay(to) -
+           secondOfDay(from);
 }
 
 std::optional<Value> moved(const Value& moment, double amount) {
@@ -180,7 +181,8 @@ std::partial_ordering compare(const Value& left, const Value& right) {
         };
         return reading(left.dateTime()) <=> reading(right.dateTime());
     }
-    default: throw Error(QString("Cannot compare %1 with %2.").arg(describe(left.kind()), describe(right.kind())));
+    default:
+        throw Error(QString("Cannot compare %1 with %2.").arg(describe(left.kind()), describe(right.kind())));
     }
 }
 

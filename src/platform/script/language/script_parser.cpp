@@ -112,14 +112,10 @@ struct Rule {
 };
 
 constexpr Rule rules[] = {
-    {u"LOCAL", Kind::Local, readNames},
-    {u"DIMENSION", Kind::Dimension, readShapes},
-    {u"RELEASE", Kind::Release, readNames},
-    {u"RETURN", Kind::Return, readResult},
-    {u"DO", Kind::While, readWhile, u"ENDDO"},
-    {u"FOR", Kind::For, readRange, u"ENDFOR"},
-    {u"EXIT", Kind::Exit, readNothing},
-    {u"LOOP", Kind::Loop, readNothing},
+    {u"LOCAL", Kind::Local, readNames},        {u"DIMENSION", Kind::Dimension, readShapes},
+    {u"RELEASE", Kind::Release, readNames},    {u"RETURN", Kind::Return, readResult},
+    {u"DO", Kind::While, readWhile, u"ENDDO"}, {u"FOR", Kind::For, readRange, u"ENDFOR"},
+    {u"EXIT", Kind::Exit, readNothing},        {u"LOOP", Kind::Loop, readNothing},
 };
 
 /// Puts lines together into blocks. A malformed line stays within its statement, but a block
@@ -190,7 +186,8 @@ private:
             const bool isElse = keyword() == u"ELSE";
             Expressions condition = readLine(keyword(), isElse ? readElse : readCondition);
             statement.expressions.push_back(std::move(condition.front()));
-            statement.blocks.push_back(isElse ? parseBlock({u"ENDIF"}) : parseBlock({u"ENDIF", u"ELSEIF", u"ELSE"}));
+            statement.blocks.push_back(isElse ? parseBlock({u"ENDIF"})
+                                              : parseBlock({u"ENDIF", u"ELSEIF", u"ELSE"}));
         }
         close();
         return statement;
