@@ -1,0 +1,166 @@
+#include "platform/tables/storage/database.h"
+#include "store_fixture.h"
+
+#include <QFile>
+#include <QScopeGuard>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <random>
+
+namespace nb::test {
+namespace {
+
+class FaultTest : public StoreTest {
+protected:
+    QString path() const { return Store::databasePath(folder.path()); }
+
+    static QByteArray bytesOf(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    /// Closes the store and overwrites some of its file, `place` of the way in.
+    void damage(double place) {
+        constexpr int pageSize = 4096;
+        store.reset();
+        QFile file(path());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.seek(static_cast<qint64>(place * static_cast<double>(file.size())) / pageSize * pageSize);
+        file.write(QByteArray(2 * pageSize, 'x'));
+    }
+};
+
+constexpr int recordsPerAction = 100;
+
+/// Commits action after action until it is killed, and writes a byte to `pipe` after each.
+[[noreturn]] void writeForever(const QString& folder, int pipe) noexcept {
+    Store store(folder);
+    Table& table = store[fruit];
+    while (true) {
+        const int action = table.count() / recordsPerAction + 1;
+        for (int index = 0; index < recordsPerAction; ++index)
+            table.append({{fruit.count, action}});
+        store.copy(table, "Copy");
+        store.rename("Copy", "Backup");
+        table.first().set(fruit.name, QString::number(action));
+        store.commit();
+        if (write(pipe, ".", 1) != 1)
+            _exit(1);
+    }
+}
+
+TEST_F(FaultTest, KilledWriterLeavesWholeActionsOnly) {
+    store.reset();
+    std::mt19937 random(1);
+    int actionsBefore = 0;
+    for (int round = 0; round < 20; ++round) {
+        int ends[2];
+        ASSERT_EQ(pipe(ends), 0);
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0)
+            writeForever(folder.path(), ends[1]);
+        close(ends[1]);
+        char byte = 0;
+        int finished = static_cast<int>(read(ends[0], &byte, 1));
+        usleep(random() % 15'000);
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+        while (read(ends[0], &byte, 1) == 1)
+            ++finished;
+        close(ends[0]);
+
+        Store survivor(folder.path());
+        ASSERT_EQ(survivor.setAsidePath(), "");
+        Table& table = survivor[fruit];
+        const int actions = table.first()[fruit.name].toInt();
+        EXPECT_GE(actions, std::exchange(actionsBefore, actions) + finished);
+        EXPECT_EQ(table.count(), actions * recordsPerAction);
+        EXPECT_EQ(survivor.table("Backup").count(), table.count());
+        EXPECT_FALSE(survivor.exists("Copy"));
+
+        storage::Database database(path());
+        storage::Statement check(database, "PRAGMA integrity_check");
+        ASSERT_TRUE(check.next());
+        EXPECT_EQ(check.text(0), "ok");
+    }
+}
+
+TEST_F(FaultTest, DamagedDatabaseIsSetAsideUntouched) {
+    QStringList setAside;
+    for (const double place : {0.0, 0.5}) {
+        appendCounts(fruits(), 5000);
+        damage(place);
+        const QByteArray damaged = bytesOf(path());
+        reopen();
+        EXPECT_EQ(bytesOf(store->setAsidePath()), damaged);
+        EXPECT_FALSE(setAside.contains(store->setAsidePath()));
+        EXPECT_TRUE(fruits().isEmpty());
+        setAside << store->setAsidePath();
+    }
+    reopen();
+    EXPECT_EQ(store->setAsidePath(), "");
+}
+
+TEST_F(FaultTest, DamageDeepInALargeDatabaseIsAnErrorAndIsSetAsideAtTheNextStart) {
+    for (int index = 0; index < 5000; ++index)
+        fruits().append({{fruit.name, QString(1000, 'a')}});
+    damage(0.5);
+    reopen();
+    EXPECT_THROW(fruits().column(fruit.name), Error);
+    reopen();
+    EXPECT_TRUE(QFile::exists(store->setAsidePath()));
+}
+
+TEST_F(FaultTest, FullDiskTakesTheActionBackAndKeepsWhatWasStored) {
+    appendCounts(fruits(), 3);
+    store->commit();
+    {
+        rlimit usual{};
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
+        const auto restore = qScopeGuard([&] {
+            setrlimit(RLIMIT_FSIZE, &usual);
+            std::signal(SIGXFSZ, usualHandler);
+        });
+        const rlimit small{100'000, usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &small);
+
+        fruits().remove(1);
+        fruits().append({{fruit.name, QString(1'000'000, 'a')}});
+        EXPECT_THAT([&] { store->commit(); }, testing::ThrowsMessage<Error>(testing::HasSubstr("full")));
+        EXPECT_THAT(fruits().column(fruit.count), testing::ElementsAre(1, 2, 3));
+        EXPECT_NO_THROW(store->commit());
+    }
+    fruits().append({{fruit.count, 4}});
+    reopen();
+    EXPECT_THAT(fruits().column(fruit.count), testing::ElementsAre(1, 2, 3, 4));
+}
+
+TEST_F(FaultTest, ReadOnlyFolderGivesAClearErrorAndKeepsWhatWasStored) {
+    appendCounts(fruits(), 3);
+    store.reset();
+    {
+        // Permissions do not bind root.
+        constexpr uid_t nobody = 65534;
+        const uid_t user = geteuid();
+        QFile::setPermissions(folder.path(), QFile::Permissions(0x5555));
+        const auto restore = qScopeGuard([&] {
+            EXPECT_EQ(seteuid(user), 0);
+            QFile::setPermissions(folder.path(), QFile::Permissions(0x7700));
+        });
+        if (user == 0 && seteuid(nobody) != 0)
+            GTEST_SKIP() << "This system has no user without privileges.";
+        EXPECT_THAT([&] { reopen(); },
+                    testing::ThrowsMessage<Error>(testing::HasSubstr("cannot be written")));
+    }
+    reopen();
+    EXPECT_EQ(fruits().count(), 3);
+}
+
+} // namespace
+} // namespace nb::test
