@@ -94,7 +94,8 @@ double secondsToReach(int count) {
         for (int stop = 0; stop < stops; ++stop)
             benchmark::DoNotOptimize(table[table.count() / stops * stop + 1][samples.value]);
     };
-    return seconds(reach, [&] { filled.reopen(); }, 20);
+    return seconds(
+        reach, [&] { filled.reopen(); }, 20);
 }
 
 } // namespace
@@ -123,6 +124,23 @@ RATIO_BENCHMARK(Updating) {
     bare.insert();
     reportRatio("update 100,000 records against a bare update loop", 2, seconds(update),
                 seconds([&] { bare.update(); }));
+}
+
+RATIO_BENCHMARK(Copying) {
+    FilledStore filled(manyRecords);
+    const auto rollBackups = [&] {
+        if (filled.store->exists("Newer"))
+            filled.store->rename("Newer", "Older");
+        filled.store->copy(filled.table(), "Newer");
+        filled.store->commit();
+    };
+    BareTable bare;
+    bare.insert();
+    const auto bareCopy = [&] {
+        bare.run("BEGIN; DROP TABLE IF EXISTS copy; CREATE TABLE copy AS SELECT * FROM samples; COMMIT");
+    };
+    reportRatio("rename and copy 100,000 records against a bare copy", 1.5, seconds(rollBackups),
+                seconds(bareCopy));
 }
 
 RATIO_BENCHMARK(Starting) {

@@ -10,9 +10,9 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 TEST(CsvTest, ReadsQuotesEmptyCellsAndAnyLineEnd) {
-    EXPECT_THAT(parseCsv("a,\"b,\"\"c\"\"\",\r\n\n\"\",\"x\ny\",5\" nail\n\"\"\"\""),
-                ElementsAre(QStringList{"a", "b,\"c\"", ""}, QStringList{"", "x\ny", "5\" nail"},
-                            QStringList{"\""}));
+    EXPECT_THAT(
+        parseCsv("a,\"b,\"\"c\"\"\",\r\n\n\"\",\"x\ny\",5\" nail\n\"\"\"\""),
+        ElementsAre(QStringList{"a", "b,\"c\"", ""}, QStringList{"", "x\ny", "5\" nail"}, QStringList{"\""}));
 }
 
 TEST_F(StoreTest, ShippedRowsFillATableOnceAndComeBackAfterADrop) {

@@ -40,7 +40,7 @@ TEST_F(TableTest, EveryKindOfFieldSurvivesARestart) {
                   {every.code, "ABCDE"},
                   {every.memo, "a\r\nb"},
                   {every.number, 0.1 + 0.2},
-                  {every.money, 2.676},
+                  {every.money, 2.675},
                   {every.flag, true},
                   {every.date, moment.date()},
                   {every.moment, moment},

@@ -1,7 +1,6 @@
 #include "platform/tables/field.h"
 
-#include <algorithm>
-#include <limits>
+#include "platform/core/rounding.h"
 
 namespace nb {
 
@@ -11,8 +10,7 @@ FieldHandle::FieldHandle(Schema& schema, const FieldInfo& field)
     : name_(field.name), declaredIndex_(schema.addField(field)) {}
 
 int FieldHandle::wholeNumber(const Value& value) {
-    using Limits = std::numeric_limits<int>;
-    return static_cast<int>(std::clamp<double>(value.number(), Limits::min(), Limits::max()));
+    return clampedInt(value.number());
 }
 
 } // namespace nb

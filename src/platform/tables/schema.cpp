@@ -1,6 +1,7 @@
 #include "platform/tables/schema.h"
 
 #include "platform/core/error.h"
+#include "platform/core/rounding.h"
 #include "platform/tables/csv.h"
 
 #include <QDate>
@@ -134,7 +135,7 @@ Value fitToField(const FieldInfo& field, Value value) {
         if (!std::isfinite(value.number()))
             refuse(field, "a finite number");
         if (field.decimals >= 0)
-            return QString::number(value.number(), 'f', field.decimals).toDouble();
+            return roundTo(value.number(), field.decimals);
         break;
     case FieldKind::Flag:
         if (!value.isFlag())
