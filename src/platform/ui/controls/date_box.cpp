@@ -1,0 +1,55 @@
+#include "platform/ui/controls/date_box.h"
+
+#include "platform/core/date_text.h"
+#include "platform/ui/internal/line_editor.h"
+#include "platform/ui/theme/theme.h"
+
+#include <QRegularExpression>
+
+namespace nb {
+namespace {
+
+constexpr int dateLength = 10;
+
+/// Also reads the eight digits of a date without its slashes.
+QDate typedDate(const QString& text) {
+    const QDate date = parseDate(text);
+    return date.isValid() ? date : QDate::fromString(text.trimmed(), "MMddyyyy");
+}
+
+} // namespace
+
+DateBox::DateBox(Container& parent, const QString& name, QDate date) : LineBox(parent, name) {
+    editor()->setFont(theme::figureFont());
+    editor()->setNaturalDigits(dateLength + 1);
+    setPlaceholder("mm/dd/yyyy");
+    selectOnEntry();
+    filterTyping([](const QString& text) {
+        static const QRegularExpression characters("^[-0-9/. ]*$");
+        return text.size() <= dateLength && characters.match(text).hasMatch();
+    });
+    DateBox::showValue(date);
+}
+
+void DateBox::showValue(const Value& value) {
+    const QDate date = value.isNull()       ? QDate()
+                       : value.isText()     ? parseDate(value.text())
+                       : value.isDateTime() ? value.dateTime().date()
+                                            : value.date();
+    if (date == date_ && isTyping())
+        return;
+    date_ = beforeTyping_ = date;
+    finishTyping();
+}
+
+void DateBox::readTyped(const QString& text) {
+    const QDate typed = typedDate(text);
+    date_ = typed.isValid() || text.trimmed().isEmpty() ? typed : beforeTyping_;
+}
+
+void DateBox::finishTyping() {
+    beforeTyping_ = date_;
+    showText(dateText(date_));
+}
+
+} // namespace nb

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/ui/controls/text_box.h"
+
+#include <QDate>
+
+namespace nb {
+
+/// A box for a date as MM/DD/YYYY. An invalid `QDate` is the empty date; a text that is no date
+/// gives way to the earlier date when the user leaves the box.
+class DateBox : public LineBox {
+public:
+    DateBox(Container& parent, const QString& name, QDate date = {});
+
+    Value value() const override { return date_; }
+    QDate date() const { return date_; }
+    void setDate(QDate date) { setValue(date); }
+
+protected:
+    void showValue(const Value& value) override;
+    void readTyped(const QString& text) override;
+    void finishTyping() override;
+
+private:
+    QDate date_;
+    QDate beforeTyping_;
+};
+
+} // namespace nb

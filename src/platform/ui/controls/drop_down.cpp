@@ -1,0 +1,118 @@
+#include "platform/ui/controls/lists.h"
+#include "platform/ui/internal/list_model.h"
+#include "platform/ui/theme/theme.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListView>
+#include <QStyledItemDelegate>
+
+namespace nb {
+namespace {
+
+constexpr int entriesInView = 16;
+constexpr int entriesMeasured = 200;
+constexpr int widestDigits = 32;
+constexpr int narrowestDigits = 2;
+
+class RoomyRows : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return QStyledItemDelegate::sizeHint(option, index).expandedTo({0, theme::compactHeight});
+    }
+};
+
+/// Measures only its first entries, and builds its open list only when that is wanted.
+class ComboBox : public QComboBox {
+public:
+    QSize sizeHint() const override {
+        const int width = std::clamp(widestEntry(), digitsWidth(narrowestDigits), digitsWidth(widestDigits));
+        return {minimumWidth() > 0 ? minimumWidth() : width, std::max(theme::controlHeight, fontMetrics().height())};
+    }
+    QSize minimumSizeHint() const override { return sizeHint().boundedTo({digitsWidth(widestDigits / 2), QWIDGETSIZE_MAX}); }
+
+    void showPopup() override {
+        if (!dynamic_cast<RoomyRows*>(itemDelegate())) {
+            setItemDelegate(new RoomyRows(this));
+            static_cast<QListView*>(view())->setUniformItemSizes(true);
+        }
+        view()->setMinimumWidth(widestEntry());
+        QComboBox::showPopup();
+    }
+
+private:
+    static constexpr int arrowRoom = 18;
+
+    int digitsWidth(int digits) const { return theme::widthForDigits(*this, digits) + arrowRoom; }
+    int widestEntry() const {
+        int widest = 0;
+        for (int row = 0; row < std::min(count(), entriesMeasured); ++row)
+            widest = std::max(widest, fontMetrics().horizontalAdvance(itemText(row)));
+        return widest + digitsWidth(0);
+    }
+};
+
+} // namespace
+
+DropDown::DropDown(Container& parent, const QString& name, const QStringList& items) : List(parent, name, new ComboBox) {
+    box()->setModel(&model());
+    box()->setMaxVisibleItems(entriesInView);
+    setItems(items);
+    choose(1);
+    QObject::connect(box(), &QComboBox::activated, [this](int row) { guarded([this, row] { pick(row + 1); }); });
+    QObject::connect(&model(), &QAbstractItemModel::modelReset, box(), &QWidget::updateGeometry);
+}
+
+QComboBox* DropDown::box() const {
+    return static_cast<QComboBox*>(widget());
+}
+
+void DropDown::setEditable() {
+    box()->setEditable(true);
+    box()->setInsertPolicy(QComboBox::NoInsert);
+    box()->setCompleter(nullptr);
+    watchPart(box()->lineEdit());
+    QObject::connect(box()->lineEdit(), &QLineEdit::textEdited, [this](const QString& text) {
+        guarded([&] {
+            showTyped(text);
+            userChanged();
+        });
+    });
+}
+
+void DropDown::showTyped(const QString& text) {
+    const QString typed = text;
+    const int cursor = box()->lineEdit()->cursorPosition();
+    choose(indexOf(typed));
+    box()->setEditText(typed);
+    box()->lineEdit()->setCursorPosition(cursor);
+}
+
+QString DropDown::text() const {
+    return box()->isEditable() ? box()->currentText() : List::text();
+}
+
+void DropDown::enter(const QString& text) {
+    if (!box()->isEditable() || indexOf(text) > 0)
+        return List::enter(text);
+    guarded([&] {
+        showTyped(text);
+        userChanged();
+        fireForUser({EventKind::LostFocus});
+    });
+}
+
+void DropDown::showValue(const Value& value) {
+    List::showValue(value);
+    if (box()->isEditable() && value.isText() && value.text() != text())
+        box()->setEditText(value.text());
+}
+
+void DropDown::showIndex(int index) {
+    box()->setCurrentIndex(index - 1);
+    box()->update();
+}
+
+} // namespace nb

@@ -1,0 +1,160 @@
+#include "platform/ui/controls/key.h"
+
+#include "platform/desktop/desktop.h"
+#include "platform/ui/theme/theme.h"
+#include "platform/ui/window_registry.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+
+namespace nb {
+namespace {
+
+class KeyButton : public QPushButton {
+public:
+    void setCompact() {
+        compact_ = true;
+        updateGeometry();
+    }
+
+    QSize sizeHint() const override {
+        const QSize content = contentSize();
+        const int height = compact_ ? theme::compactHeight : theme::controlHeight;
+        const int padding = compact_ || text().isEmpty() ? compactPadding : 2 * theme::margin;
+        return {std::max(content.width() + padding, height), std::max(content.height() + theme::lineSpacing, height)};
+    }
+    QSize minimumSizeHint() const override {
+        const QSize natural = sizeHint();
+        return {std::min(natural.width(), std::max(contentSize().width() + compactPadding, theme::compactHeight)), natural.height()};
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+            click();
+        else
+            QPushButton::keyPressEvent(event);
+    }
+
+private:
+    static constexpr int compactPadding = 10;
+
+    QSize contentSize() const {
+        const QSize caption = text().isEmpty() ? QSize(0, 0) : fontMetrics().size(Qt::TextShowMnemonic, text());
+        if (icon().isNull())
+            return caption;
+        const int gap = text().isEmpty() ? 0 : theme::keySpacing;
+        return {caption.width() + iconSize().width() + gap, std::max(caption.height(), iconSize().height())};
+    }
+
+    bool compact_ = false;
+};
+
+KeyButton* buttonOf(const Key& key) {
+    return static_cast<KeyButton*>(key.widget());
+}
+
+} // namespace
+
+Key::Key(Container& parent, const QString& name, const QString& caption, const QString& toolTip)
+    : Control(parent, name, new KeyButton) {
+    Key::setCaption(caption);
+    if (!toolTip.isEmpty())
+        setToolTip(toolTip);
+    widget()->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    QObject::connect(buttonOf(*this), &QPushButton::clicked, [this] { fireForUser({EventKind::Click}); });
+}
+
+Key::~Key() = default;
+
+void Key::setCaption(const QString& caption) {
+    if (caption == caption_)
+        return;
+    caption_ = caption;
+    Control::setCaption(caption);
+    showCaption();
+}
+
+void Key::setAccessKey(QChar letter) {
+    accessKey_ = letter;
+    showCaption();
+}
+
+void Key::showCaption() {
+    QString shown = literalCaption(caption_);
+    const qsizetype letter = accessKey_.isNull() ? -1 : shown.indexOf(accessKey_, 0, Qt::CaseInsensitive);
+    buttonOf(*this)->setText(letter < 0 ? shown : shown.insert(letter, '&'));
+}
+
+void Key::setIcon(const QString& resource) {
+    icon_ = resource;
+    buttonOf(*this)->setIcon(resource.isEmpty() ? QIcon() : QIcon(resource));
+}
+
+void Key::setPrimary() {
+    setBackColor(colors::accent);
+}
+
+void Key::setCompact() {
+    buttonOf(*this)->setCompact();
+}
+
+void Key::setExpanding() {
+    QSizePolicy policy = widget()->sizePolicy();
+    policy.setHorizontalPolicy(QSizePolicy::Expanding);
+    policy.setVerticalPolicy(QSizePolicy::Expanding);
+    widget()->setSizePolicy(policy);
+}
+
+void Key::setAutoRepeat() {
+    buttonOf(*this)->setAutoRepeat(true);
+}
+
+void Key::setHoverColor(const QColor& over, const QColor& rest) {
+    setBackColor(rest);
+    onHover([this, over, rest](bool isOver) { setBackColor(isOver && isEnabled() ? over : rest); });
+}
+
+void Key::flash(const QString& caption, int milliseconds, const QColor& back) {
+    if (!flashTimer_)
+        flashTimer_ = std::make_unique<Timer>(context().desktop.clock, [this] { endFlash_(); });
+    if (flashTimer_->isActive())
+        endFlash_();
+    endFlash_ = [this, before = caption_, colorBefore = ownBackColor(), recolors = back.isValid()] {
+        setCaption(before);
+        if (recolors)
+            setBackColor(colorBefore);
+    };
+    setCaption(caption);
+    if (back.isValid())
+        setBackColor(back);
+    flashTimer_->startOnce(Milliseconds(milliseconds));
+}
+
+void Key::showsOpenWindow(const QString& name, const QColor& closed, const QColor& open) {
+    followWindow(name, [this, closed, open](bool isOpen) { setBackColor(isOpen ? open : closed); });
+}
+
+void Key::closesWindow(const QString& name) {
+    keepSpaceWhenHidden();
+    followWindow(name, [this](bool isOpen) { setVisible(isOpen); });
+    onClick([this, name] { context().windows.close(name); });
+}
+
+void Key::followWindow(const QString& name, std::function<void(bool)> show) {
+    WindowRegistry& windows = context().windows;
+    show(windows.isOpen(name));
+    const auto update = [&windows, name, show](const Window& changed) {
+        if (changed.isNamed(name))
+            show(windows.isOpen(name));
+    };
+    connections_ += windows.opened.connect(update);
+    connections_ += windows.closed.connect(update);
+}
+
+void Key::describe(ScriptObject& members) {
+    Control::describe(members);
+    members.addProperty("Picture", [this] { return icon_; }, [this](const QString& resource) { setIcon(resource); });
+}
+
+} // namespace nb

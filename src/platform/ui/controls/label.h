@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/ui/control.h"
+
+namespace nb {
+
+/// A text that code or scripts change or click. A fixed text stands in the layout as it is.
+class Label : public Control {
+public:
+    Label(Container& parent, const QString& name, const QString& caption = {});
+
+    QString caption() const override { return caption_; }
+    void setCaption(const QString& caption) override;
+    void setAlignment(Qt::Alignment alignment);
+    void setWordWrap(bool wrap = true);
+    /// Ends a text that is too long with "…" instead of widening the window.
+    void setElided();
+    /// Small and grey, for hints and units.
+    void setQuiet();
+    /// Bold and larger.
+    void setHeading();
+    /// Right-aligned on a tinted plate with room for `digits`, for a computed value.
+    void setReadout(int digits = 12);
+
+private:
+    QString caption_;
+};
+
+} // namespace nb

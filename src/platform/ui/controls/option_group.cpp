@@ -1,0 +1,122 @@
+#include "platform/ui/controls/option_group.h"
+
+#include "platform/core/error.h"
+#include "platform/core/rounding.h"
+#include "platform/ui/layouts.h"
+#include "platform/ui/theme/theme.h"
+
+#include <QButtonGroup>
+#include <QRadioButton>
+
+namespace nb {
+namespace {
+
+QRadioButton* buttonOf(const Option& option) {
+    return static_cast<QRadioButton*>(option.widget());
+}
+
+} // namespace
+
+Option::Option(Container& group, int position, const QString& caption)
+    : Control(group, "Option" + QString::number(position), new QRadioButton),
+      group_(static_cast<OptionGroup&>(group)), position_(position) {
+    Option::setCaption(caption);
+    QObject::connect(buttonOf(*this), &QRadioButton::clicked, [this] { guarded([this] { click(); }); });
+}
+
+QString Option::caption() const {
+    return buttonOf(*this)->text().replace("&&", "&");
+}
+
+void Option::setCaption(const QString& caption) {
+    Control::setCaption(caption);
+    buttonOf(*this)->setText(literalCaption(caption));
+}
+
+void Option::click(std::vector<Value>) {
+    group_.pick(position_);
+}
+
+void Option::describe(ScriptObject& members) {
+    Control::describe(members);
+    members.addProperty("Value", [this] { return group_.chosen() == position_ ? 1 : 0; }, [this](const Value& value) {
+        if (value.isFlag() ? value.flag() : value.number() != 0)
+            group_.setChosen(position_);
+    });
+}
+
+OptionGroup::OptionGroup(Container& parent, const QString& name, const QStringList& captions, int columns)
+    : Input(parent, name, new QWidget), buttons_(new QButtonGroup(widget())) {
+    if (columns <= 0)
+        columns = std::max(1, static_cast<int>(captions.size()));
+    Grid grid;
+    for (const QString& caption : captions) {
+        const int before = count();
+        Option& added = add<Option>(before + 1, caption);
+        options_.push_back(&added);
+        buttons_->addButton(buttonOf(added));
+        grid.add(added, before / columns, before % columns);
+    }
+    grid.spacing(columns > 1 ? theme::lineSpacing : theme::keySpacing).growColumn(columns - 1).attachTo(*this, 0);
+    widget()->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    OptionGroup::showValue(1);
+}
+
+int OptionGroup::chosen() const {
+    return chosen_;
+}
+
+QString OptionGroup::chosenCaption() const {
+    return chosen_ > 0 ? option(chosen_).caption() : QString();
+}
+
+Option& OptionGroup::option(int position) const {
+    if (position < 1 || position > count())
+        throw Error(QString("'%1' has no option %2.").arg(name()).arg(position));
+    return *options_[position - 1];
+}
+
+int OptionGroup::positionOf(const QString& caption) const {
+    for (int position = 1; position <= count(); ++position) {
+        if (option(position).caption().trimmed().compare(caption.trimmed(), Qt::CaseInsensitive) == 0)
+            return position;
+    }
+    return 0;
+}
+
+void OptionGroup::showValue(const Value& value) {
+    const int position = value.isNull() ? 0 : value.isText() ? positionOf(value.text()) : clampedInt(value.number());
+    chosen_ = position >= 1 && position <= count() ? position : 0;
+    // An exclusive group would not let its last mark go.
+    buttons_->setExclusive(false);
+    for (int each = 1; each <= count(); ++each)
+        buttonOf(option(each))->setChecked(each == chosen_);
+    buttons_->setExclusive(true);
+}
+
+void OptionGroup::enter(const QString& text) {
+    const int position = positionOf(text);
+    buttonOf(option(position > 0 ? position : text.toInt()))->click();
+}
+
+void OptionGroup::click(std::vector<Value> arguments) {
+    clickOrChange(std::move(arguments));
+}
+
+void OptionGroup::pick(int position) {
+    if (position != chosen_) {
+        showValue(position);
+        storeBoundValue();
+        fire({EventKind::Change});
+    }
+    option(position).fire({EventKind::Click});
+    fire({EventKind::Click});
+}
+
+void OptionGroup::describe(ScriptObject& members) {
+    Input::describe(members);
+    members.addProperty("ButtonCount", [this] { return count(); });
+    members.addMethod("Buttons(position)", [this](int position) -> Option& { return option(position); });
+}
+
+} // namespace nb

@@ -1,0 +1,116 @@
+#include "platform/ui/controls/page_frame.h"
+
+#include "platform/core/error.h"
+#include "platform/ui/window.h"
+
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace nb {
+
+Page::Page(Container& frame, int position, const QString& caption, Builder build)
+    : Container(frame, "Page" + QString::number(position), new QWidget), frame_(static_cast<PageFrame&>(frame)),
+      position_(position), build_(std::move(build)) {
+    const QSignalBlocker notByUser(frame_.tabs());
+    frame_.tabs()->addTab(widget(), literalCaption(caption));
+}
+
+QString Page::caption() const {
+    return frame_.tabs()->tabText(position_ - 1).replace("&&", "&");
+}
+
+void Page::setCaption(const QString& caption) {
+    frame_.tabs()->setTabText(position_ - 1, literalCaption(caption));
+}
+
+void Page::setEnabled(bool enabled) {
+    frame_.tabs()->setTabEnabled(position_ - 1, enabled);
+}
+
+void Page::onActivate(Action handler) {
+    on(EventKind::Activate, std::move(handler));
+}
+
+void Page::click(std::vector<Value> arguments) {
+    frame_.setActivePage(position_);
+    Container::click(std::move(arguments));
+}
+
+void Page::ensureBuilt() {
+    if (const Builder build = std::exchange(build_, {}))
+        build(*this);
+}
+
+PageFrame::PageFrame(Container& parent, const QString& name) : Container(parent, name, new QTabWidget) {
+    tabs()->setUsesScrollButtons(false);
+    QObject::connect(tabs(), &QTabWidget::currentChanged, [this](int index) {
+        guarded([this, index] {
+            activate(page(index + 1));
+            page(index + 1).fire({EventKind::Click});
+            fire({EventKind::Click});
+        });
+    });
+    // The page in front is built last of all, since code may still choose another.
+    if (!window().isOpen())
+        window().onOpen([this] { buildActivePage(); });
+}
+
+QTabWidget* PageFrame::tabs() const {
+    return static_cast<QTabWidget*>(widget());
+}
+
+Page& PageFrame::addPage(const QString& caption, Page::Builder build) {
+    pages_.push_back(&add<Page>(count() + 1, caption, std::move(build)));
+    if (window().isOpen())
+        buildActivePage();
+    return *pages_.back();
+}
+
+void PageFrame::buildActivePage() {
+    if (count() > 0)
+        page(activePage()).ensureBuilt();
+}
+
+Page& PageFrame::page(int position) const {
+    if (position < 1 || position > count())
+        throw Error(QString("'%1' has no page %2.").arg(name()).arg(position));
+    return *pages_[position - 1];
+}
+
+int PageFrame::activePage() const {
+    return tabs()->currentIndex() + 1;
+}
+
+void PageFrame::setActivePage(int position) {
+    Page& wanted = page(position);
+    if (position == activePage())
+        return wanted.ensureBuilt();
+    {
+        const QSignalBlocker notByUser(tabs());
+        tabs()->setCurrentIndex(position - 1);
+    }
+    activate(wanted);
+}
+
+void PageFrame::activate(Page& page) {
+    page.ensureBuilt();
+    page.fire({EventKind::Activate});
+    fire({EventKind::Change});
+}
+
+void PageFrame::onPageChange(Action handler) {
+    on(EventKind::Change, std::move(handler));
+}
+
+void PageFrame::hideTabs() {
+    tabs()->tabBar()->hide();
+}
+
+void PageFrame::describe(ScriptObject& members) {
+    Container::describe(members);
+    members.addProperty("ActivePage", [this] { return activePage(); }, [this](int position) { setActivePage(position); });
+    members.addProperty("PageCount", [this] { return count(); });
+    members.addMethod("Pages(position)", [this](int position) -> Page& { return page(position); });
+}
+
+} // namespace nb

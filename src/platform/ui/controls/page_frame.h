@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/ui/container.h"
+
+class QTabWidget;
+
+namespace nb {
+
+class PageFrame;
+
+/// One page of a page frame. `onActivate` runs whenever it comes to the front, `onClick` when the
+/// user or a script clicks it there.
+class Page : public Container {
+public:
+    using Builder = std::function<void(Page&)>;
+
+    Page(Container& frame, int position, const QString& caption, Builder build);
+
+    int position() const { return position_; }
+    QString caption() const override;
+    void setCaption(const QString& caption) override;
+    void setEnabled(bool enabled) override;
+    void onActivate(Action handler);
+    /// Brings the page to the front and runs its click handlers.
+    void click(std::vector<Value> arguments = {}) override;
+    /// Runs the builder unless it has run.
+    void ensureBuilt() override;
+    bool isBuilt() const { return !build_; }
+
+private:
+    PageFrame& frame_;
+    int position_;
+    Builder build_;
+};
+
+/// Pages under tabs, named `Page1`, `Page2`, …. Its `onClick` runs when the user picks a tab.
+class PageFrame : public Container {
+public:
+    PageFrame(Container& parent, const QString& name);
+
+    /// `build` fills the page when it is first shown, or first looked into by name.
+    Page& addPage(const QString& caption, Page::Builder build = {});
+    Page& page(int position) const;
+    int count() const { return static_cast<int>(pages_.size()); }
+    /// The position of the page in front, from 1.
+    int activePage() const;
+    void setActivePage(int position);
+    /// Runs whenever another page comes to the front.
+    void onPageChange(Action handler);
+    void hideTabs();
+
+protected:
+    void describe(ScriptObject& members) override;
+
+private:
+    friend class Page;
+    QTabWidget* tabs() const;
+    void activate(Page& page);
+    void buildActivePage();
+
+    std::vector<Page*> pages_;
+};
+
+} // namespace nb

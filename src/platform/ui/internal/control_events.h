@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/ui/events.h"
+
+#include <QObject>
+#include <QWidget>
+
+class QHelpEvent;
+class QWheelEvent;
+
+namespace nb {
+
+/// Turns what happens to a control's widget into the control's events.
+class ControlEvents : public QObject {
+public:
+    explicit ControlEvents(Control& control);
+
+    /// Takes mouse events from this part of the widget too.
+    void watchPart(QWidget* part);
+    /// The control that a widget is, or is a part of; null outside any.
+    static Control* controlOf(QWidget* widget);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool pointerEvent(QWidget& watched, QEvent& event);
+    bool mousePressed(QWidget& watched, QMouseEvent& event);
+    void deliver(QWidget& watched, QMouseEvent& event);
+    bool mouseReleased(QWidget& watched, const QMouseEvent& event);
+    bool wheelTurned(const QWheelEvent& event);
+    bool keyPressed(QWidget& watched, const QKeyEvent& event);
+    void focusChanged(const QFocusEvent& event);
+    bool showToolTip(const QHelpEvent& event);
+
+    Control& control_;
+    Qt::MouseButton pressed_ = Qt::NoButton;
+    int wheelAngle_ = 0;
+    bool focused_ = false;
+    bool delivering_ = false;
+};
+
+} // namespace nb

@@ -1,0 +1,104 @@
+#include "platform/ui/internal/line_editor.h"
+
+#include "platform/ui/events.h"
+#include "platform/ui/theme/colors.h"
+#include "platform/ui/theme/theme.h"
+
+#include <QAbstractButton>
+#include <QBoxLayout>
+#include <QKeyEvent>
+#include <QPainter>
+
+namespace nb {
+namespace {
+
+constexpr int arrowWidth = 16;
+constexpr int arrowInset = 2;
+constexpr int textInset = 3;
+constexpr int fewestDigits = 6;
+
+class Arrow : public QAbstractButton {
+public:
+    explicit Arrow(Qt::ArrowType direction) : direction_(direction) {
+        setAutoRepeat(true);
+        setAttribute(Qt::WA_Hover);
+        setCursor(Qt::ArrowCursor);
+        setFocusPolicy(Qt::NoFocus);
+        setFixedWidth(arrowWidth);
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+        setAccessibleName(direction == Qt::UpArrow ? "Up" : "Down");
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        if (isEnabled() && (isDown() || underMouse()))
+            theme::drawPlate(painter, rect(), isDown() ? colors::outline : colors::hairline, {}, textInset);
+        theme::drawChevron(painter, rect(), direction_, isEnabled() ? colors::quietText : colors::outline);
+    }
+
+private:
+    Qt::ArrowType direction_;
+};
+
+} // namespace
+
+LineEditor::LineEditor() {
+    setTextMargins(textInset, 0, textInset, 0);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+void LineEditor::setNaturalDigits(int digits) {
+    digits_ = digits;
+    updateGeometry();
+}
+
+void LineEditor::addArrows(std::function<void(int)> step) {
+    step_ = std::move(step);
+    setTextMargins(textInset, 0, arrowWidth, 0);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(arrowInset, arrowInset, arrowInset, arrowInset);
+    column->setSpacing(0);
+    for (const int direction : {1, -1}) {
+        auto* arrow = new Arrow(direction > 0 ? Qt::UpArrow : Qt::DownArrow);
+        column->addWidget(arrow, 1);
+        connect(arrow, &QAbstractButton::clicked, this, [this, direction] {
+            if (canStep())
+                step_(direction);
+        });
+    }
+    column->setAlignment(Qt::AlignRight);
+}
+
+void LineEditor::showArrowsOnly() {
+    arrowsOnly_ = true;
+    setReadOnly(true);
+    setEchoMode(NoEcho);
+    setFixedWidth(arrowWidth + 2 * arrowInset);
+}
+
+QSize LineEditor::sizeHint() const {
+    const int natural = theme::widthForDigits(*this, digits_) + (step_ ? arrowWidth - textInset : 0);
+    return {minimumWidth() > 0 ? minimumWidth() : natural, std::max(theme::controlHeight, fontMetrics().height() + textInset)};
+}
+
+QSize LineEditor::minimumSizeHint() const {
+    const QSize natural = sizeHint();
+    return step_ ? natural : natural.boundedTo({theme::widthForDigits(*this, fewestDigits), natural.height()});
+}
+
+void LineEditor::keyPressEvent(QKeyEvent* event) {
+    if (canStep() && (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down))
+        step_(event->key() == Qt::Key_Up ? 1 : -1);
+    else
+        QLineEdit::keyPressEvent(event);
+}
+
+void LineEditor::wheelEvent(QWheelEvent* event) {
+    if (canStep())
+        forEachNotch(*event, wheelAngle_, step_);
+    else
+        event->ignore();
+}
+
+} // namespace nb

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/ui/controls/lists.h"
+
+#include <QAbstractTableModel>
+#include <QStringList>
+
+namespace nb {
+
+/// The entries of a list as Qt's views want them: its own texts, or those of a source.
+class ListModel : public QAbstractTableModel {
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    void setItems(const QStringList& items);
+    void setSource(ListSource source);
+    void setColumnCount(int columns);
+    /// Asks the source for its count again.
+    void reload();
+    bool hasSource() const { return bool(source_.count); }
+    /// All entries; of a source, a copy.
+    QStringList items() const;
+    /// The whole text of an entry, counted from 1; empty outside the list.
+    QString text(int index) const;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+
+private:
+    QStringList items_;
+    ListSource source_;
+    int rows_ = 0;
+    int columns_ = 1;
+};
+
+} // namespace nb

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/desktop/clock.h"
+#include "platform/ui/window.h"
+
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
+namespace nb {
+
+/// What a window knows beyond being a container.
+struct Window::State {
+    enum class Phase { Built, Opening, Open, Closing, Closed };
+
+    /// The key event that a control of the window has seen last.
+    struct KeyInFlight {
+        const QKeyEvent* event = nullptr;
+        int qtKey = 0;
+        QPointer<QWidget> receiver = {};
+    };
+
+    Phase phase = Phase::Built;
+    QString module;
+    QStringList publishedNames;
+    Frame frame = Frame::NoMaximize;
+    bool modal = false;
+    bool onTop = false;
+    bool startsHidden = false;
+    bool hasBeenShown = false;
+    Value result = false;
+
+    /// Where the window is to stand; asked again when it is first shown and knows its size.
+    std::function<QPoint()> wantedPosition;
+    QSize wantedSize{0, 0};
+
+    Key* defaultKey = nullptr;
+    Key* cancelKey = nullptr;
+    KeyInFlight keyInFlight;
+
+    Signal<> moved;
+    Connection dock;
+    Connections connections;
+    std::vector<std::unique_ptr<Timer>> delays;
+
+    /// The parent, never shown, of controls that have no place yet. As layouts take them out of it
+    /// they join the tab order, which therefore follows the layout.
+    QWidget waitingRoom;
+};
+
+} // namespace nb

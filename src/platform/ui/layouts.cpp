@@ -1,0 +1,227 @@
+#include "platform/ui/layouts.h"
+
+#include "platform/ui/controls/panel.h"
+#include "platform/ui/theme/colors.h"
+#include "platform/ui/theme/theme.h"
+
+#include <QBoxLayout>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPainter>
+
+namespace nb {
+namespace {
+
+class Card : public QWidget {
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        theme::drawPlate(painter, rect(), colors::card, colors::hairline, theme::cardRadius);
+    }
+};
+
+class Hairline : public QWidget {
+public:
+    Hairline() { setFixedHeight(1); }
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), colors::hairline); }
+};
+
+QLabel* fixedText(const QString& text) {
+    auto* label = new QLabel;
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    return label;
+}
+
+QLabel* cardTitle(const QString& title) {
+    QLabel* label = fixedText(title);
+    QFont font = theme::font(theme::smallPoints);
+    font.setWeight(QFont::DemiBold);
+    label->setFont(font);
+    QPalette palette;
+    palette.setColor(QPalette::WindowText, colors::quietText);
+    label->setPalette(palette);
+    label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    return label;
+}
+
+template <class Layout>
+Layout* withSpacing(Layout* layout, int spacing) {
+    layout->setContentsMargins({});
+    layout->setSpacing(spacing);
+    return layout;
+}
+
+} // namespace
+
+LayoutItem::LayoutItem(Control& control) : widget_(control.widget()) {}
+
+LayoutItem::LayoutItem(QWidget* widget) : widget_(widget) {}
+
+LayoutItem::LayoutItem(const QString& text) : widget_(fixedText(text)) {}
+
+LayoutItem::LayoutItem(const char* text) : LayoutItem(QString(text)) {}
+
+LayoutItem LayoutItem::grow(int share) const {
+    LayoutItem item = *this;
+    item.share_ = share;
+    return item;
+}
+
+LayoutItem LayoutItem::aligned(Qt::Alignment alignment) const {
+    LayoutItem item = *this;
+    item.alignment_ = alignment;
+    return item;
+}
+
+void LayoutItem::attachTo(Container& container) const {
+    attachTo(container, dynamic_cast<Panel*>(&container) ? 0 : theme::margin);
+}
+
+void LayoutItem::attachTo(Container& container, int margin) const {
+    QWidget* host = container.widget();
+    auto* outer = qobject_cast<QBoxLayout*>(host->layout());
+    if (!outer)
+        outer = withSpacing(new QVBoxLayout(host), 0);
+    QLayout* content = toLayout();
+    content->setContentsMargins(margin, margin, margin, margin);
+    outer->addLayout(content);
+}
+
+QLayout* LayoutItem::toLayout() const {
+    return layout_ ? layout_ : Column{*this}.layout_;
+}
+
+Rule::Rule() : LayoutItem(new Hairline) {}
+
+Span::Span(const LayoutItem& item, int columns, int rows) : LayoutItem(item) {
+    columnSpan_ = columns;
+    rowSpan_ = rows;
+}
+
+BoxLayout::BoxLayout(Qt::Orientation orientation, std::initializer_list<LayoutItem> items) {
+    const auto direction = orientation == Qt::Horizontal ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+    layout_ = withSpacing(new QBoxLayout(direction), theme::spacing);
+    for (const LayoutItem& item : items)
+        add(item);
+}
+
+BoxLayout& BoxLayout::add(const LayoutItem& item) {
+    auto* box = static_cast<QBoxLayout*>(layout_);
+    if (item.widget_) {
+        box->addWidget(item.widget_, item.share_, item.alignment_);
+    } else if (item.layout_) {
+        box->addLayout(item.layout_, item.share_);
+        item.layout_->setAlignment(item.alignment_);
+    } else if (item.share_ > 0) {
+        box->addStretch(item.share_);
+    } else {
+        box->addSpacing(item.gap_);
+    }
+    return *this;
+}
+
+BoxLayout& BoxLayout::spacing(int pixels) {
+    layout_->setSpacing(pixels);
+    return *this;
+}
+
+Grid::Grid(std::initializer_list<std::initializer_list<LayoutItem>> rows) {
+    layout_ = withSpacing(new QGridLayout, theme::keySpacing);
+    for (const auto& row : rows)
+        addRow(row);
+}
+
+Grid& Grid::add(const LayoutItem& item, int row, int column) {
+    auto* grid = static_cast<QGridLayout*>(layout_);
+    if (item.widget_)
+        grid->addWidget(item.widget_, row, column, item.rowSpan_, item.columnSpan_, item.alignment_);
+    else if (item.layout_)
+        grid->addLayout(item.layout_, row, column, item.rowSpan_, item.columnSpan_, item.alignment_);
+    else if (item.gap_ > 0)
+        grid->addItem(new QSpacerItem(item.gap_, item.gap_, QSizePolicy::Fixed, QSizePolicy::Minimum), row, column);
+    if (item.share_ > 0)
+        grid->setColumnStretch(column, item.share_);
+    nextRow_ = std::max(nextRow_, row + 1);
+    return *this;
+}
+
+Grid& Grid::addRow(std::initializer_list<LayoutItem> items) {
+    const auto* grid = static_cast<QGridLayout*>(layout_);
+    const int row = nextRow_;
+    int column = 0;
+    for (const LayoutItem& item : items) {
+        while (grid->itemAtPosition(row, column))
+            ++column;
+        add(item, row, column);
+        column += item.columnSpan_;
+    }
+    nextRow_ = row + 1;
+    return *this;
+}
+
+Grid& Grid::spacing(int pixels) {
+    static_cast<QGridLayout*>(layout_)->setSpacing(pixels);
+    return *this;
+}
+
+Grid& Grid::equalColumns() {
+    auto* grid = static_cast<QGridLayout*>(layout_);
+    int widest = 0;
+    for (int index = 0; index < grid->count(); ++index) {
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(index, &row, &column, &rows, &columns);
+        const QWidget* widget = grid->itemAt(index)->widget();
+        if (widget && columns == 1)
+            widest = std::max(widest, std::min(widget->minimumSizeHint().width(), widget->maximumWidth()));
+    }
+    for (int column = 0; column < grid->columnCount(); ++column) {
+        grid->setColumnStretch(column, 1);
+        grid->setColumnMinimumWidth(column, widest);
+    }
+    return *this;
+}
+
+Grid& Grid::growColumn(int column, int share) {
+    static_cast<QGridLayout*>(layout_)->setColumnStretch(column, share);
+    return *this;
+}
+
+Grid& Grid::growRow(int row, int share) {
+    static_cast<QGridLayout*>(layout_)->setRowStretch(row, share);
+    return *this;
+}
+
+Form::Form(std::initializer_list<Line> lines) {
+    grid_.spacing(theme::lineSpacing).growColumn(1);
+    layout_ = grid_.layout_;
+    static_cast<QGridLayout*>(layout_)->setHorizontalSpacing(theme::spacing);
+    for (const Line& line : lines)
+        add(line.caption, line.field);
+}
+
+Form& Form::add(const LayoutItem& caption, const LayoutItem& field) {
+    grid_.addRow({caption, field});
+    const auto* label = qobject_cast<QLabel*>(caption.widget_);
+    if (label && field.widget_ && field.widget_->accessibleName() == field.widget_->objectName())
+        field.widget_->setAccessibleName(label->text());
+    return *this;
+}
+
+Group::Group(const QString& title, const LayoutItem& content) : LayoutItem(new Card) {
+    auto* column = new QVBoxLayout(widget_);
+    constexpr int padding = theme::cardPadding;
+    column->setContentsMargins(padding, title.isEmpty() ? padding : theme::lineSpacing, padding, padding);
+    column->setSpacing(theme::keySpacing);
+    if (!title.isEmpty())
+        column->addWidget(cardTitle(title));
+    column->addLayout(content.toLayout());
+    // Content that cannot grow stays under the title when a neighbour makes the card taller.
+    column->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Preferred));
+    column->setStretch(column->count() - 2, 1);
+    widget_->setAccessibleName(title);
+}
+
+} // namespace nb

@@ -1,0 +1,93 @@
+#include "platform/ui/theme/theme.h"
+
+#include "platform/ui/theme/colors.h"
+#include "platform/ui/theme/flat_style.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QToolTip>
+
+namespace nb::theme {
+namespace {
+
+QFont fontOf(const QStringList& families, double points) {
+    QFont font(families);
+    font.setPointSizeF(points);
+    font.setHintingPreference(QFont::PreferVerticalHinting);
+    return font;
+}
+
+QPalette lightPalette() {
+    QPalette palette(colors::key, colors::window);
+    palette.setColor(QPalette::Base, colors::field);
+    palette.setColor(QPalette::AlternateBase, colors::readOnlyField);
+    palette.setColor(QPalette::Highlight, colors::accent);
+    palette.setColor(QPalette::HighlightedText, colors::white);
+    palette.setColor(QPalette::Link, colors::accent);
+    palette.setColor(QPalette::Mid, colors::outline);
+    palette.setColor(QPalette::PlaceholderText, colors::disabledText);
+    palette.setColor(QPalette::ToolTipBase, colors::display);
+    palette.setColor(QPalette::ToolTipText, colors::white);
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        palette.setColor(role, colors::text);
+        palette.setColor(QPalette::Disabled, role, colors::disabledText);
+    }
+    palette.setColor(QPalette::Disabled, QPalette::Base, colors::disabledFill);
+    palette.setColor(QPalette::Disabled, QPalette::Highlight, colors::outline);
+    return palette;
+}
+
+} // namespace
+
+void apply() {
+    if (dynamic_cast<FlatStyle*>(QApplication::style()))
+        return;
+    QApplication::setStyle(new FlatStyle);
+    QApplication::setPalette(lightPalette());
+    QApplication::setFont(font());
+    QToolTip::setPalette(lightPalette());
+    QToolTip::setFont(font());
+}
+
+QFont font(double points) {
+    return fontOf({"Inter"}, points);
+}
+
+QFont figureFont(double points) {
+    // Inter's tabular figures are a font feature, which Qt cannot switch on before 6.7.
+    return fontOf({"Noto Sans"}, points);
+}
+
+QFont fixedFont(double points) {
+    QFont font = fontOf({"DejaVu Sans Mono"}, points);
+    font.setStyleHint(QFont::Monospace);
+    return font;
+}
+
+int widthForDigits(const QWidget& box, int digits) {
+    constexpr int padding = 16;
+    return box.fontMetrics().horizontalAdvance(QString(digits, '0')) + padding;
+}
+
+void drawPlate(QPainter& painter, const QRect& area, const QColor& fill, const QColor& border, double radius) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(border.isValid() ? border : fill);
+    painter.setBrush(fill);
+    // A line lies on whole pixels when its middle is between them.
+    painter.drawRoundedRect(QRectF(area).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+    painter.restore();
+}
+
+void drawChevron(QPainter& painter, const QRect& area, Qt::ArrowType direction, const QColor& color) {
+    static constexpr QPointF pointingDown[] = {{-3.25, -1.6}, {0, 1.6}, {3.25, -1.6}};
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(color, 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.translate(QRectF(area).center());
+    painter.rotate(direction == Qt::UpArrow ? 180 : direction == Qt::LeftArrow ? 90 : direction == Qt::RightArrow ? -90 : 0);
+    painter.drawPolyline(pointingDown, std::size(pointingDown));
+    painter.restore();
+}
+
+} // namespace nb::theme

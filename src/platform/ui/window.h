@@ -1,0 +1,149 @@
+#pragma once
+
+#include "platform/core/signal.h"
+#include "platform/ui/container.h"
+#include "platform/ui/context.h"
+
+#include <QPoint>
+#include <QSize>
+
+#include <memory>
+
+namespace nb {
+
+class Key;
+class SettingInfo;
+
+/// A window's state, numbered as scripts number it.
+enum class WindowState { Normal = 0, Minimized = 1, Maximized = 2 };
+
+/// What stands around a window.
+enum class Frame {
+    Full,       ///< Title bar with minimise, maximise and close keys.
+    NoMaximize, ///< The usual frame.
+    CloseOnly,
+    TitleOnly, ///< No keys: the user cannot close it by its frame.
+    None,      ///< No title bar; dragged by its background and closed with Escape.
+};
+
+/// The side of another window at which one stands.
+enum class Side { Left, Right, Above, Below };
+
+/// A top-level window. The registry makes, owns and destroys it.
+///
+/// Its life: constructor, published, `onOpen` handlers, shown, `onShown` handlers … `onClose`
+/// handlers, name withdrawn, hidden. It is destroyed only once no handler is running any more, so
+/// code may go on using its members after `close()`.
+class Window : public Container {
+public:
+    Window(Context& context, const QString& caption);
+    ~Window() override;
+
+    Context& context() const { return context_; }
+    /// Sets what scripts read as `Name`; the module name unless set.
+    void setName(const QString& name);
+    /// The name that it was opened by; empty for a window that is not registered.
+    const QString& module() const;
+    /// Whether that is its module name or one that it is published under.
+    bool isNamed(const QString& name) const;
+    /// Publishes the window under a program-wide name until it closes.
+    void publishAs(const QString& name);
+
+    QString caption() const override;
+    void setCaption(const QString& caption) override;
+    void setIcon(const QString& resource);
+    void setFrame(Frame frame);
+    bool isAlwaysOnTop() const;
+    void setAlwaysOnTop(bool onTop);
+    /// Keeps the window exactly as large as its content, also when controls come and go.
+    void fitToContent();
+    /// The keys that Enter and Escape press when nothing else takes them. Without a cancel key,
+    /// Escape closes a modal window that the user could close by its frame.
+    void setDefaultKey(Key& key);
+    void setCancelKey(Key& key);
+
+    /// Makes whoever opens the window wait until it has closed.
+    void setModal(bool modal = true);
+    bool isModal() const;
+    /// Opens a window from `WindowRegistry::create`, waits until it closes and gives its result.
+    Value runModal();
+    /// What a modal window gives back; false until set.
+    const Value& result() const;
+    void setResult(Value result);
+    /// Sets the result and closes.
+    void finish(Value result);
+    void close();
+    bool isOpen() const;
+
+    /// Shows the window; one from `WindowRegistry::create` is opened by this.
+    void show();
+    void hide();
+    /// Called while opening: the window opens invisible and minimised.
+    void startHidden();
+    bool isVisible() const override;
+    void setVisible(bool visible) override;
+    WindowState state() const;
+    void setState(WindowState state);
+    /// Shows, restores, raises and activates the window.
+    void bringToFront();
+    void setFocus() override;
+    bool isActive() const;
+
+    /// A window that is given no position opens centred. All keep it on a screen.
+    QRect bounds() const override;
+    void place(const QRect& bounds) override;
+    void moveTo(int left, int top);
+    /// Takes each of two opening arguments that is a number other than 0.
+    void moveToGiven(const Value& left, const Value& top);
+    /// Never makes the window smaller than its content; 0 stands for the natural width or height.
+    void resize(int width, int height);
+    void center();
+    void centerOn(const Window& other);
+    /// Stands beside `other`, shifted by `offset`, or on the opposite side when there is no room.
+    void placeBeside(const Window& other, Side side, QPoint offset = {});
+    /// The same, and follows `other` from then on.
+    void dockBeside(Window& other, Side side, QPoint offset = {});
+    /// Takes position and size from settings, where they are not 0, and stores them there when it
+    /// closes. Call it after giving the window its usual place.
+    void rememberBounds(const SettingInfo& left, const SettingInfo& top,
+                        const SettingInfo* width = nullptr, const SettingInfo* height = nullptr);
+
+    void onOpen(Action handler);
+    void onShown(Action handler);
+    /// Asked when the user closes by the frame; the handler returns false to stay open.
+    void onCloseRequest(std::function<bool()> mayClose);
+    void onClose(Action handler);
+    void onActivate(Action handler);
+    void onDeactivate(Action handler);
+    void onMove(Action handler);
+    void onStateChange(Action handler);
+
+    /// Keeps a connection to a model's signal until the window closes.
+    void keep(Connection connection);
+    /// Runs `action` once after a delay, unless the window has closed by then.
+    void after(int milliseconds, Action action);
+
+protected:
+    void describe(ScriptObject& members) override;
+
+private:
+    friend class Control;
+    friend class ControlEvents;
+    friend class WindowRegistry;
+    friend class WindowWidget;
+    struct State;
+
+    void open();
+    void showFirst();
+    void withdraw();
+    void applyFlags();
+    void prepareSize() const;
+    void position(std::function<QPoint()> where);
+    bool pressesDialogKey(const KeyStroke& stroke);
+    QWidget* waitingRoom() const;
+
+    Context& context_;
+    std::unique_ptr<State> state_;
+};
+
+} // namespace nb

@@ -1,0 +1,167 @@
+#include "platform/tables/store.h"
+#include "platform/ui/internal/window_state.h"
+#include "platform/ui/window.h"
+
+#include <QApplication>
+#include <QLayout>
+#include <QScreen>
+
+namespace nb {
+namespace {
+
+constexpr int dockGap = 4;
+
+QRect screenAround(const QRect& bounds) {
+    const QScreen* screen = QGuiApplication::screenAt(bounds.center());
+    return (screen ? screen : QGuiApplication::primaryScreen())->availableGeometry();
+}
+
+/// The nearest position at which the whole window is on a screen, or at least its top left corner.
+QPoint onScreen(const QRect& bounds) {
+    const QRect screen = screenAround(bounds);
+    return {std::max(screen.left(), std::min(bounds.left(), screen.left() + screen.width() - bounds.width())),
+            std::max(screen.top(), std::min(bounds.top(), screen.top() + screen.height() - bounds.height()))};
+}
+
+QPoint centeredIn(const QRect& area, QSize size) {
+    return area.topLeft() + QPoint((area.width() - size.width()) / 2, (area.height() - size.height()) / 2);
+}
+
+QRect besideFrame(const QRect& frame, QSize size, Side side, QPoint offset) {
+    QRect bounds(frame.topLeft(), size);
+    switch (side) {
+    case Side::Left: bounds.moveRight(frame.left() - dockGap - 1); break;
+    case Side::Right: bounds.moveLeft(frame.right() + dockGap + 1); break;
+    case Side::Above: bounds.moveBottom(frame.top() - dockGap - 1); break;
+    case Side::Below: bounds.moveTop(frame.bottom() + dockGap + 1); break;
+    }
+    return bounds.translated(offset);
+}
+
+QPoint besideWithRoom(const QRect& frame, QSize size, Side side, QPoint offset) {
+    const QRect screen = screenAround(frame);
+    const bool sideways = side == Side::Left || side == Side::Right;
+    const auto fits = [&](const QRect& bounds) {
+        return sideways ? bounds.left() >= screen.left() && bounds.right() <= screen.right()
+                        : bounds.top() >= screen.top() && bounds.bottom() <= screen.bottom();
+    };
+    const Side opposite = sideways ? (side == Side::Left ? Side::Right : Side::Left)
+                                   : (side == Side::Above ? Side::Below : Side::Above);
+    const QRect wanted = besideFrame(frame, size, side, offset);
+    const QRect other = besideFrame(frame, size, opposite, offset);
+    return (fits(wanted) || !fits(other) ? wanted : other).topLeft();
+}
+
+int pixelsIn(const Value& value) {
+    constexpr double farthest = 100'000;
+    return value.isNumber() ? static_cast<int>(std::clamp(value.number(), -farthest, farthest)) : 0;
+}
+
+} // namespace
+
+void Window::fitToContent() {
+    widget()->layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void Window::prepareSize() const {
+    QWidget& frame = *widget();
+    frame.ensurePolished();
+    frame.layout()->activate();
+    const QSize wanted = state_->wantedSize;
+    const QSize natural = frame.sizeHint().boundedTo(screenAround(frame.geometry()).size());
+    const QSize least = frame.minimumSizeHint();
+    const int width = std::max(wanted.width() > 0 ? wanted.width() : natural.width(), least.width());
+    int height = wanted.height() > 0 ? wanted.height() : natural.height();
+    if (frame.hasHeightForWidth())
+        height = std::max(wanted.height(), wanted.height() > 0 ? frame.layout()->totalMinimumHeightForWidth(width) : frame.heightForWidth(width));
+    frame.resize(width, std::max(height, least.height()));
+}
+
+QRect Window::bounds() const {
+    if (!state_->hasBeenShown)
+        prepareSize();
+    return {widget()->pos(), widget()->size()};
+}
+
+void Window::place(const QRect& bounds) {
+    if (bounds.size() != this->bounds().size())
+        resize(bounds.width(), bounds.height());
+    if (bounds.topLeft() != widget()->pos())
+        moveTo(bounds.left(), bounds.top());
+}
+
+void Window::resize(int width, int height) {
+    state_->wantedSize = {width, height};
+    if (state_->hasBeenShown)
+        prepareSize();
+}
+
+void Window::position(std::function<QPoint()> where) {
+    const QSize size = bounds().size();
+    widget()->move(onScreen({where(), size}));
+    state_->wantedPosition = std::move(where);
+}
+
+void Window::moveTo(int left, int top) {
+    position([left, top] { return QPoint(left, top); });
+}
+
+void Window::moveToGiven(const Value& left, const Value& top) {
+    const QPoint given(pixelsIn(left), pixelsIn(top));
+    if (given.isNull())
+        return;
+    position([this, given] {
+        const QPoint center = centeredIn(screenAround({given, given}), widget()->size());
+        return QPoint(given.x() ? given.x() : center.x(), given.y() ? given.y() : center.y());
+    });
+}
+
+void Window::center() {
+    const QWidget* inUse = QApplication::activeWindow();
+    const QRect screen = screenAround((inUse ? inUse : widget())->geometry());
+    position([this, screen] { return centeredIn(screen, widget()->size()); });
+    state_->wantedPosition = {};
+}
+
+void Window::centerOn(const Window& other) {
+    position([this, area = other.bounds()] { return centeredIn(area, widget()->size()); });
+}
+
+void Window::placeBeside(const Window& other, Side side, QPoint offset) {
+    // Only a window that has been shown knows its frame, so this one is taken to have the other's.
+    const QRect inner = other.bounds();
+    const QSize border = other.widget()->frameSize() - other.widget()->size();
+    position([=, this] { return besideWithRoom({inner.topLeft(), inner.size() + border}, widget()->size() + border, side, offset); });
+}
+
+void Window::dockBeside(Window& other, Side side, QPoint offset) {
+    placeBeside(other, side, offset);
+    state_->dock = other.state_->moved.connect([this, &other, side, offset] {
+        if (state() == WindowState::Normal && other.state() == WindowState::Normal)
+            placeBeside(other, side, offset);
+    });
+}
+
+void Window::rememberBounds(const SettingInfo& left, const SettingInfo& top, const SettingInfo* width,
+                            const SettingInfo* height) {
+    Store& store = context_.store;
+    if (width && height && pixelsIn(store.settingValue(*width)) > 0)
+        resize(pixelsIn(store.settingValue(*width)), pixelsIn(store.settingValue(*height)));
+    const QPoint stored(pixelsIn(store.settingValue(left)), pixelsIn(store.settingValue(top)));
+    if (!stored.isNull())
+        moveTo(stored.x(), stored.y());
+
+    onClose([this, &store, &left, &top, width, height] {
+        if (!state_->hasBeenShown || state() != WindowState::Normal)
+            return;
+        const QRect last = bounds();
+        store.setSettingValue(left, last.left());
+        store.setSettingValue(top, last.top());
+        if (width && height) {
+            store.setSettingValue(*width, last.width());
+            store.setSettingValue(*height, last.height());
+        }
+    });
+}
+
+} // namespace nb
