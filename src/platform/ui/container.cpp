@@ -6,7 +6,8 @@
 
 namespace nb {
 
-Container::Container(Container& parent, const QString& name, QWidget* widget) : Control(parent, name, widget) {}
+Container::Container(Container& parent, const QString& name, QWidget* widget)
+    : Control(parent, name, widget) {}
 
 Container::Container(Window& self, QWidget* widget) : Control(self, widget) {}
 

@@ -15,8 +15,7 @@ public:
 
     /// Makes a control that the container owns, for controls that come from a table of data.
     template <class T, class... Args>
-    T& add(Args&&... args)
-    {
+    T& add(Args&&... args) {
         auto control = std::make_unique<T>(*this, std::forward<Args>(args)...);
         T& added = *control;
         owned_.push_back(std::move(control));
@@ -27,8 +26,7 @@ public:
     Control* findControl(const QString& name);
     /// The control of that name and kind; throws when there is none.
     template <class T = Control>
-    T& control(const QString& name)
-    {
+    T& control(const QString& name) {
         T* found = dynamic_cast<T*>(findControl(name));
         if (!found)
             throwMissing(name);

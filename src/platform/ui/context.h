@@ -2,12 +2,12 @@
 
 namespace nb {
 
-class Desktop;
 class Interpreter;
 class Prompts;
 class Routines;
 class Store;
 class WindowRegistry;
+struct Desktop;
 
 /// The parts of one running program. Every window and every subsystem's `install` is handed it.
 struct Context {

@@ -25,7 +25,8 @@ struct ColorRoles {
 ColorRoles colorRolesOf(QWidget* widget) {
     if (qobject_cast<QPushButton*>(widget))
         return {QPalette::Button, QPalette::ButtonText};
-    if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QComboBox*>(widget) || qobject_cast<QAbstractScrollArea*>(widget))
+    if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QComboBox*>(widget) ||
+        qobject_cast<QAbstractScrollArea*>(widget))
         return {QPalette::Base, QPalette::Text};
     return {QPalette::Window, QPalette::WindowText};
 }
@@ -40,7 +41,9 @@ void changeFont(QWidget* widget, Change change) {
 } // namespace
 
 Control::Control(Window& self, QWidget* widget)
-    : window_(&self), widget_(widget), events_(std::make_unique<ControlEvents>(*this)),
+    : window_(&self),
+      widget_(widget),
+      events_(std::make_unique<ControlEvents>(*this)),
       standardMembers_(std::make_unique<ControlMembers>(*this)) {
     addFallback(*standardMembers_);
 }
@@ -101,7 +104,8 @@ void Control::keepSpaceWhenHidden() {
 }
 
 QColor Control::backColor() const {
-    return backColor_.isValid() ? backColor_ : widget_->palette().color(QPalette::Active, colorRolesOf(widget_).back);
+    return backColor_.isValid() ? backColor_
+                                : widget_->palette().color(QPalette::Active, colorRolesOf(widget_).back);
 }
 
 void Control::setBackColor(const QColor& color) {
@@ -149,7 +153,8 @@ void Control::setItalic(bool italic) {
 }
 
 void Control::setFontSize(double points) {
-    changeFont(widget_, [points](QFont& font) { font.setPointSizeF(std::clamp(points, 1.0, largestFontPoints)); });
+    changeFont(widget_,
+               [points](QFont& font) { font.setPointSizeF(std::clamp(points, 1.0, largestFontPoints)); });
 }
 
 void Control::setFontName(const QString& family) {

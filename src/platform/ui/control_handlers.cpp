@@ -95,7 +95,8 @@ void Control::press(EventKind kind, MouseButton button, std::vector<Value> argum
 }
 
 void Control::clickOrChange(std::vector<Value> arguments) {
-    fire({.kind = handles(EventKind::Click) ? EventKind::Click : EventKind::Change, .arguments = std::move(arguments)});
+    fire({.kind = handles(EventKind::Click) ? EventKind::Click : EventKind::Change,
+          .arguments = std::move(arguments)});
 }
 
 void Control::mouseDown(MouseButton button, Held held) {

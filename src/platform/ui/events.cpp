@@ -72,7 +72,8 @@ std::optional<KeyStroke> toKeyStroke(const QKeyEvent& event) {
 MousePress toMousePress(const QMouseEvent& event) {
     // Qt numbers the three buttons as scripts do.
     const Qt::MouseButtons buttons = event.type() == QEvent::MouseMove ? event.buttons() : event.button();
-    return {static_cast<MouseButton>(buttons.toInt()), heldKeys(event.modifiers()), event.position().toPoint()};
+    return {static_cast<MouseButton>(buttons.toInt()), heldKeys(event.modifiers()),
+            event.position().toPoint()};
 }
 
 void forEachNotch(const QWheelEvent& event, int& angle, const std::function<void(int)>& notch) {

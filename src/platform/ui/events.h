@@ -27,8 +27,7 @@ enum class MouseButton { None = 0, Left = 1, Right = 2, Middle = 4 };
 enum class Held { None = 0, Shift, Ctrl, ShiftCtrl, Alt, ShiftAlt, CtrlAlt, ShiftCtrlAlt };
 
 /// Whether `key` is among the held keys.
-constexpr bool includes(Held held, Held key)
-{
+constexpr bool includes(Held held, Held key) {
     return (static_cast<int>(held) & static_cast<int>(key)) != 0;
 }
 
@@ -73,9 +72,33 @@ struct DraggedValue {
 
 /// What can happen to a control or a window.
 enum class EventKind {
-    Click, RightClick, DoubleClick, MouseDown, MouseUp, MouseMove, MouseEnter, MouseLeave, Wheel,
-    KeyPress, GotFocus, LostFocus, Change, ChangeByCode, Commit, Step, Tick, Refresh,
-    Open, Shown, CloseRequest, Close, Activate, Deactivate, Move, Resize, StateChange,
+    Click,
+    RightClick,
+    DoubleClick,
+    MouseDown,
+    MouseUp,
+    MouseMove,
+    MouseEnter,
+    MouseLeave,
+    Wheel,
+    KeyPress,
+    GotFocus,
+    LostFocus,
+    Change,
+    ChangeByCode,
+    Commit,
+    Step,
+    Tick,
+    Refresh,
+    Open,
+    Shown,
+    CloseRequest,
+    Close,
+    Activate,
+    Deactivate,
+    Move,
+    Resize,
+    StateChange,
 };
 
 /// One happening with its details; which of them are filled depends on the kind.

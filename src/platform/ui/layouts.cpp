@@ -141,7 +141,8 @@ Grid& Grid::add(const LayoutItem& item, int row, int column) {
     else if (item.layout_)
         grid->addLayout(item.layout_, row, column, item.rowSpan_, item.columnSpan_, item.alignment_);
     else if (item.gap_ > 0)
-        grid->addItem(new QSpacerItem(item.gap_, item.gap_, QSizePolicy::Fixed, QSizePolicy::Minimum), row, column);
+        grid->addItem(new QSpacerItem(item.gap_, item.gap_, QSizePolicy::Fixed, QSizePolicy::Minimum), row,
+                      column);
     if (item.share_ > 0)
         grid->setColumnStretch(column, item.share_);
     nextRow_ = std::max(nextRow_, row + 1);

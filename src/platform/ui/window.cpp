@@ -151,7 +151,8 @@ bool Window::isModal() const {
 Value Window::runModal() {
     setModal();
     show();
-    context_.windows.guard().waitForInput([this] { context_.prompts.waitUntil([this] { return !isOpen(); }); });
+    context_.windows.guard().waitForInput(
+        [this] { context_.prompts.waitUntil([this] { return !isOpen(); }); });
     // The wait also ends when the program does.
     close();
     return state_->result;
@@ -271,7 +272,8 @@ WindowState Window::state() const {
 void Window::setState(WindowState state) {
     switch (state) {
     case WindowState::Normal: return widget()->setWindowState(Qt::WindowNoState);
-    case WindowState::Minimized: return widget()->setWindowState(widget()->windowState() | Qt::WindowMinimized);
+    case WindowState::Minimized:
+        return widget()->setWindowState(widget()->windowState() | Qt::WindowMinimized);
     case WindowState::Maximized: return widget()->setWindowState(Qt::WindowMaximized);
     }
     throw Error("A window's state is 0, 1 or 2.");
@@ -301,7 +303,8 @@ void Window::onShown(Action handler) {
 }
 
 void Window::onCloseRequest(std::function<bool()> mayClose) {
-    on(EventKind::CloseRequest, [mayClose = std::move(mayClose)](Event& event) { event.taken = event.taken || !mayClose(); });
+    on(EventKind::CloseRequest,
+       [mayClose = std::move(mayClose)](Event& event) { event.taken = event.taken || !mayClose(); });
 }
 
 void Window::onClose(Action handler) {
@@ -330,7 +333,8 @@ void Window::keep(Connection connection) {
 
 void Window::after(int milliseconds, Action action) {
     std::erase_if(state_->delays, [](const auto& delay) { return !delay->isActive(); });
-    auto delay = std::make_unique<Timer>(context_.desktop.clock, [this, action = std::move(action)] { guarded(action); });
+    auto delay = std::make_unique<Timer>(context_.desktop.clock,
+                                         [this, action = std::move(action)] { guarded(action); });
     delay->startOnce(Milliseconds(milliseconds));
     state_->delays.push_back(std::move(delay));
 }
@@ -341,12 +345,16 @@ QWidget* Window::waitingRoom() const {
 
 void Window::describe(ScriptObject& members) {
     Container::describe(members);
-    members.addProperty("WindowState", [this] { return state(); }, [this](WindowState state) { setState(state); });
-    members.addProperty("AlwaysOnTop", [this] { return isAlwaysOnTop(); }, [this](bool onTop) { setAlwaysOnTop(onTop); });
-    members.addProperty("AutoCenter", [this] { return !state_->wantedPosition; }, [this](bool centered) {
-        if (centered)
-            center();
-    });
+    members.addProperty(
+        "WindowState", [this] { return state(); }, [this](WindowState state) { setState(state); });
+    members.addProperty(
+        "AlwaysOnTop", [this] { return isAlwaysOnTop(); }, [this](bool onTop) { setAlwaysOnTop(onTop); });
+    members.addProperty(
+        "AutoCenter", [this] { return !state_->wantedPosition; },
+        [this](bool centered) {
+            if (centered)
+                center();
+        });
     members.addProperty("ActiveControl", [this] {
         Control* control = ControlEvents::controlOf(widget()->focusWidget());
         return control ? Value(ObjectRef(*control)) : Value();

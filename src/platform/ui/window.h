@@ -105,8 +105,8 @@ public:
     void dockBeside(Window& other, Side side, QPoint offset = {});
     /// Takes position and size from settings, where they are not 0, and stores them there when it
     /// closes. Call it after giving the window its usual place.
-    void rememberBounds(const SettingInfo& left, const SettingInfo& top,
-                        const SettingInfo* width = nullptr, const SettingInfo* height = nullptr);
+    void rememberBounds(const SettingInfo& left, const SettingInfo& top, const SettingInfo* width = nullptr,
+                        const SettingInfo* height = nullptr);
 
     void onOpen(Action handler);
     void onShown(Action handler);

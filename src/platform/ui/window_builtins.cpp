@@ -26,11 +26,11 @@ struct ControlKind {
 };
 
 constexpr ControlKind controlKinds[] = {
-    {"commandbutton", make<Key>}, {"button", make<Key>},       {"key", make<Key>},
-    {"label", make<Label>},       {"textbox", make<TextBox>},  {"editbox", make<EditBox>},
+    {"commandbutton", make<Key>},   {"button", make<Key>},      {"key", make<Key>},
+    {"label", make<Label>},         {"textbox", make<TextBox>}, {"editbox", make<EditBox>},
     {"numberbox", make<NumberBox>}, {"spinner", make<Spinner>}, {"checkbox", make<CheckBox>},
-    {"combobox", make<DropDown>}, {"listbox", make<ListBox>},  {"shape", make<Shape>},
-    {"image", make<Picture>},     {"container", make<Panel>},  {"timer", make<WindowTimer>},
+    {"combobox", make<DropDown>},   {"listbox", make<ListBox>}, {"shape", make<Shape>},
+    {"image", make<Picture>},       {"container", make<Panel>}, {"timer", make<WindowTimer>},
 };
 
 struct NamedEvent {
@@ -39,14 +39,28 @@ struct NamedEvent {
 };
 
 constexpr NamedEvent namedEvents[] = {
-    {"Click", EventKind::Click},         {"RightClick", EventKind::RightClick}, {"DblClick", EventKind::DoubleClick},
-    {"MouseDown", EventKind::MouseDown}, {"MouseUp", EventKind::MouseUp},       {"MouseMove", EventKind::MouseMove},
-    {"MouseEnter", EventKind::MouseEnter}, {"MouseLeave", EventKind::MouseLeave}, {"MouseWheel", EventKind::Wheel},
-    {"KeyPress", EventKind::KeyPress},   {"GotFocus", EventKind::GotFocus},     {"LostFocus", EventKind::LostFocus},
-    {"InteractiveChange", EventKind::Change}, {"ProgrammaticChange", EventKind::ChangeByCode},
-    {"Valid", EventKind::Commit},        {"Timer", EventKind::Tick},            {"Activate", EventKind::Activate},
-    {"Deactivate", EventKind::Deactivate}, {"Moved", EventKind::Move},          {"Resize", EventKind::Resize},
-    {"Destroy", EventKind::Close},       {"Release", EventKind::Close},
+    {"Click", EventKind::Click},
+    {"RightClick", EventKind::RightClick},
+    {"DblClick", EventKind::DoubleClick},
+    {"MouseDown", EventKind::MouseDown},
+    {"MouseUp", EventKind::MouseUp},
+    {"MouseMove", EventKind::MouseMove},
+    {"MouseEnter", EventKind::MouseEnter},
+    {"MouseLeave", EventKind::MouseLeave},
+    {"MouseWheel", EventKind::Wheel},
+    {"KeyPress", EventKind::KeyPress},
+    {"GotFocus", EventKind::GotFocus},
+    {"LostFocus", EventKind::LostFocus},
+    {"InteractiveChange", EventKind::Change},
+    {"ProgrammaticChange", EventKind::ChangeByCode},
+    {"Valid", EventKind::Commit},
+    {"Timer", EventKind::Tick},
+    {"Activate", EventKind::Activate},
+    {"Deactivate", EventKind::Deactivate},
+    {"Moved", EventKind::Move},
+    {"Resize", EventKind::Resize},
+    {"Destroy", EventKind::Close},
+    {"Release", EventKind::Close},
 };
 
 template <class Row, std::size_t Count>
@@ -82,7 +96,8 @@ std::vector<Value> argumentsOf(const Event& event) {
     case EventKind::MouseDown:
     case EventKind::MouseUp:
     case EventKind::MouseMove:
-        return {static_cast<int>(mouse.button), static_cast<int>(mouse.held), mouse.position.x(), mouse.position.y()};
+        return {static_cast<int>(mouse.button), static_cast<int>(mouse.held), mouse.position.x(),
+                mouse.position.y()};
     case EventKind::KeyPress: return {event.key.code, static_cast<int>(event.key.held)};
     case EventKind::Wheel: return {event.direction};
     default: return event.arguments;
@@ -108,22 +123,28 @@ void installWindowBuiltins(Context& context) {
     const auto add = [&context](const QString& signature, auto function, const QString& help) {
         context.routines.add({Callable(signature, std::move(function)), "Windows", help, true});
     };
-    add("DOFORM(module, arguments)",
+    add(
+        "DOFORM(module, arguments)",
         [&context](const QString& module, Arguments arguments) {
             return context.windows.run(module, {arguments.begin(), arguments.end()});
         },
         "Opens a window and gives it, or waits for a modal window and gives its result.");
-    add("DOEVENTS()", [&context] { context.windows.guard().waitForInput([] { QCoreApplication::processEvents(); }); },
+    add(
+        "DOEVENTS()",
+        [&context] { context.windows.guard().waitForInput([] { QCoreApplication::processEvents(); }); },
         "Lets the windows repaint and take what the user has done meanwhile.");
-    add("WAIT(seconds)",
+    add(
+        "WAIT(seconds)",
         [&context](double seconds) {
             const Milliseconds duration(std::llround(std::clamp(seconds, 0.0, longestWaitSeconds) * 1000));
             context.windows.guard().waitForInput([&] { context.desktop.clock.wait(duration); });
         },
         "Pauses the script while the program goes on.");
     add("ADDCONTROL(window, kind, name)", addControl,
-        "Adds a control to a window: a \"commandbutton\", \"label\", \"textbox\", \"checkbox\", \"timer\" and so on.");
-    add("BINDEVENT(control, event, functionName)",
+        "Adds a control to a window: a \"commandbutton\", \"label\", \"textbox\", \"checkbox\", \"timer\" "
+        "and so on.");
+    add(
+        "BINDEVENT(control, event, functionName)",
         [&context](Object& control, const QString& event, const QString& function) {
             bindEvent(context.interpreter, control, event, function);
         },

@@ -73,7 +73,9 @@ void Window::prepareSize() const {
     const int width = std::max(wanted.width() > 0 ? wanted.width() : natural.width(), least.width());
     int height = wanted.height() > 0 ? wanted.height() : natural.height();
     if (frame.hasHeightForWidth())
-        height = std::max(wanted.height(), wanted.height() > 0 ? frame.layout()->totalMinimumHeightForWidth(width) : frame.heightForWidth(width));
+        height =
+            std::max(wanted.height(), wanted.height() > 0 ? frame.layout()->totalMinimumHeightForWidth(width)
+                                                          : frame.heightForWidth(width));
     frame.resize(width, std::max(height, least.height()));
 }
 
@@ -131,7 +133,10 @@ void Window::placeBeside(const Window& other, Side side, QPoint offset) {
     // Only a window that has been shown knows its frame, so this one is taken to have the other's.
     const QRect inner = other.bounds();
     const QSize border = other.widget()->frameSize() - other.widget()->size();
-    position([=, this] { return besideWithRoom({inner.topLeft(), inner.size() + border}, widget()->size() + border, side, offset); });
+    position([=, this] {
+        return besideWithRoom({inner.topLeft(), inner.size() + border}, widget()->size() + border, side,
+                              offset);
+    });
 }
 
 void Window::dockBeside(Window& other, Side side, QPoint offset) {

@@ -20,7 +20,9 @@ bool sameName(const QString& one, const QString& other) {
 } // namespace
 
 WindowRegistry::WindowRegistry(Context& context)
-    : context_(context), guard_([&context] { context.store.commit(); }), drag_(std::make_unique<ValueDrag>()),
+    : context_(context),
+      guard_([&context] { context.store.commit(); }),
+      drag_(std::make_unique<ValueDrag>()),
       sweeper_(std::make_unique<QObject>()) {
     theme::apply();
     guard_.onIdle([this] { scheduleSweep(); });
@@ -158,7 +160,8 @@ void WindowRegistry::withdraw(Window& window) {
 void WindowRegistry::scheduleSweep() {
     // From the event loop, since the widget whose event closed the window is still on the stack.
     if (sweepWanted_ && !guard_.isBusy())
-        QMetaObject::invokeMethod(sweeper_.get(), [this] { destroyClosedWindows(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            sweeper_.get(), [this] { destroyClosedWindows(); }, Qt::QueuedConnection);
 }
 
 void WindowRegistry::destroyClosedWindows() {

@@ -39,8 +39,7 @@ public:
     /// Registers `T`, built as `T(context, extra..., arguments)` or `T(context, extra...)`.
     /// The extras are copied: pass a model as `std::ref(model)` or a `shared_ptr`.
     template <class T, class... Extra>
-    void add(WindowKind kind, Extra... extra)
-    {
+    void add(WindowKind kind, Extra... extra) {
         addFactory(std::move(kind), [extra...](Context& context, const Arguments& arguments) {
             if constexpr (std::is_constructible_v<T, Context&, const Extra&..., const Arguments&>)
                 return std::unique_ptr<Window>(new T(context, extra..., arguments));
@@ -56,8 +55,7 @@ public:
     /// Gives null when the window has closed again, and throws for an unknown name.
     Window* open(const QString& name, std::vector<Value> arguments = {});
     template <class T>
-    T* open(const QString& name, std::vector<Value> arguments = {})
-    {
+    T* open(const QString& name, std::vector<Value> arguments = {}) {
         return dynamic_cast<T*>(open(name, std::move(arguments)));
     }
     /// Opens a window as `open` does, and gives a modal window's result or else the window.
@@ -67,14 +65,12 @@ public:
 
     /// Builds `T(context, args...)` from typed arguments; `show()` or `runModal()` opens it.
     template <class T, class... Args>
-    T& create(Args&&... args)
-    {
+    T& create(Args&&... args) {
         return createAs<T>({}, std::forward<Args>(args)...);
     }
     /// The same under the names of a registered module.
     template <class T, class... Args>
-    T& createAs(const QString& module, Args&&... args)
-    {
+    T& createAs(const QString& module, Args&&... args) {
         auto window = std::make_unique<T>(context_, std::forward<Args>(args)...);
         return static_cast<T&>(adopt(std::move(window), module));
     }
@@ -82,8 +78,7 @@ public:
     /// The newest open window of that name, or null.
     Window* find(const QString& name) const;
     template <class T>
-    T* find(const QString& name) const
-    {
+    T* find(const QString& name) const {
         return dynamic_cast<T*>(find(name));
     }
     bool isOpen(const QString& name) const { return find(name) != nullptr; }

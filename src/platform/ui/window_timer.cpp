@@ -10,7 +10,8 @@ namespace nb {
 WindowTimer::WindowTimer(Container& parent, const QString& name, int milliseconds, Ticks ticks)
     : Control(parent, name, new QWidget),
       timer_(std::make_unique<Timer>(context().desktop.clock, [this] { guarded([this] { tick(); }); })),
-      interval_(milliseconds), ticks_(ticks) {
+      interval_(milliseconds),
+      ticks_(ticks) {
     window().onClose([self = ObjectRef(*this), this] {
         if (self)
             stop();
@@ -63,7 +64,8 @@ void WindowTimer::arm() {
 
 void WindowTimer::describe(ScriptObject& members) {
     Control::describe(members);
-    members.addProperty("Interval", [this] { return interval_; }, [this](int milliseconds) { setInterval(milliseconds); });
+    members.addProperty(
+        "Interval", [this] { return interval_; }, [this](int milliseconds) { setInterval(milliseconds); });
     members.addMethod("Timer", [this] { tick(); });
     members.addMethod("Reset", [this] { arm(); });
 }

@@ -48,7 +48,8 @@ QRectF fitted(QSizeF size, const QRect& area, Qt::AspectRatioMode mode) {
 
 } // namespace
 
-Canvas::Canvas(Container& parent, const QString& name, QSize size) : Control(parent, name, new Surface(size)) {
+Canvas::Canvas(Container& parent, const QString& name, QSize size)
+    : Control(parent, name, new Surface(size)) {
     static_cast<Surface*>(widget())->paint = [this](QPainter& painter) {
         paintBackground(painter, widget()->rect());
         if (painting_)
@@ -88,8 +89,10 @@ void Shape::paintBackground(QPainter& painter, const QRect& area) const {
 
 void Shape::describe(ScriptObject& members) {
     Canvas::describe(members);
-    members.addProperty("FillColor", [this] { return backColor(); }, [this](QColor color) { setBackColor(color); });
-    members.addProperty("BorderColor", [this] { return borderColor_; }, [this](QColor color) { setBorderColor(color); });
+    members.addProperty(
+        "FillColor", [this] { return backColor(); }, [this](QColor color) { setBackColor(color); });
+    members.addProperty(
+        "BorderColor", [this] { return borderColor_; }, [this](QColor color) { setBorderColor(color); });
 }
 
 Picture::Picture(Container& parent, const QString& name, const QString& source, QSize size)
@@ -119,7 +122,8 @@ void Picture::paint(QPainter& painter, const QRect& area) const {
 
 void Picture::describe(ScriptObject& members) {
     Canvas::describe(members);
-    members.addProperty("Picture", [this] { return source_; }, [this](const QString& source) { setSource(source); });
+    members.addProperty(
+        "Picture", [this] { return source_; }, [this](const QString& source) { setSource(source); });
 }
 
 } // namespace nb

@@ -31,8 +31,7 @@ class Shape : public Canvas {
 public:
     enum class Outline { Rounded, Square, Ellipse };
 
-    Shape(Container& parent, const QString& name, QSize size = {40, 22},
-          Outline outline = Outline::Rounded);
+    Shape(Container& parent, const QString& name, QSize size = {40, 22}, Outline outline = Outline::Rounded);
 
     QColor borderColor() const { return borderColor_; }
     void setBorderColor(const QColor& color);
@@ -49,8 +48,7 @@ private:
 /// A picture from a resource or file, SVG or bitmap, scaled to the control.
 class Picture : public Canvas {
 public:
-    Picture(Container& parent, const QString& name, const QString& source = {},
-            QSize size = {32, 32});
+    Picture(Container& parent, const QString& name, const QString& source = {}, QSize size = {32, 32});
 
     const QString& source() const { return source_; }
     void setSource(const QString& source);

@@ -44,7 +44,8 @@ void CheckBox::showValue(const Value& value) {
 }
 
 void CheckBox::enter(const QString& text) {
-    const bool wanted = QStringList{".T.", "T", "1", "true", "yes"}.contains(text.trimmed(), Qt::CaseInsensitive);
+    const bool wanted =
+        QStringList{".T.", "T", "1", "true", "yes"}.contains(text.trimmed(), Qt::CaseInsensitive);
     if (wanted != isChecked())
         boxOf(*this)->click();
 }

@@ -8,8 +8,7 @@ namespace nb {
 /// flag, or 0 and 1 once it was given a number.
 class CheckBox : public Input {
 public:
-    CheckBox(Container& parent, const QString& name, const QString& caption = {},
-             bool checked = false);
+    CheckBox(Container& parent, const QString& name, const QString& caption = {}, bool checked = false);
 
     Value value() const override;
     bool isChecked() const;

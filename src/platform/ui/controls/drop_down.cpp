@@ -29,9 +29,12 @@ class ComboBox : public QComboBox {
 public:
     QSize sizeHint() const override {
         const int width = std::clamp(widestEntry(), digitsWidth(narrowestDigits), digitsWidth(widestDigits));
-        return {minimumWidth() > 0 ? minimumWidth() : width, std::max(theme::controlHeight, fontMetrics().height())};
+        return {minimumWidth() > 0 ? minimumWidth() : width,
+                std::max(theme::controlHeight, fontMetrics().height())};
     }
-    QSize minimumSizeHint() const override { return sizeHint().boundedTo({digitsWidth(widestDigits / 2), QWIDGETSIZE_MAX}); }
+    QSize minimumSizeHint() const override {
+        return sizeHint().boundedTo({digitsWidth(widestDigits / 2), QWIDGETSIZE_MAX});
+    }
 
     void showPopup() override {
         if (!dynamic_cast<RoomyRows*>(itemDelegate())) {
@@ -56,12 +59,14 @@ private:
 
 } // namespace
 
-DropDown::DropDown(Container& parent, const QString& name, const QStringList& items) : List(parent, name, new ComboBox) {
+DropDown::DropDown(Container& parent, const QString& name, const QStringList& items)
+    : List(parent, name, new ComboBox) {
     box()->setModel(&model());
     box()->setMaxVisibleItems(entriesInView);
     setItems(items);
     choose(1);
-    QObject::connect(box(), &QComboBox::activated, [this](int row) { guarded([this, row] { pick(row + 1); }); });
+    QObject::connect(box(), &QComboBox::activated,
+                     [this](int row) { guarded([this, row] { pick(row + 1); }); });
     QObject::connect(&model(), &QAbstractItemModel::modelReset, box(), &QWidget::updateGeometry);
 }
 

@@ -15,14 +15,16 @@ public:
     QSize sizeHint() const override {
         constexpr int naturalDigits = 36;
         constexpr int naturalLines = 5;
-        return {theme::widthForDigits(*this, naturalDigits), minimumHeight() > 0 ? minimumHeight() : heightOf(naturalLines)};
+        return {theme::widthForDigits(*this, naturalDigits),
+                minimumHeight() > 0 ? minimumHeight() : heightOf(naturalLines)};
     }
     int heightOf(int lines) const { return lines * fontMetrics().lineSpacing() + theme::margin; }
 };
 
 } // namespace
 
-EditBox::EditBox(Container& parent, const QString& name, const QString& text) : Input(parent, name, new TextEditor) {
+EditBox::EditBox(Container& parent, const QString& name, const QString& text)
+    : Input(parent, name, new TextEditor) {
     editor()->setTabChangesFocus(true);
     EditBox::showValue(text);
     QObject::connect(editor(), &QPlainTextEdit::textChanged, [this] {
@@ -92,7 +94,9 @@ int EditBox::cursorPosition() const {
 
 void EditBox::select(int start, int length) {
     const qint64 end = editor()->document()->characterCount() - 1;
-    const auto inText = [end](qint64 position) { return static_cast<int>(std::clamp<qint64>(position, 0, end)); };
+    const auto inText = [end](qint64 position) {
+        return static_cast<int>(std::clamp<qint64>(position, 0, end));
+    };
     QTextCursor cursor = editor()->textCursor();
     cursor.setPosition(inText(start));
     cursor.setPosition(inText(qint64(start) + length), QTextCursor::KeepAnchor);
@@ -120,10 +124,15 @@ void EditBox::scrollToEnd() {
 void EditBox::describe(ScriptObject& members) {
     Input::describe(members);
     members.addProperty("Text", [this] { return text(); });
-    members.addProperty("ReadOnly", [this] { return isReadOnly(); }, [this](bool on) { setReadOnly(on); });
-    members.addProperty("SelStart", [this] { return cursorPosition(); }, [this](int start) { select(start); });
-    members.addProperty("SelLength", [this] { return selectedText().size(); }, [this](int length) { select(cursorPosition(), length); });
-    members.addProperty("SelText", [this] { return selectedText(); }, [this](const QString& text) { insert(text); });
+    members.addProperty(
+        "ReadOnly", [this] { return isReadOnly(); }, [this](bool on) { setReadOnly(on); });
+    members.addProperty(
+        "SelStart", [this] { return cursorPosition(); }, [this](int start) { select(start); });
+    members.addProperty(
+        "SelLength", [this] { return selectedText().size(); },
+        [this](int length) { select(cursorPosition(), length); });
+    members.addProperty(
+        "SelText", [this] { return selectedText(); }, [this](const QString& text) { insert(text); });
 }
 
 } // namespace nb

@@ -78,7 +78,8 @@ void Input::userChanged() {
 
 void Input::describe(ScriptObject& members) {
     Container::describe(members);
-    members.addProperty("Value", [this] { return value(); }, [this](const Value& value) { setValue(value); });
+    members.addProperty(
+        "Value", [this] { return value(); }, [this](const Value& value) { setValue(value); });
 }
 
 } // namespace nb

@@ -21,11 +21,14 @@ public:
         const QSize content = contentSize();
         const int height = compact_ ? theme::compactHeight : theme::controlHeight;
         const int padding = compact_ || text().isEmpty() ? compactPadding : 2 * theme::margin;
-        return {std::max(content.width() + padding, height), std::max(content.height() + theme::lineSpacing, height)};
+        return {std::max(content.width() + padding, height),
+                std::max(content.height() + theme::lineSpacing, height)};
     }
     QSize minimumSizeHint() const override {
         const QSize natural = sizeHint();
-        return {std::min(natural.width(), std::max(contentSize().width() + compactPadding, theme::compactHeight)), natural.height()};
+        return {
+            std::min(natural.width(), std::max(contentSize().width() + compactPadding, theme::compactHeight)),
+            natural.height()};
     }
 
 protected:
@@ -40,7 +43,8 @@ private:
     static constexpr int compactPadding = 10;
 
     QSize contentSize() const {
-        const QSize caption = text().isEmpty() ? QSize(0, 0) : fontMetrics().size(Qt::TextShowMnemonic, text());
+        const QSize caption =
+            text().isEmpty() ? QSize(0, 0) : fontMetrics().size(Qt::TextShowMnemonic, text());
         if (icon().isNull())
             return caption;
         const int gap = text().isEmpty() ? 0 : theme::keySpacing;
@@ -154,7 +158,8 @@ void Key::followWindow(const QString& name, std::function<void(bool)> show) {
 
 void Key::describe(ScriptObject& members) {
     Control::describe(members);
-    members.addProperty("Picture", [this] { return icon_; }, [this](const QString& resource) { setIcon(resource); });
+    members.addProperty(
+        "Picture", [this] { return icon_; }, [this](const QString& resource) { setIcon(resource); });
 }
 
 } // namespace nb

@@ -13,8 +13,7 @@ class Timer;
 /// A push button.
 class Key : public Control {
 public:
-    Key(Container& parent, const QString& name, const QString& caption = {},
-        const QString& toolTip = {});
+    Key(Container& parent, const QString& name, const QString& caption = {}, const QString& toolTip = {});
     ~Key() override;
 
     QString caption() const override { return caption_; }

@@ -3,6 +3,7 @@
 #include "platform/ui/theme/colors.h"
 #include "platform/ui/theme/theme.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPainter>
 
@@ -24,7 +25,8 @@ protected:
             theme::drawPlate(painter, rect(), palette().window().color(), {}, theme::cornerRadius - 1);
         if (elided_) {
             const QRect area = contentsRect().adjusted(std::max(indent(), 0), 0, -std::max(indent(), 0), 0);
-            painter.drawText(area, alignment().toInt(), fontMetrics().elidedText(text(), Qt::ElideRight, area.width()));
+            painter.drawText(area, alignment().toInt(),
+                             fontMetrics().elidedText(text(), Qt::ElideRight, area.width()));
             return;
         }
         painter.end();
@@ -51,7 +53,8 @@ PlateLabel* widgetOf(const Label& label) {
 
 } // namespace
 
-Label::Label(Container& parent, const QString& name, const QString& caption) : Control(parent, name, new PlateLabel) {
+Label::Label(Container& parent, const QString& name, const QString& caption)
+    : Control(parent, name, new PlateLabel) {
     widgetOf(*this)->setTextFormat(Qt::PlainText);
     Label::setCaption(caption);
 }
@@ -65,7 +68,8 @@ void Label::setCaption(const QString& caption) {
 }
 
 void Label::setAlignment(Qt::Alignment alignment) {
-    widgetOf(*this)->setAlignment(alignment.testAnyFlags(Qt::AlignVertical_Mask) ? alignment : alignment | Qt::AlignVCenter);
+    widgetOf(*this)->setAlignment(
+        alignment.testAnyFlags(Qt::AlignVertical_Mask) ? alignment : alignment | Qt::AlignVCenter);
 }
 
 void Label::setWordWrap(bool wrap) {

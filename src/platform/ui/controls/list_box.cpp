@@ -52,22 +52,25 @@ private:
 
 } // namespace
 
-ListBox::ListBox(Container& parent, const QString& name, const QStringList& items) : List(parent, name, new ListView) {
+ListBox::ListBox(Container& parent, const QString& name, const QStringList& items)
+    : List(parent, name, new ListView) {
     view()->setModel(&model());
     setItems(items);
-    QObject::connect(view()->selectionModel(), &QItemSelectionModel::selectionChanged, view(), [this](const QItemSelection& selected) {
-        if (isChangingByCode() || selected.isEmpty())
-            return;
-        pickedByThisClick_ = static_cast<ListView*>(view())->isPressed();
-        guarded([this, row = selected.first().top()] { pick(row + 1); });
-    });
+    QObject::connect(view()->selectionModel(), &QItemSelectionModel::selectionChanged, view(),
+                     [this](const QItemSelection& selected) {
+                         if (isChangingByCode() || selected.isEmpty())
+                             return;
+                         pickedByThisClick_ = static_cast<ListView*>(view())->isPressed();
+                         guarded([this, row = selected.first().top()] { pick(row + 1); });
+                     });
     onMouseUp([this](const MousePress& press) {
         const bool onChosenEntry = index() > 0 && view()->indexAt(press.position).row() + 1 == index();
         if (!std::exchange(pickedByThisClick_, false) && onChosenEntry && press.button == MouseButton::Left)
             fire({EventKind::Click});
     });
     onKey([this](const KeyStroke& stroke) {
-        const bool opensEntry = stroke.code == keycode::enter && index() > 0 && handles(EventKind::DoubleClick);
+        const bool opensEntry =
+            stroke.code == keycode::enter && index() > 0 && handles(EventKind::DoubleClick);
         if (opensEntry)
             fire({EventKind::DoubleClick});
         return opensEntry;
@@ -95,7 +98,8 @@ void ListBox::setHeightInLines(int lines) {
 
 void ListBox::showIndex(int index) {
     const QModelIndex entry = model().index(index - 1, 0);
-    view()->selectionModel()->setCurrentIndex(entry, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    view()->selectionModel()->setCurrentIndex(entry, QItemSelectionModel::ClearAndSelect |
+                                                         QItemSelectionModel::Rows);
     view()->scrollTo(entry);
 }
 

@@ -116,15 +116,18 @@ void List::click(std::vector<Value> arguments) {
 
 void List::describe(ScriptObject& members) {
     Input::describe(members);
-    members.addProperty("ListIndex", [this] { return index(); }, [this](int index) { setIndex(index); });
+    members.addProperty(
+        "ListIndex", [this] { return index(); }, [this](int index) { setIndex(index); });
     members.addProperty("ListCount", [this] { return count(); });
     members.addProperty("Text", [this] { return text(); });
-    members.addProperty("DisplayValue", [this] { return text(); }, [this](const QString& text) {
-        const bool wasNumeric = numeric_;
-        showValue(text);
-        numeric_ = wasNumeric;
-        changedByCode();
-    });
+    members.addProperty(
+        "DisplayValue", [this] { return text(); },
+        [this](const QString& text) {
+            const bool wasNumeric = numeric_;
+            showValue(text);
+            numeric_ = wasNumeric;
+            changedByCode();
+        });
     members.addIndexed("List(index, column)", [this](int index, std::optional<int> column) {
         return item(index).section('\t', column.value_or(1) - 1, column.value_or(1) - 1);
     });

@@ -35,7 +35,8 @@ void NumberBox::setMask(const QString& mask) {
     if (mask.isEmpty())
         filterTyping(mayBecomeNumber);
     else
-        filterTyping([picture = NumberPicture::parse(mask)](const QString& text) { return picture.accepts(text); });
+        filterTyping(
+            [picture = NumberPicture::parse(mask)](const QString& text) { return picture.accepts(text); });
     showNumber();
 }
 
@@ -50,7 +51,9 @@ void NumberBox::setBlankWhenZero() {
 }
 
 void NumberBox::showValue(const Value& value) {
-    const double number = value.isNull() ? 0 : value.isText() ? parseNumber(value.text()).value_or(0) : value.number();
+    const double number = value.isNull()   ? 0
+                          : value.isText() ? parseNumber(value.text()).value_or(0)
+                                           : value.number();
     if (std::exchange(number_, number) != number || !isTyping())
         showNumber();
 }
@@ -60,7 +63,8 @@ void NumberBox::showNumber() {
 }
 
 double NumberBox::asEntered(double number) const {
-    return std::clamp(mask_.isEmpty() ? number : NumberPicture::parse(mask_).round(number), lowest_, highest_);
+    return std::clamp(mask_.isEmpty() ? number : NumberPicture::parse(mask_).round(number), lowest_,
+                      highest_);
 }
 
 void NumberBox::readTyped(const QString& text) {
@@ -73,7 +77,8 @@ void NumberBox::finishTyping() {
 
 void NumberBox::describe(ScriptObject& members) {
     LineBox::describe(members);
-    members.addProperty("InputMask", [this] { return mask_; }, [this](const QString& mask) { setMask(mask); });
+    members.addProperty(
+        "InputMask", [this] { return mask_; }, [this](const QString& mask) { setMask(mask); });
 }
 
 } // namespace nb

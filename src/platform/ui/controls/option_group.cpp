@@ -19,7 +19,8 @@ QRadioButton* buttonOf(const Option& option) {
 
 Option::Option(Container& group, int position, const QString& caption)
     : Control(group, "Option" + QString::number(position), new QRadioButton),
-      group_(static_cast<OptionGroup&>(group)), position_(position) {
+      group_(static_cast<OptionGroup&>(group)),
+      position_(position) {
     Option::setCaption(caption);
     QObject::connect(buttonOf(*this), &QRadioButton::clicked, [this] { guarded([this] { click(); }); });
 }
@@ -39,10 +40,12 @@ void Option::click(std::vector<Value>) {
 
 void Option::describe(ScriptObject& members) {
     Control::describe(members);
-    members.addProperty("Value", [this] { return group_.chosen() == position_ ? 1 : 0; }, [this](const Value& value) {
-        if (value.isFlag() ? value.flag() : value.number() != 0)
-            group_.setChosen(position_);
-    });
+    members.addProperty(
+        "Value", [this] { return group_.chosen() == position_ ? 1 : 0; },
+        [this](const Value& value) {
+            if (value.isFlag() ? value.flag() : value.number() != 0)
+                group_.setChosen(position_);
+        });
 }
 
 OptionGroup::OptionGroup(Container& parent, const QString& name, const QStringList& captions, int columns)
@@ -57,7 +60,9 @@ OptionGroup::OptionGroup(Container& parent, const QString& name, const QStringLi
         buttons_->addButton(buttonOf(added));
         grid.add(added, before / columns, before % columns);
     }
-    grid.spacing(columns > 1 ? theme::lineSpacing : theme::keySpacing).growColumn(columns - 1).attachTo(*this, 0);
+    grid.spacing(columns > 1 ? theme::lineSpacing : theme::keySpacing)
+        .growColumn(columns - 1)
+        .attachTo(*this, 0);
     widget()->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     OptionGroup::showValue(1);
 }
@@ -85,7 +90,9 @@ int OptionGroup::positionOf(const QString& caption) const {
 }
 
 void OptionGroup::showValue(const Value& value) {
-    const int position = value.isNull() ? 0 : value.isText() ? positionOf(value.text()) : clampedInt(value.number());
+    const int position = value.isNull()   ? 0
+                         : value.isText() ? positionOf(value.text())
+                                          : clampedInt(value.number());
     chosen_ = position >= 1 && position <= count() ? position : 0;
     // An exclusive group would not let its last mark go.
     buttons_->setExclusive(false);

@@ -34,8 +34,7 @@ private:
 class OptionGroup : public Input {
 public:
     /// With `columns` 0 the options stand in one row.
-    OptionGroup(Container& parent, const QString& name, const QStringList& captions,
-                int columns = 0);
+    OptionGroup(Container& parent, const QString& name, const QStringList& captions, int columns = 0);
 
     Value value() const override { return chosen(); }
     int chosen() const;

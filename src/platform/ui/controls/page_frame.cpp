@@ -9,8 +9,10 @@
 namespace nb {
 
 Page::Page(Container& frame, int position, const QString& caption, Builder build)
-    : Container(frame, "Page" + QString::number(position), new QWidget), frame_(static_cast<PageFrame&>(frame)),
-      position_(position), build_(std::move(build)) {
+    : Container(frame, "Page" + QString::number(position), new QWidget),
+      frame_(static_cast<PageFrame&>(frame)),
+      position_(position),
+      build_(std::move(build)) {
     const QSignalBlocker notByUser(frame_.tabs());
     frame_.tabs()->addTab(widget(), literalCaption(caption));
 }
@@ -108,7 +110,8 @@ void PageFrame::hideTabs() {
 
 void PageFrame::describe(ScriptObject& members) {
     Container::describe(members);
-    members.addProperty("ActivePage", [this] { return activePage(); }, [this](int position) { setActivePage(position); });
+    members.addProperty(
+        "ActivePage", [this] { return activePage(); }, [this](int position) { setActivePage(position); });
     members.addProperty("PageCount", [this] { return count(); });
     members.addMethod("Pages(position)", [this](int position) -> Page& { return page(position); });
 }

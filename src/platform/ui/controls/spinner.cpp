@@ -14,7 +14,8 @@ constexpr int stepDecimals = 10;
 
 } // namespace
 
-Spinner::Spinner(Container& parent, const QString& name, const QString& mask) : NumberBox(parent, name, mask) {
+Spinner::Spinner(Container& parent, const QString& name, const QString& mask)
+    : NumberBox(parent, name, mask) {
     if (mask.isEmpty())
         editor()->setNaturalDigits(digitsWithoutRange);
     editor()->addArrows([this](int direction) { guarded([this, direction] { step(direction); }); });
@@ -24,7 +25,8 @@ Spinner::Spinner(Container& parent, const QString& name, double lowest, double h
     : Spinner(parent, name, mask) {
     setRange(lowest, highest);
     if (mask.isEmpty())
-        editor()->setNaturalDigits(static_cast<int>(std::max(shortestText(lowest).size(), shortestText(highest).size())));
+        editor()->setNaturalDigits(
+            static_cast<int>(std::max(shortestText(lowest).size(), shortestText(highest).size())));
     NumberBox::showValue(asEntered(0));
 }
 
@@ -64,8 +66,12 @@ void Spinner::describe(ScriptObject& members) {
     NumberBox::describe(members);
     members.addVariable("Increment", increment_);
     for (const QString source : {"Spinner", "Keyboard"}) {
-        members.addProperty(source + "LowValue", [this] { return lowest(); }, [this](double value) { setRange(value, highest()); });
-        members.addProperty(source + "HighValue", [this] { return highest(); }, [this](double value) { setRange(lowest(), value); });
+        members.addProperty(
+            source + "LowValue", [this] { return lowest(); },
+            [this](double value) { setRange(value, highest()); });
+        members.addProperty(
+            source + "HighValue", [this] { return highest(); },
+            [this](double value) { setRange(lowest(), value); });
     }
     members.addMethod("UpClick", [this] { step(1); });
     members.addMethod("DownClick", [this] { step(-1); });

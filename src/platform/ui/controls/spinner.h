@@ -11,8 +11,7 @@ class Spinner : public NumberBox {
 public:
     Spinner(Container& parent, const QString& name, const QString& mask = {});
     /// Starts at the value of the range that is nearest to 0.
-    Spinner(Container& parent, const QString& name, double lowest, double highest,
-            const QString& mask = {});
+    Spinner(Container& parent, const QString& name, double lowest, double highest, const QString& mask = {});
 
     void setIncrement(double increment) { increment_ = increment; }
     /// Lets the arrows go from one end of the range round to the other.

@@ -33,7 +33,8 @@ public:
 
     State validate(QString& text, int&) const override {
         // What code has put in the box may be shortened, even while it is still too long.
-        const bool isAllowed = text == shown_ || accepts_(text) || (text.size() < shown_.size() && !accepts_(shown_));
+        const bool isAllowed =
+            text == shown_ || accepts_(text) || (text.size() < shown_.size() && !accepts_(shown_));
         if (isAllowed)
             shown_ = text;
         return isAllowed ? Acceptable : Invalid;
@@ -177,8 +178,11 @@ void LineBox::onEnter(Action handler) {
 void LineBox::describe(ScriptObject& members) {
     Input::describe(members);
     members.addProperty("Text", [this] { return text(); });
-    members.addProperty("ReadOnly", [this] { return isReadOnly(); }, [this](bool on) { setReadOnly(on); });
-    members.addProperty("SelStart", [this] { return cursorPosition(); }, [this](int position) { setCursorPosition(position); });
+    members.addProperty(
+        "ReadOnly", [this] { return isReadOnly(); }, [this](bool on) { setReadOnly(on); });
+    members.addProperty(
+        "SelStart", [this] { return cursorPosition(); },
+        [this](int position) { setCursorPosition(position); });
     members.addProperty("SelText", [this] { return editor()->selectedText(); });
     describeEvent(members, "Valid", EventKind::Commit);
 }
@@ -214,12 +218,14 @@ void TextBox::setPattern(const QString& pattern) {
 }
 
 void TextBox::applyLimits() {
-    const QRegularExpression pattern(QRegularExpression::anchoredPattern(pattern_.isEmpty() ? ".*" : pattern_));
+    const QRegularExpression pattern(
+        QRegularExpression::anchoredPattern(pattern_.isEmpty() ? ".*" : pattern_));
     filterTyping([this, pattern](QString& text) {
         if (upperCase_)
             text = text.toUpper();
         const auto match = pattern.match(text, 0, QRegularExpression::PartialPreferCompleteMatch);
-        return (maxLength_ == 0 || text.size() <= maxLength_) && (text.isEmpty() || match.hasMatch() || match.hasPartialMatch());
+        return (maxLength_ == 0 || text.size() <= maxLength_) &&
+               (text.isEmpty() || match.hasMatch() || match.hasPartialMatch());
     });
 }
 

@@ -5,11 +5,11 @@
 #include "platform/ui/window_registry.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QComboBox>
-#include <QKeyEvent>
-#include <QAbstractItemView>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QTextDocument>
@@ -111,8 +111,9 @@ bool ControlEvents::pointerEvent(QWidget& watched, QEvent& event) {
 bool ControlEvents::mousePressed(QWidget& watched, QMouseEvent& event) {
     const bool isDouble = event.type() == QEvent::MouseButtonDblClick && event.button() == Qt::LeftButton &&
                           control_.handles(EventKind::DoubleClick);
-    const bool awaitsRelease = control_.handles(EventKind::MouseUp) ||
-                               control_.handles(event.button() == Qt::RightButton ? EventKind::RightClick : EventKind::Click);
+    const bool awaitsRelease =
+        control_.handles(EventKind::MouseUp) ||
+        control_.handles(event.button() == Qt::RightButton ? EventKind::RightClick : EventKind::Click);
     if (!isDouble && !awaitsRelease && !control_.handles(EventKind::MouseDown))
         return false;
 
@@ -190,7 +191,8 @@ bool ControlEvents::keyPressed(QWidget& watched, const QKeyEvent& event) {
 
 void ControlEvents::focusChanged(const QFocusEvent& event) {
     // While a menu or another window has the keyboard, the control is still the one in use.
-    const bool leavesForAWhile = event.reason() == Qt::PopupFocusReason || event.reason() == Qt::MenuBarFocusReason ||
+    const bool leavesForAWhile = event.reason() == Qt::PopupFocusReason ||
+                                 event.reason() == Qt::MenuBarFocusReason ||
                                  event.reason() == Qt::ActiveWindowFocusReason;
     if (event.lostFocus() && leavesForAWhile)
         return;
@@ -205,7 +207,8 @@ bool ControlEvents::showToolTip(const QHelpEvent& event) {
     if (text.isEmpty())
         return false;
     QWidget* widget = control_.widget();
-    QToolTip::showText(event.globalPos(), toolTipText(text), widget, widget->rect(), std::numeric_limits<int>::max());
+    QToolTip::showText(event.globalPos(), toolTipText(text), widget, widget->rect(),
+                       std::numeric_limits<int>::max());
     return true;
 }
 

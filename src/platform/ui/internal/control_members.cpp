@@ -40,10 +40,14 @@ ScriptObject& ControlMembers::standard() {
 void Control::describe(ScriptObject& members) {
     members.addProperty("Name", [this] { return name(); });
     members.addProperty("Parent", [this] { return parent_ ? Value(ObjectRef(*parent_)) : Value(); });
-    members.addProperty("Caption", [this] { return caption(); }, [this](const QString& text) { setCaption(text); });
-    members.addProperty("Enabled", [this] { return isEnabled(); }, [this](bool on) { setEnabled(on); });
-    members.addProperty("Visible", [this] { return isVisible(); }, [this](bool on) { setVisible(on); });
-    members.addProperty("ToolTipText", [this] { return toolTip(); }, [this](const QString& text) { setToolTip(text); });
+    members.addProperty(
+        "Caption", [this] { return caption(); }, [this](const QString& text) { setCaption(text); });
+    members.addProperty(
+        "Enabled", [this] { return isEnabled(); }, [this](bool on) { setEnabled(on); });
+    members.addProperty(
+        "Visible", [this] { return isVisible(); }, [this](bool on) { setVisible(on); });
+    members.addProperty(
+        "ToolTipText", [this] { return toolTip(); }, [this](const QString& text) { setToolTip(text); });
     members.addVariable("Tag", tag_);
     describeLook(members);
     describeBounds(members);
@@ -51,12 +55,20 @@ void Control::describe(ScriptObject& members) {
 }
 
 void Control::describeLook(ScriptObject& members) {
-    members.addProperty("BackColor", [this] { return backColor(); }, [this](QColor color) { setBackColor(color); });
-    members.addProperty("ForeColor", [this] { return foreColor(); }, [this](QColor color) { setForeColor(color); });
-    members.addProperty("FontBold", [this] { return widget_->font().bold(); }, [this](bool on) { setBold(on); });
-    members.addProperty("FontItalic", [this] { return widget_->font().italic(); }, [this](bool on) { setItalic(on); });
-    members.addProperty("FontSize", [this] { return widget_->font().pointSizeF(); }, [this](double points) { setFontSize(points); });
-    members.addProperty("FontName", [this] { return widget_->font().family(); }, [this](const QString& family) { setFontName(family); });
+    members.addProperty(
+        "BackColor", [this] { return backColor(); }, [this](QColor color) { setBackColor(color); });
+    members.addProperty(
+        "ForeColor", [this] { return foreColor(); }, [this](QColor color) { setForeColor(color); });
+    members.addProperty(
+        "FontBold", [this] { return widget_->font().bold(); }, [this](bool on) { setBold(on); });
+    members.addProperty(
+        "FontItalic", [this] { return widget_->font().italic(); }, [this](bool on) { setItalic(on); });
+    members.addProperty(
+        "FontSize", [this] { return widget_->font().pointSizeF(); },
+        [this](double points) { setFontSize(points); });
+    members.addProperty(
+        "FontName", [this] { return widget_->font().family(); },
+        [this](const QString& family) { setFontName(family); });
 }
 
 void Control::describeBounds(ScriptObject& members) {
@@ -95,9 +107,10 @@ void Control::describeActions(ScriptObject& members) {
     for (const auto& [name, kind] : {std::pair{"MouseDown", EventKind::MouseDown},
                                      {"MouseUp", EventKind::MouseUp},
                                      {"MouseMove", EventKind::MouseMove}}) {
-        members.addMethod(name, [this, kind](std::optional<MouseButton> button, std::optional<Held> held, Arguments) {
-            fire({kind, {button.value_or(MouseButton::Left), held.value_or(Held::None)}});
-        });
+        members.addMethod(
+            name, [this, kind](std::optional<MouseButton> button, std::optional<Held> held, Arguments) {
+                fire({kind, {button.value_or(MouseButton::Left), held.value_or(Held::None)}});
+            });
     }
     describeEvent(members, "DblClick", EventKind::DoubleClick);
     describeEvent(members, "MouseEnter", EventKind::MouseEnter);

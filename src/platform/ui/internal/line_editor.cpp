@@ -79,12 +79,14 @@ void LineEditor::showArrowsOnly() {
 
 QSize LineEditor::sizeHint() const {
     const int natural = theme::widthForDigits(*this, digits_) + (step_ ? arrowWidth - textInset : 0);
-    return {minimumWidth() > 0 ? minimumWidth() : natural, std::max(theme::controlHeight, fontMetrics().height() + textInset)};
+    return {minimumWidth() > 0 ? minimumWidth() : natural,
+            std::max(theme::controlHeight, fontMetrics().height() + textInset)};
 }
 
 QSize LineEditor::minimumSizeHint() const {
     const QSize natural = sizeHint();
-    return step_ ? natural : natural.boundedTo({theme::widthForDigits(*this, fewestDigits), natural.height()});
+    return step_ ? natural
+                 : natural.boundedTo({theme::widthForDigits(*this, fewestDigits), natural.height()});
 }
 
 void LineEditor::keyPressEvent(QKeyEvent* event) {

@@ -38,7 +38,8 @@ QColor edgeOf(const QColor& fill) {
 void drawKey(const QStyleOption& option, QPainter& painter) {
     QColor fill = option.palette.color(QPalette::Active, QPalette::Button);
     if (!isEnabled(option))
-        return drawPlate(painter, option.rect, colors::blend(fill, colors::disabledFill, disabledFade), colors::hairline);
+        return drawPlate(painter, option.rect, colors::blend(fill, colors::disabledFill, disabledFade),
+                         colors::hairline);
     const QColor edge = edgeOf(fill);
     if (has(option, QStyle::State_Sunken | QStyle::State_On))
         fill = colors::blend(fill, colors::readableOn(fill), pressShade);
@@ -58,7 +59,8 @@ void drawField(const QStyleOption& option, QPainter& painter) {
     QColor edge = edgeOf(fill);
     if (edge == colors::outline && (readOnly || !isEnabled(option)))
         edge = colors::hairline;
-    drawPlate(painter, option.rect, fill, has(option, QStyle::State_HasFocus) && !readOnly ? colors::accent : edge);
+    drawPlate(painter, option.rect, fill,
+              has(option, QStyle::State_HasFocus) && !readOnly ? colors::accent : edge);
 }
 
 /// Draws the box or ring of a check box or option, and tells whether it is to carry its mark.
@@ -70,7 +72,8 @@ bool drawMarkPlate(const QStyleOption& option, QPainter& painter, double radius)
     else if (on)
         drawPlate(painter, option.rect, colors::accent, pointedAt ? colors::text : colors::accent, radius);
     else
-        drawPlate(painter, option.rect, colors::field, pointedAt ? colors::accent : colors::disabledText, radius);
+        drawPlate(painter, option.rect, colors::field, pointedAt ? colors::accent : colors::disabledText,
+                  radius);
     return on;
 }
 
@@ -96,7 +99,8 @@ void drawTab(const QStyleOption& option, QPainter& painter) {
     const bool selected = has(option, QStyle::State_Selected);
     if (selected || has(option, QStyle::State_MouseOver)) {
         const QColor fill = selected ? colors::selection : colors::hairline;
-        drawPlate(painter, option.rect.adjusted(0, 0, -2, -keySpacing), fill, hasKeyboardFocus(option) ? colors::accent : fill);
+        drawPlate(painter, option.rect.adjusted(0, 0, -2, -keySpacing), fill,
+                  hasKeyboardFocus(option) ? colors::accent : fill);
     }
 }
 
@@ -117,7 +121,8 @@ QRect scrollBarPart(const QStyleOptionSlider& bar, QStyle::SubControl part) {
     const int length = bar.orientation == Qt::Horizontal ? bar.rect.width() : bar.rect.height();
     const double content = std::max(1.0, double(bar.maximum) - bar.minimum + bar.pageStep);
     const int thumb = std::min(length, std::max(shortestThumb, int(double(length) * bar.pageStep / content)));
-    const int start = QStyle::sliderPositionFromValue(bar.minimum, bar.maximum, bar.sliderPosition, length - thumb, bar.upsideDown);
+    const int start = QStyle::sliderPositionFromValue(bar.minimum, bar.maximum, bar.sliderPosition,
+                                                      length - thumb, bar.upsideDown);
     switch (part) {
     case QStyle::SC_ScrollBarGroove: return alongBar(bar, 0, length);
     case QStyle::SC_ScrollBarSubPage: return alongBar(bar, 0, start);
@@ -150,12 +155,15 @@ void FlatStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opti
     case PE_IndicatorRadioButton: return drawOption(*option, *painter);
     case PE_FrameFocusRect:
     case PE_FrameTabBarBase: return;
-    case PE_FrameTabWidget: return drawPlate(*painter, option->rect, colors::card, colors::hairline, cardRadius);
+    case PE_FrameTabWidget:
+        return drawPlate(*painter, option->rect, colors::card, colors::hairline, cardRadius);
     case PE_PanelTipLabel: return painter->fillRect(option->rect, option->palette.toolTipBase());
     case PE_Frame:
-        return drawPlate(*painter, option->rect, Qt::transparent, has(*option, State_HasFocus) ? colors::accent : colors::outline, 2);
+        return drawPlate(*painter, option->rect, Qt::transparent,
+                         has(*option, State_HasFocus) ? colors::accent : colors::outline, 2);
     case PE_PanelLineEdit:
-        if (const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option); frame && frame->lineWidth > 0)
+        if (const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+            frame && frame->lineWidth > 0)
             return drawField(*option, *painter);
         break;
     default: break;
@@ -173,7 +181,8 @@ void FlatStyle::drawControl(ControlElement element, const QStyleOption* option, 
         if (const auto* tab = qstyleoption_cast<const QStyleOptionTab*>(option)) {
             const QColor color = has(*tab, State_Selected) ? colors::accent : colors::quietText;
             painter->setPen(isEnabled(*tab) ? color : colors::disabledText);
-            return painter->drawText(tab->rect.adjusted(0, 0, -2, -keySpacing), Qt::AlignCenter | Qt::TextShowMnemonic, tab->text);
+            return painter->drawText(tab->rect.adjusted(0, 0, -2, -keySpacing),
+                                     Qt::AlignCenter | Qt::TextShowMnemonic, tab->text);
         }
         break;
     case CE_ComboBoxLabel: return QCommonStyle::drawControl(element, option, painter, widget);
@@ -182,9 +191,10 @@ void FlatStyle::drawControl(ControlElement element, const QStyleOption* option, 
     QProxyStyle::drawControl(element, option, painter, widget);
 }
 
-void FlatStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
-                                   const QWidget* widget) const {
-    if (const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option); bar && control == CC_ScrollBar)
+void FlatStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                                   QPainter* painter, const QWidget* widget) const {
+    if (const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+        bar && control == CC_ScrollBar)
         return drawScrollBar(*bar, *painter);
     if (control != CC_ComboBox)
         return QProxyStyle::drawComplexControl(control, option, painter, widget);
@@ -195,7 +205,8 @@ void FlatStyle::drawComplexControl(ComplexControl control, const QStyleOptionCom
 
 QRect FlatStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
                                 const QWidget* widget) const {
-    if (const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option); bar && control == CC_ScrollBar)
+    if (const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+        bar && control == CC_ScrollBar)
         return scrollBarPart(*bar, part);
     const QRect area = QProxyStyle::subControlRect(control, option, part, widget);
     return control == CC_ComboBox && part == SC_ComboBoxEditField ? area.adjusted(2, 0, 0, 0) : area;
@@ -213,7 +224,8 @@ QSize FlatStyle::sizeFromContents(ContentsType type, const QStyleOption* option,
     case CT_LineEdit: return {contents.width() + spacing, std::max(controlHeight, contents.height() + 2)};
     case CT_TabBarTab:
         if (const auto* tab = qstyleoption_cast<const QStyleOptionTab*>(option))
-            return {tab->fontMetrics.size(Qt::TextShowMnemonic, tab->text).width() + tabPadding, controlHeight + keySpacing};
+            return {tab->fontMetrics.size(Qt::TextShowMnemonic, tab->text).width() + tabPadding,
+                    controlHeight + keySpacing};
         break;
     default: break;
     }

@@ -69,7 +69,8 @@ int widthForDigits(const QWidget& box, int digits) {
     return box.fontMetrics().horizontalAdvance(QString(digits, '0')) + padding;
 }
 
-void drawPlate(QPainter& painter, const QRect& area, const QColor& fill, const QColor& border, double radius) {
+void drawPlate(QPainter& painter, const QRect& area, const QColor& fill, const QColor& border,
+               double radius) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(border.isValid() ? border : fill);
@@ -85,7 +86,10 @@ void drawChevron(QPainter& painter, const QRect& area, Qt::ArrowType direction, 
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(color, 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.translate(QRectF(area).center());
-    painter.rotate(direction == Qt::UpArrow ? 180 : direction == Qt::LeftArrow ? 90 : direction == Qt::RightArrow ? -90 : 0);
+    painter.rotate(direction == Qt::UpArrow      ? 180
+                   : direction == Qt::LeftArrow  ? 90
+                   : direction == Qt::RightArrow ? -90
+                                                 : 0);
     painter.drawPolyline(pointingDown, std::size(pointingDown));
     painter.restore();
 }
