@@ -78,6 +78,7 @@ TEST_F(Statements, RunawaysEndInErrors) {
         {"Again()", tooDeep},
         {"FUNCTION down(n)\nRETURN IIF(n = 0, 0, 1 + down(n - 1))\nENDFUNC\nRETURN down(200)", "200"},
         {"t = 'a'\nDO WHILE .T.\nt = t + t\nENDDO", "! A text holds at most 16000000 characters."},
+        {"EVALUATE(t)", "! A formula or script holds at most 1000000 characters."},
         {QString("IF .T.\n").repeated(100'000), "! The text is nested too deeply."},
     });
 }

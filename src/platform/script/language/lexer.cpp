@@ -1,11 +1,14 @@
 #include "platform/script/language/lexer.h"
 
-#include <QStringList>
+#include "platform/core/error.h"
 
 #include <algorithm>
 
 namespace nb::language {
 namespace {
+
+/// A tree takes some hundred times the memory of its text.
+constexpr qsizetype maxSourceLength = 1'000'000;
 
 /// Longer signs come first, so that "<=" is not read as "<" and "=".
 constexpr QStringView signs[] = {u"==", u"<>", u"!=", u"<=", u">=", u"=>", u"=", u"<", u">", u"#", u"!", u"+",
@@ -204,6 +207,8 @@ private:
 } // namespace
 
 std::vector<Line> scan(QStringView text) {
+    if (text.size() > maxSourceLength)
+        throw Error(QString("A formula or script holds at most %1 characters.").arg(maxSourceLength));
     return Lexer(text).scanLines();
 }
 

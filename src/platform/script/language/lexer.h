@@ -28,7 +28,8 @@ struct Line {
     std::vector<Token> tokens;
 };
 
-/// Splits a text into lines of tokens, without comments and empty lines. It never fails.
+/// Splits a text into lines of tokens, without comments and empty lines. Only a text beyond a sane size
+/// throws.
 std::vector<Line> scan(QStringView text);
 
 } // namespace nb::language

@@ -19,7 +19,7 @@ Expression parseExpression(QStringView text);
 /// Reads `[FOR] [expression] [TO name]`. Malformed text throws.
 ParsedCondition parseCondition(QStringView text);
 
-/// Reads a script. It never throws: what is malformed becomes a statement that fails when it is reached.
+/// Reads a script. What is malformed becomes a statement that fails when it is reached.
 Unit parseScript(QStringView text);
 
 } // namespace nb::language
