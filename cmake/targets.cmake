@@ -42,6 +42,14 @@ function(numbrava_program name)
     target_link_libraries(${name} PRIVATE nb_data)
 endfunction()
 
+# numbrava_offer_whole_program(<target> <folder>) lets the tests or benchmarks of a folder above the
+# platform and the library use support/test_program.h.
+function(numbrava_offer_whole_program target folder)
+    if(NOT folder STREQUAL lib AND NOT IS_DIRECTORY ${PROJECT_SOURCE_DIR}/src/platform/${folder})
+        target_link_libraries(${target} PRIVATE nb_test_support)
+    endif()
+endfunction()
+
 # numbrava_subfolders(<variable>) lists the folders in the current source folder.
 function(numbrava_subfolders result)
     file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} *)

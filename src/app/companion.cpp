@@ -1,0 +1,26 @@
+#include "app/products.h"
+
+#include "dialogs/dialogs.h"
+
+namespace nb::app {
+namespace {
+
+/// The subsystems, each after those that it builds on.
+void install(Program& program) {
+    Context& context = program.context();
+    dialogs::install(context);
+}
+
+} // namespace
+
+Product companion() {
+    return {
+        .name = "plenmark",
+        .mainWindow = "NewCal3",
+        .alreadyRunningTitle = "Plenmark Already Running",
+        .alreadyRunningText = "Plenmark is aleady running on your computer.  Check your task bar!",
+        .install = install,
+    };
+}
+
+} // namespace nb::app

@@ -1,0 +1,145 @@
+#include "app/program.h"
+
+#include "dialogs/dialogs.h"
+#include "platform/desktop/single_instance.h"
+#include "platform/script/interpreter.h"
+#include "platform/tables/store.h"
+#include "platform/ui/help/help_window.h"
+#include "platform/ui/long_work.h"
+#include "platform/ui/prompts/prompts.h"
+#include "platform/ui/theme/theme.h"
+#include "platform/ui/window_builtins.h"
+#include "platform/ui/window_registry.h"
+
+#include <QTemporaryDir>
+
+namespace nb::app {
+
+struct Program::Parts {
+    Parts(const Folders& folders, Desktop::Mode mode, StandIn* standIn)
+        : instance(folders.working),
+          scratchFolder(instance.isFirst() ? nullptr : std::make_unique<QTemporaryDir>()),
+          store(scratchFolder ? scratchFolder->path() : folders.working),
+          desktop(folders, mode),
+          prompts(desktop, standIn) {}
+
+    SingleInstance instance;
+    /// A second instance needs a store to show its warning, and must not touch the first one's.
+    std::unique_ptr<QTemporaryDir> scratchFolder;
+    Store store;
+    Desktop desktop;
+    Interpreter interpreter{store, desktop.clock, desktop.random};
+    Prompts prompts;
+    std::optional<LongWork> runningScript;
+    /// Between the parts that models use and the windows that use models.
+    KeptModels models;
+    Context context{store, desktop, interpreter, interpreter.routines(), windows, prompts};
+    WindowRegistry windows{context};
+};
+
+Program::Program(Product product, const Folders& folders, Desktop::Mode mode, StandIn* standIn)
+    : product_(std::move(product)) {
+    theme::apply();
+    parts_ = std::make_unique<Parts>(folders, mode, standIn);
+    connectParts();
+    installWindowBuiltins(context());
+    installHelpWindow(context());
+    product_.install(*this);
+}
+
+Program::~Program() {
+    finish();
+}
+
+Context& Program::context() {
+    return parts_->context;
+}
+
+KeptModels& Program::models() {
+    return parts_->models;
+}
+
+void Program::connectParts() {
+    Guard& guard = parts_->windows.guard();
+    parts_->prompts.waitInside(guard);
+    parts_->desktop.clock.setDispatcher([&guard](const std::function<void()>& tick) { guard.run(tick); });
+    guard.onError([this](const Error& error) {
+        if (!isClosing_)
+            dialogs::warnUntilOk(context(), "Error", error.message());
+    });
+    parts_->interpreter.setPollHook([this] { pollScript(); }, [this] { parts_->runningScript.reset(); });
+
+    mainWindowWatch_ = parts_->windows.closed.connect([this](const Window& window) {
+        if (window.module().compare(product_.mainWindow, Qt::CaseInsensitive) == 0)
+            end();
+    });
+}
+
+void Program::pollScript() {
+    if (isClosing_)
+        throw Error("The program is closing.");
+    if (!parts_->runningScript)
+        parts_->runningScript.emplace();
+    parts_->runningScript->check();
+}
+
+void Program::start() {
+    stage_ = Stage::Running;
+    parts_->windows.guard().run([this] {
+        if (parts_->instance.isFirst())
+            startUp();
+        else
+            parts_->windows.run("Warning4", {product_.alreadyRunningTitle, product_.alreadyRunningText});
+    });
+    if (parts_->windows.openWindows().empty() && (!parts_->instance.isFirst() || hasMainWindow()))
+        end();
+}
+
+bool Program::hasMainWindow() const {
+    return parts_->windows.knows(product_.mainWindow);
+}
+
+void Program::startUp() {
+    needsShutDown_ = true;
+    if (const QString& damaged = parts_->store.setAsidePath(); !damaged.isEmpty()) {
+        dialogs::warnUntilOk(context(), "Damaged Data",
+                             "The stored data could not be read, so the program starts afresh. "
+                             "The damaged file has been kept as " +
+                                 damaged);
+    }
+    if (product_.startUp)
+        product_.startUp(*this);
+    if (!hasEnded() && hasMainWindow())
+        parts_->windows.open(product_.mainWindow);
+}
+
+void Program::close() {
+    if (!hasEnded())
+        parts_->windows.guard().run([this] { parts_->windows.close(product_.mainWindow); });
+    isClosing_ = true;
+    end();
+}
+
+void Program::end() {
+    if (hasEnded())
+        return;
+    stage_ = Stage::Ended;
+    parts_->prompts.cancelAll();
+    parts_->desktop.http.abortAll();
+    parts_->windows.guard().run([this] { parts_->windows.closeAll(); });
+    ended();
+}
+
+void Program::finish() {
+    if (stage_ == Stage::Finished)
+        return;
+    close();
+    stage_ = Stage::Finished;
+    parts_->windows.guard().run([this] {
+        parts_->windows.closeAll();
+        if (needsShutDown_ && product_.shutDown)
+            product_.shutDown(*this);
+    });
+}
+
+} // namespace nb::app

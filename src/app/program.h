@@ -1,0 +1,78 @@
+#pragma once
+
+#include "app/kept_models.h"
+#include "platform/core/signal.h"
+#include "platform/desktop/desktop.h"
+#include "platform/ui/context.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace nb {
+class StandIn;
+}
+
+namespace nb::app {
+
+class Program;
+
+/// What makes a Program the calculator or the companion.
+struct Product {
+    /// Names the working folder.
+    QString name;
+    /// The module whose closing ends the program.
+    QString mainWindow;
+    /// The warning that a second start shows.
+    QString alreadyRunningTitle;
+    QString alreadyRunningText;
+
+    /// Registers the subsystems.
+    void (*install)(Program&) = nullptr;
+    /// Runs before the main window opens, if given.
+    void (*startUp)(Program&) = nullptr;
+    /// Runs after every window has closed, if given.
+    void (*shutDown)(Program&) = nullptr;
+};
+
+/// One whole program on its folders: store, desktop, interpreter, windows and subsystems.
+class Program {
+public:
+    /// Builds and installs, and opens nothing yet. With a stand-in nobody need attend.
+    Program(Product product, const Folders& folders, Desktop::Mode mode, StandIn* standIn = nullptr);
+    /// Finishes a program that is still running.
+    ~Program();
+
+    Context& context();
+    KeptModels& models();
+
+    /// Starts up and opens the main window. Beside a running instance it warns and ends instead.
+    void start();
+    /// Closes the main window and every other, as when the session ends. Running scripts stop.
+    void close();
+    bool hasEnded() const { return stage_ == Stage::Ended || stage_ == Stage::Finished; }
+    /// Closes and shuts down. No handler may be running.
+    void finish();
+
+    /// The last window has closed.
+    Signal<> ended;
+
+private:
+    enum class Stage { Built, Running, Ended, Finished };
+    struct Parts;
+
+    void connectParts();
+    void pollScript();
+    bool hasMainWindow() const;
+    void startUp();
+    void end();
+
+    Product product_;
+    std::unique_ptr<Parts> parts_;
+    Connection mainWindowWatch_;
+    Stage stage_ = Stage::Built;
+    bool needsShutDown_ = false;
+    bool isClosing_ = false;
+};
+
+} // namespace nb::app

@@ -1,0 +1,41 @@
+#include "app/run.h"
+
+#include "platform/core/error.h"
+#include "platform/core/version.h"
+#include "platform/desktop/termination.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace nb::app {
+namespace {
+
+void runUntilEnded(const Product& product) {
+    TerminationWatch termination;
+    Program program(product, Folders::ofUser(product.name), Desktop::Mode::Real);
+    const Connection closesOnRequest = termination.requested.connect([&program] { program.close(); });
+    const Connection leavesLoop = program.ended.connect([] { QCoreApplication::exit(); });
+
+    program.start();
+    if (!program.hasEnded())
+        QApplication::exec();
+    program.finish();
+}
+
+} // namespace
+
+int run(int argc, char** argv, const Product& product) {
+    const QApplication application(argc, argv);
+    QApplication::setApplicationName(product.name);
+    QApplication::setApplicationVersion(version());
+    QApplication::setQuitOnLastWindowClosed(false);
+    try {
+        runUntilEnded(product);
+        return EXIT_SUCCESS;
+    } catch (const Error& error) {
+        QMessageBox::critical(nullptr, "The program cannot start", error.message() + "\n" + error.detail());
+        return EXIT_FAILURE;
+    }
+}
+
+} // namespace nb::app

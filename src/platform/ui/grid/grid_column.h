@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/tables/record.h"
+
+#include <QColor>
+#include <QString>
+
+#include <functional>
+
+namespace nb {
+
+/// One column of a TableGrid: `{.header = "Value", .field = cells.value.name(), .editable = true}`.
+struct GridColumn {
+    QString header;
+    /// The field that is shown; a flag is a check box. Empty for a column that `text` works out.
+    QString field;
+    /// In pixels; the columns with 0 share the room that is left.
+    int width = 0;
+    bool editable = false;
+    /// What a cell shows, in place of the field's plain text.
+    std::function<QString(Record)> text;
+    /// A cell's colours; an invalid colour is the usual one.
+    std::function<QColor(Record)> foreColor;
+    std::function<QColor(Record)> backColor;
+    /// Takes what the user entered, in place of storing it in the field. It may throw to refuse.
+    std::function<void(Record, const Value&)> write;
+    /// Numbers stand right and the rest left unless this says otherwise.
+    Qt::Alignment alignment;
+    bool visible = true;
+};
+
+} // namespace nb

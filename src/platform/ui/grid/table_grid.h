@@ -1,0 +1,75 @@
+#pragma once
+
+#include "platform/core/signal.h"
+#include "platform/ui/controls/input.h"
+#include "platform/ui/grid/grid_column.h"
+
+#include <memory>
+#include <vector>
+
+namespace nb {
+
+class GridModel;
+class GridView;
+class Table;
+class TableView;
+
+/// A grid over a table, which it follows. Its highlighted row is the table's current record, and its
+/// `Value` is the active cell's. Rows and columns count from 1. `onChange` runs after a user's edit.
+///
+/// Scripts also have `RecordSource`, `ActivateCell(row, column)`, `ActiveRow`, `ActiveColumn`,
+/// `RowCount`, `ColumnCount`, `DoScroll(direction)`, `AfterRowColChange`, `ReadOnly`, and `Column1`…
+/// with `Header1.Caption`, `Text1.Value`, `Text1.Text`, `ControlSource`, `Width`, `Visible` and colours.
+class TableGrid : public Input {
+public:
+    TableGrid(Container& parent, const QString& name, std::vector<GridColumn> columns = {});
+    ~TableGrid() override;
+
+    /// Shows a table or a view of one. A grid without columns gets one for each field.
+    void show(Table& table);
+    void show(const TableView& view);
+    /// What is being shown; an Error when nothing is. Call `refresh` after changing its filter or order.
+    TableView& view() const;
+
+    void setColumns(std::vector<GridColumn> columns);
+    int columnCount() const;
+    const GridColumn& column(int number) const;
+    /// Changes one column: `changeColumn(2, [](GridColumn& column) { column.header = "Y"; })`.
+    void changeColumn(int number, const std::function<void(GridColumn&)>& change);
+    /// Keeps even the editable columns from being edited.
+    void setReadOnly(bool readOnly = true);
+
+    int rowCount() const;
+    /// The row of the current record, or 0.
+    int activeRow() const;
+    int activeColumn() const;
+    /// The current record, if the grid has it.
+    std::optional<Record> current() const;
+    /// Goes to a cell as a user would, running the `onRowChange` handlers. One outside is ignored.
+    void activateCell(int row, int column = 1);
+    QString cellText(int row, int column) const;
+
+    /// Runs when the user, or `activateCell`, has gone to another cell.
+    void onRowChange(Action handler);
+
+    Value value() const override;
+    /// Types into the active cell, if it is editable.
+    void enter(const QString& text) override;
+    void refresh() override;
+
+protected:
+    void showValue(const Value& value) override;
+
+private:
+    void edit(Record record, int columnIndex, const Value& entry);
+    void runRowHandlers();
+    void scroll(int direction);
+    void addScriptMembers();
+
+    GridModel* model_;
+    GridView* view_;
+    Connections tableWatch_;
+    std::vector<Action> rowHandlers_;
+};
+
+} // namespace nb

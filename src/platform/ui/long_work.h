@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QMetaObject>
+
+#include <memory>
+
+namespace nb {
+
+class Notice;
+
+/// Keeps the program responsive during a loop that may take long. Once the work has run for a moment,
+/// windows repaint, a note says that the program is busy, and Escape stops it; other input is dropped
+/// and timers wait.
+///
+///     LongWork work;
+///     while (!solved() && !work.isStopped())
+///         step();
+class LongWork {
+public:
+    LongWork();
+    LongWork(const LongWork&) = delete;
+    LongWork& operator=(const LongWork&) = delete;
+    ~LongWork();
+
+    /// Whether the user has pressed Escape. It is cheap enough to ask at every step.
+    bool isStopped();
+
+    /// Throws an Error once the user has pressed Escape.
+    void check();
+
+private:
+    void attendToUser();
+    void rest();
+
+    /// Real time: a user's patience does not follow the program's clock.
+    QElapsedTimer sinceAttended_;
+    QMetaObject::Connection idleWatch_;
+    std::unique_ptr<Notice> busyNote_;
+    bool stopped_ = false;
+};
+
+} // namespace nb

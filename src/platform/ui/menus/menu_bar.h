@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/ui/menus/menu.h"
+
+class QMenuBar;
+
+namespace nb {
+
+class Window;
+
+/// A window's menu bar. Make it once the window has its layout. Popups are built when first shown.
+///
+/// Shortcuts are taken before the window's key handlers, also while their bar is disabled. A
+/// shortcut that is given twice belongs to the item that is fewer steps from the bar, else the first.
+class MenuBar {
+public:
+    MenuBar(Window& window, Menu pads);
+    MenuBar(const MenuBar&) = delete;
+    MenuBar& operator=(const MenuBar&) = delete;
+    ~MenuBar();
+
+    /// Tests the pads' conditions anew. They are also tested before any use, so this is for the eye.
+    void refresh();
+    /// Drops a pad's popup down, if the pad is enabled, and returns at once.
+    void openPad(const QString& prompt);
+
+private:
+    /// An item with the popups that lead to it, outermost first.
+    using Path = std::vector<const MenuItem*>;
+
+    void addShortcuts();
+    void pressShortcut(const Path& path);
+    void run(const MenuItem& item);
+
+    Window& window_;
+    Menu pads_;
+    QMenuBar* widget_;
+};
+
+} // namespace nb

@@ -1,0 +1,93 @@
+#include "dialogs/dialogs.h"
+#include "platform/desktop/termination.h"
+#include "platform/script/interpreter.h"
+#include "platform/tables/store.h"
+#include "platform/ui/window_registry.h"
+#include "support/test_program.h"
+
+#include <QDir>
+#include <QKeyEvent>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+namespace nb::app {
+namespace {
+
+using test::TestProgram;
+
+/// The calculator's start-up and shut-down around a bare main window.
+Product bareProduct() {
+    Product product = calculator();
+    product.install = [](Program& program) {
+        dialogs::install(program.context());
+        for (const char* module : {"calc6", "tool"})
+            program.context().windows.add<Window>({module}, QString(module));
+    };
+    return product;
+}
+
+TEST(Program, ShutDownCompactsAndDropsOnlyChartCopies) {
+    TestProgram test(bareProduct());
+    for (const char* name : {"TBL12", "TBLshop", "TBL1a", "memsetlistbig"})
+        test.context().store.create(name, {{"n", FieldKind::Number}}).resize(2);
+    test.context().store.table("memsetlistbig").setMarked(1, true);
+
+    test.restart();
+    Store& store = test.context().store;
+    EXPECT_FALSE(store.exists("TBL12"));
+    EXPECT_TRUE(store.exists("TBLshop") && store.exists("TBL1a"));
+    EXPECT_EQ(store.table("memsetlistbig").count(), 1);
+    EXPECT_TRUE(QDir(test.context().desktop.folders.paperTapes()).exists());
+}
+
+TEST(Program, ClosingTheMainWindowClosesEveryOther) {
+    TestProgram test(bareProduct());
+    test.context().windows.open("tool");
+    test.context().windows.close("calc6");
+    EXPECT_TRUE(test.program().hasEnded());
+    EXPECT_TRUE(test.context().windows.openWindows().empty());
+}
+
+TEST(Program, ASecondStartWarnsAndTouchesNoTable) {
+    TestProgram first(bareProduct());
+    first.context().store.create("TBL1", {{"n", FieldKind::Number}});
+    first.context().store.commit();
+    {
+        Program second(bareProduct(), first.context().desktop.folders, Desktop::Mode::Quiet, &first);
+        second.start();
+        EXPECT_TRUE(second.hasEnded());
+    }
+    EXPECT_TRUE(first.dialogs.value(0).startsWith("Tabrinth Already Running|"));
+    EXPECT_TRUE(Store(first.context().desktop.folders.working).exists("TBL1"));
+    EXPECT_FALSE(first.program().hasEnded());
+}
+
+TEST(Program, AnUncaughtErrorIsShownAndTheProgramGoesOn) {
+    TestProgram test(bareProduct());
+    test.context().windows.guard().run([] { throw Error("It failed."); });
+    EXPECT_EQ(test.dialogs, QStringList{"Error|It failed."});
+    EXPECT_FALSE(test.program().hasEnded());
+}
+
+TEST(Program, EscapeStopsAnEndlessScript) {
+    TestProgram test(bareProduct());
+    QCoreApplication::postEvent(test.context().windows.top()->widget(),
+                                new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    EXPECT_THROW(test.run("DO WHILE .T.\nENDDO"), Error);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_NO_THROW(test.run("FOR i = 1 TO 3\nENDFOR"));
+}
+
+TEST(Program, ATerminationSignalEndsEvenAnEndlessScript) {
+    TestProgram test(bareProduct());
+    TerminationWatch termination;
+    const Connection closes = termination.requested.connect([&test] { test.program().close(); });
+    std::raise(SIGTERM);
+    EXPECT_THROW(test.run("DO WHILE .T.\nENDDO"), Error);
+    EXPECT_TRUE(test.program().hasEnded());
+}
+
+} // namespace
+} // namespace nb::app

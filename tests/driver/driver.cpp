@@ -1,0 +1,102 @@
+#include "driver/driver.h"
+
+#include "driver/menu_picker.h"
+#include "driver/printing.h"
+#include "platform/script/interpreter.h"
+#include "platform/ui/window_registry.h"
+
+#include <QCoreApplication>
+#include <QMenu>
+
+namespace nb::driver {
+
+Driver::Driver(app::Product product, QString folder, Terminal& terminal)
+    : product_(std::move(product)), folder_(std::move(folder)), terminal_(terminal) {}
+
+Driver::~Driver() = default;
+
+void Driver::run() {
+    do {
+        startProgram();
+        while (takesLines()) {
+            carryOutNextLine();
+            // Only an event loop would do this by itself, and only here is no handler running.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        closePopups();
+        program_->finish();
+    } while (std::exchange(restartWanted_, false));
+    program_.reset();
+}
+
+void Driver::startProgram() {
+    const bool clockWasStopped = program_ && context().desktop.clock.isStopped();
+    const QDateTime stoppedAt = clockWasStopped ? context().desktop.clock.now() : QDateTime();
+    program_.reset();
+    program_ = std::make_unique<app::Program>(product_, Folders::under(folder_, product_.name),
+                                              Desktop::Mode::Quiet, static_cast<StandIn*>(this));
+    if (clockWasStopped)
+        context().desktop.clock.stopAt(stoppedAt);
+    context().interpreter.expose("oTop", [this] {
+        Window* top = context().windows.top();
+        return top ? Value(ObjectRef(*top)) : Value();
+    });
+    program_->start();
+    QCoreApplication::processEvents();
+}
+
+void Driver::carryOutNextLine() {
+    std::optional<QString> line = terminal_.nextLine();
+    inputEnded_ = !line;
+    if (inputEnded_)
+        return;
+    printingErrors([this, &line] { carryOut(*line); });
+    // The second round runs what the first one posted, such as a new layout after a change.
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
+void Driver::printingErrors(const std::function<void()>& work) {
+    try {
+        work();
+    } catch (const Error& error) {
+        print("! " + error.message());
+    } catch (const std::exception& failure) {
+        print(QString("! ") + failure.what());
+    }
+}
+
+void Driver::asOneAction(const std::function<void()>& work) {
+    context().windows.guard().run([this, &work] { printingErrors(work); });
+}
+
+void Driver::print(const QString& text) {
+    terminal_.print(oneLine(text));
+}
+
+void Driver::read(const QString& caption, const QString& message) {
+    answering();
+    lastDialog_ = caption + "|" + message;
+}
+
+std::optional<QString> Driver::reply() {
+    answering();
+    return answers_.isEmpty() ? std::nullopt : std::optional(answers_.takeFirst());
+}
+
+void Driver::chooseFrom(QMenu& menu) {
+    if (!menuChoices_.isEmpty())
+        printingErrors([this, &menu] { pickBar(menu, menuChoices_.takeFirst()); });
+}
+
+void Driver::actUntil(const std::function<bool()>& done) {
+    QCoreApplication::processEvents();
+    while (!done() && takesLines())
+        carryOutNextLine();
+    if (!done()) {
+        program_->close();
+        context().windows.closeAll();
+    }
+}
+
+} // namespace nb::driver
