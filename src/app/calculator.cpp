@@ -1,5 +1,6 @@
 #include "app/products.h"
 
+#include "calc/install.h"
 #include "dialogs/dialogs.h"
 #include "platform/script/interpreter.h"
 #include "platform/tables/store.h"
@@ -16,6 +17,7 @@ constexpr int chartSlots = 10;
 void install(Program& program) {
     Context& context = program.context();
     dialogs::install(context);
+    program.models().keep(calc::install(context));
 }
 
 void declareChartNames(Context& context) {
