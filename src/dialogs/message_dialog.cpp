@@ -99,7 +99,7 @@ void MessageDialog::fitToText() {
     message_.setWordWrap();
     // A word without blanks, such as a path, must not widen the window.
     message_.setMinimumSize(1, 0);
-    layout.invalidate();
+    layout.activate();
     widget()->setFixedSize(width, std::max(plan_.lowest, layout.totalHeightForWidth(width)));
 }
 
