@@ -38,7 +38,11 @@ public:
             note(QString("key %1").arg(stroke.code))();
             return false;
         });
-        key_.onClick([&context] { context.windows.create<Window>("Modal").runModal(); });
+        key_.onClick([&context] {
+            Window& modal = context.windows.create<Window>("Modal");
+            Column{"Waiting"}.attachTo(modal);
+            modal.runModal();
+        });
         key_.onRightClick([this, &context] { showContextMenu(context, bars()); });
         source_.dragsValue([] { return DraggedValue{"7", 7}; });
         target_.acceptsDrop([this](const DraggedValue& dropped) { target_.setText(dropped.text); });

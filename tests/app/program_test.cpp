@@ -6,6 +6,7 @@
 #include "support/test_program.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -78,6 +79,21 @@ TEST(Program, EscapeStopsAnEndlessScript) {
     EXPECT_THROW(test.run("DO WHILE .T.\nENDDO"), Error);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_NO_THROW(test.run("FOR i = 1 TO 3\nENDFOR"));
+}
+
+TEST(Program, EscapeStopsAScriptThatLetsEventsRun) {
+    TestProgram test(bareProduct());
+    QWidget* window = test.context().windows.top()->widget();
+    QElapsedTimer running;
+    running.start();
+    test.context().routines.category("Test").add(
+        "PressLate",
+        [&] {
+            if (running.hasExpired(400))
+                QTest::keyClick(window, Qt::Key_Escape);
+        },
+        "");
+    EXPECT_THROW(test.run("DO WHILE .T.\nDOEVENTS()\nPressLate()\nENDDO"), Error);
 }
 
 TEST(Program, ATerminationSignalEndsEvenAnEndlessScript) {

@@ -6,6 +6,7 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 
 namespace nb {
 namespace {
@@ -13,75 +14,95 @@ namespace {
 constexpr int patienceMs = 200;
 constexpr int repaintIntervalMs = 50;
 
-/// While it lives, only painting and Escape get through.
-class InputGate : public QObject {
+} // namespace
+
+/// Looks after the user from the moment that the work turns out to be long.
+class LongWork::Attendant : public QObject {
 public:
-    InputGate() { qApp->installEventFilter(this); }
+    Attendant() {
+        qApp->installEventFilter(this);
+        connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this, [this] {
+            // Work that pauses or has opened a dialog is not busy meanwhile.
+            if (!holdsInput_) {
+                showBusy(false);
+                hasRested_ = true;
+            }
+        });
+    }
+    ~Attendant() override { showBusy(false); }
 
     bool sawEscape() const { return sawEscape_; }
 
+    void repaintAndListen() {
+        const QScopedValueRollback holding(holdsInput_, true);
+        showBusy(!std::exchange(hasRested_, false));
+        QCoreApplication::processEvents();
+    }
+
 private:
-    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-        switch (event->type()) {
-        case QEvent::KeyPress:
-            sawEscape_ |= static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
-            return true;
-        case QEvent::ShortcutOverride: event->accept(); return true;
-        case QEvent::Close:
-            if (event->spontaneous())
-                event->ignore();
-            return event->spontaneous();
-        case QEvent::Timer: return true;
-        default: return event->isInputEvent();
+    void showBusy(bool busy) {
+        if (std::exchange(isBusy_, busy) == busy)
+            return;
+        if (busy) {
+            note_.present("Working…  Press Esc to stop.");
+            // Ahead of the note, which would hide at the first key.
+            qApp->installEventFilter(this);
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        } else {
+            note_.hide();
+            QApplication::restoreOverrideCursor();
         }
     }
 
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        const bool isEscape =
+            event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
+        // The work may let events run by itself; then an Escape is only its own if no dialog wants it.
+        if (isEscape && (holdsInput_ || !QApplication::activeModalWidget())) {
+            sawEscape_ = true;
+            return true;
+        }
+        return holdsInput_ && holdBack(*event);
+    }
+
+    static bool holdBack(QEvent& event) {
+        switch (event.type()) {
+        case QEvent::ShortcutOverride: event.accept(); return true;
+        case QEvent::Close:
+            if (event.spontaneous())
+                event.ignore();
+            return event.spontaneous();
+        case QEvent::Timer: return true;
+        default: return event.isInputEvent();
+        }
+    }
+
+    Notice note_;
+    bool isBusy_ = false;
+    bool hasRested_ = false;
+    bool holdsInput_ = false;
     bool sawEscape_ = false;
 };
-
-} // namespace
 
 LongWork::LongWork() {
     sinceAttended_.start();
 }
 
-LongWork::~LongWork() {
-    rest();
-}
+LongWork::~LongWork() = default;
 
 bool LongWork::isStopped() {
-    if (!stopped_ && sinceAttended_.hasExpired(busyNote_ ? repaintIntervalMs : patienceMs))
-        attendToUser();
-    return stopped_;
+    if (sinceAttended_.hasExpired(attendant_ ? repaintIntervalMs : patienceMs)) {
+        if (!attendant_)
+            attendant_ = std::make_unique<Attendant>();
+        attendant_->repaintAndListen();
+        sinceAttended_.start();
+    }
+    return attendant_ && attendant_->sawEscape();
 }
 
 void LongWork::check() {
     if (isStopped())
         throw Error("Stopped by the Escape key.");
-}
-
-void LongWork::attendToUser() {
-    if (!busyNote_) {
-        busyNote_ = std::make_unique<Notice>();
-        busyNote_->present("Working…  Press Esc to stop.");
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        // Work that opens a dialog or pauses is not busy meanwhile.
-        idleWatch_ = QObject::connect(QAbstractEventDispatcher::instance(),
-                                      &QAbstractEventDispatcher::aboutToBlock, [this] { rest(); });
-    }
-    const InputGate gate;
-    const QSignalBlocker notIdle(QAbstractEventDispatcher::instance());
-    QCoreApplication::processEvents();
-    stopped_ = gate.sawEscape();
-    sinceAttended_.start();
-}
-
-void LongWork::rest() {
-    if (!busyNote_)
-        return;
-    QObject::disconnect(idleWatch_);
-    QApplication::restoreOverrideCursor();
-    busyNote_.reset();
 }
 
 } // namespace nb

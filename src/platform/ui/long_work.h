@@ -1,13 +1,10 @@
 #pragma once
 
 #include <QElapsedTimer>
-#include <QMetaObject>
 
 #include <memory>
 
 namespace nb {
-
-class Notice;
 
 /// Keeps the program responsive during a loop that may take long. Once the work has run for a moment,
 /// windows repaint, a note says that the program is busy, and Escape stops it; other input is dropped
@@ -30,14 +27,11 @@ public:
     void check();
 
 private:
-    void attendToUser();
-    void rest();
+    class Attendant;
 
     /// Real time: a user's patience does not follow the program's clock.
     QElapsedTimer sinceAttended_;
-    QMetaObject::Connection idleWatch_;
-    std::unique_ptr<Notice> busyNote_;
-    bool stopped_ = false;
+    std::unique_ptr<Attendant> attendant_;
 };
 
 } // namespace nb
