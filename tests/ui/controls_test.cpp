@@ -1,0 +1,223 @@
+#include "ui/kit_fixture.h"
+
+#include <QAbstractButton>
+#include <QTabBar>
+#include <QTableView>
+#include <QToolTip>
+
+namespace nb {
+namespace {
+
+using ControlsTest = KitTest;
+
+const Setting<int> count{"ncount", 3};
+const Setting<bool> commas{"lcommas", true};
+
+TEST_F(ControlsTest, CodePressesADisabledKeyButTheMouseDoesNot) {
+    Key& key = window.add<Key>("Command1", "R&D");
+    key.onClickWith([this](Arguments arguments) { log.append(QString("click %1").arg(arguments.size())); });
+    key.onRightClick(note("right"));
+    showWith(key);
+    click(key);
+    click(key, Qt::RightButton);
+    key.setEnabled(false);
+    click(key);
+    click(key, Qt::RightButton);
+    interpreter.run("oWin.command1.Click(.T.) \n oWin.Command1.RightClick()");
+    EXPECT_EQ(noted(), "click 0, right, click 1, right");
+    EXPECT_EQ(ask("oWin.Command1.Caption"), Value("R&D"));
+}
+
+TEST_F(ControlsTest, AKeyThatActsAtMouseDownKnowsButtonAndHeldKeys) {
+    Key& key = window.add<Key>("Key1");
+    key.onMouseDown([this](const MousePress& press) {
+        log.append(QString("%1/%2").arg(static_cast<int>(press.button)).arg(static_cast<int>(press.held)));
+    });
+    showWith(key);
+    click(key, Qt::RightButton, Qt::ShiftModifier);
+    click(key, Qt::MiddleButton, Qt::ControlModifier | Qt::AltModifier);
+    interpreter.run("oWin.Key1.Click() \n oWin.Key1.RightClick() \n oWin.Key1.MouseDown(1, 1)");
+    EXPECT_EQ(noted(), "2/1, 4/6, 1/0, 2/0, 1/1");
+}
+
+TEST_F(ControlsTest, AFlashEndsWithTheCaptionFromBeforeTheFirstOne) {
+    Key& key = window.add<Key>("Copy", "Copy");
+    key.flash("Copied", 1500, colors::yellow);
+    desktop.clock.advance(Milliseconds(1000));
+    key.flash("Again", 1500, colors::red);
+    desktop.clock.advance(Milliseconds(1000));
+    EXPECT_EQ(key.caption(), "Again");
+    desktop.clock.advance(Milliseconds(500));
+    EXPECT_EQ(key.caption(), "Copy");
+    EXPECT_EQ(key.backColor(), colors::key);
+}
+
+TEST_F(ControlsTest, ALiveTooltipShowsOnADisabledKey) {
+    Key& key = window.add<Key>("Key1");
+    key.setToolTip([&key] { return twoPartTip(key.tag(), "b"); });
+    key.setEnabled(false);
+    showWith(key);
+    key.setTag("a");
+    QHelpEvent hover(QEvent::ToolTip, {2, 2}, key.widget()->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(key.widget(), &hover);
+    EXPECT_EQ(QToolTip::text(), "Click for a\n - Or -\nRight-click for b");
+}
+
+TEST_F(ControlsTest, TheUsersEntryIsMaskedAndClampedButAScriptsIsNot) {
+    auto& rate = window.add<Spinner>("Rate", 1, 50, "99.9");
+    showWith(rate);
+    for (const auto& [typed, shown] : {std::pair{"12.34", "12.3"}, {"7x", "7.0"}, {"99", "50.0"}, {"", "1.0"}}) {
+        rate.enter(typed);
+        EXPECT_EQ(rate.text(), shown) << typed;
+    }
+    rate.onChange(note("changed"));
+    interpreter.run("oWin.Rate.Value = 123.456");
+    EXPECT_EQ(rate.number(), 123.456);
+    QTest::keyClick(rate.widget(), Qt::Key_Tab);
+    EXPECT_EQ(noted(), "");
+}
+
+TEST_F(ControlsTest, ABoundSpinnerStoresTypingArrowsAndScripts) {
+    auto& spinner = window.add<Spinner>("Count", 1, 12);
+    auto& other = window.add<Key>("Other");
+    spinner.bind(count);
+    spinner.onCommit(note("commit"));
+    showWith(Row{spinner, other});
+    EXPECT_EQ(spinner.number(), 3);
+    QTest::keyClicks(spinner.widget(), "11");
+    EXPECT_EQ(store.get(count), 11);
+    click(other);
+    EXPECT_EQ(noted(), "commit");
+    QTest::keyClick(spinner.widget(), Qt::Key_Up);
+    QTest::mouseClick(spinner.widget()->findChild<QAbstractButton*>(), Qt::LeftButton);
+    EXPECT_EQ(store.get(count), 12);
+    interpreter.run("oWin.Count.Value = 5");
+    EXPECT_EQ(store.get(count), 5);
+    store.set(count, 9);
+    window.refresh();
+    EXPECT_EQ(spinner.text(), "9");
+}
+
+TEST_F(ControlsTest, TextLimitsBindOnlyTheUser) {
+    auto& code = window.add<TextBox>("Code");
+    code.setMaxLength(3);
+    code.setUpperCase();
+    auto& date = window.add<DateBox>("Date", QDate(2024, 3, 1));
+    auto& notes = window.add<EditBox>("Notes");
+    notes.onChange(note("edited"));
+    showWith(Column{code, date, notes});
+    code.enter("abcd");
+    EXPECT_EQ(code.value(), Value("ABC"));
+    code.setText("longer");
+    EXPECT_EQ(code.text(), "longer");
+    date.enter("2/30/2024");
+    EXPECT_EQ(date.text(), "03/01/2024");
+    date.enter("12252025");
+    EXPECT_EQ(date.date(), QDate(2025, 12, 25));
+    notes.setText("a\r\nb");
+    EXPECT_EQ(notes.text(), "a\r\nb");
+    QTest::keyClicks(notes.widget(), "c");
+    EXPECT_EQ(notes.text(), "ca\nb");
+    EXPECT_EQ(noted(), "edited");
+}
+
+TEST_F(ControlsTest, AScriptsClickOnACheckBoxDoesNotToggleIt) {
+    auto& box = window.add<CheckBox>("Check1", "Commas");
+    box.bind(commas);
+    box.onClick([&] { log.append(box.isChecked() ? "on" : "off"); });
+    showWith(box);
+    ask("oWin.Check1.Click()");
+    click(box);
+    EXPECT_FALSE(store.get(commas));
+    interpreter.run("oWin.Check1.Value = 1");
+    EXPECT_TRUE(store.get(commas));
+    EXPECT_EQ(noted(), "on, off");
+}
+
+TEST_F(ControlsTest, OptionsTellTheirGroup) {
+    auto& group = window.add<OptionGroup>("Units", QStringList{"Rad", "Deg"});
+    group.onChange(note("change"));
+    group.option(2).onClick(note("deg"));
+    showWith(group);
+    click(group.option(2));
+    click(group.option(2));
+    EXPECT_EQ(ask("oWin.Units.Value"), Value(2));
+    interpreter.run("oWin.Units.Value = 0 \n oWin.Units.Option1.Click()");
+    EXPECT_EQ(group.chosenCaption(), "Rad");
+    EXPECT_EQ(noted(), "change, deg, deg, change");
+}
+
+TEST_F(ControlsTest, ADropDownKeepsItsPositionAndStepsWithArrows) {
+    auto& list = window.add<DropDown>("Combo1", QStringList{"0", "1", "E"});
+    auto& arrows = window.add<Spinner>("Spinner1");
+    arrows.stepsThrough(list);
+    list.onChange([&] { log.append(list.text()); });
+    showWith(Row{list, arrows});
+    interpreter.run("oWin.Combo1.ListIndex = 2 \n oWin.Spinner1.UpClick() \n oWin.Spinner1.UpClick()");
+    QTest::keyClick(list.widget(), Qt::Key_Up);
+    EXPECT_EQ(noted(), "E, 1");
+    list.setItems({"a", "b"});
+    EXPECT_EQ(list.value(), Value("b"));
+    list.setItems({"a"});
+    EXPECT_EQ(list.index(), 0);
+    EXPECT_THROW(list.enter("z"), Error);
+}
+
+TEST_F(ControlsTest, AListBoxReadsOnlyTheEntriesInView) {
+    auto& list = window.add<ListBox>("List1");
+    int reads = 0;
+    list.setSource({[] { return 5'000'000; }, [&reads](int index) { return ++reads, QString::number(index); }});
+    list.onClick([&] { log.append(list.text()); });
+    list.onDoubleClick(note("double"));
+    showWith(list);
+    QWidget* entries = static_cast<QTableView*>(list.widget())->viewport();
+    QTest::mouseClick(entries, Qt::LeftButton, {}, {5, 30});
+    QTest::mouseClick(entries, Qt::LeftButton, {}, {5, 30});
+    QTest::keyClick(list.widget(), Qt::Key_Return);
+    list.setIndex(5'000'000);
+    QApplication::processEvents();
+    EXPECT_EQ(noted(), "2, 2, double");
+    EXPECT_LT(reads, 1000);
+}
+
+TEST_F(ControlsTest, PagesAreBuiltWhenShownOrLookedInto) {
+    auto& frame = window.add<PageFrame>("Frame");
+    for (const QString caption : {"one", "two", "three"}) {
+        frame.addPage(caption, [this](Page& page) {
+            log.append(page.caption());
+            Row{page.add<Key>("Key1", page.caption())}.attachTo(page);
+        });
+    }
+    frame.onClick(note("click"));
+    showWith(frame);
+    EXPECT_EQ(ask("oWin.Frame.Page3.Key1.Caption"), Value("three"));
+    auto* tabs = frame.widget()->findChild<QTabBar*>();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+    EXPECT_EQ(ask("oWin.Frame.ActivePage"), Value(2));
+    EXPECT_EQ(noted(), "one, three, two, click");
+}
+
+TEST_F(ControlsTest, ADraggedValueReachesOnlyTargetsOfItsTag) {
+    auto& source = window.add<TextBox>("Source");
+    auto& label = window.add<Label>("Label1", "Label");
+    source.dragsValue([] { return DraggedValue{"2.50", 2.5}; });
+    label.acceptsDrop([this](const DraggedValue&) { log.append("label"); }, "lt");
+    window.moveTo(0, 0);
+    showWith(Row{source, label});
+    Window& other = windows.create<Window>("Other");
+    auto& target = other.add<TextBox>("Target");
+    target.acceptsDrop([this](const DraggedValue& value) { log.append(value.text); });
+    Row{target}.attachTo(other);
+    other.moveTo(300, 300);
+    other.show();
+
+    for (Control* onto : std::initializer_list<Control*>{&label, &target}) {
+        const QPoint there = source.widget()->mapFromGlobal(onto->widget()->mapToGlobal(QPoint(4, 4)));
+        QTest::mousePress(source.widget(), Qt::LeftButton);
+        QTest::mouseRelease(source.widget(), Qt::LeftButton, {}, there);
+    }
+    EXPECT_EQ(noted(), "2.50");
+}
+
+} // namespace
+} // namespace nb
