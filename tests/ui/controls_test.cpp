@@ -66,7 +66,8 @@ TEST_F(ControlsTest, ALiveTooltipShowsOnADisabledKey) {
 TEST_F(ControlsTest, TheUsersEntryIsMaskedAndClampedButAScriptsIsNot) {
     auto& rate = window.add<Spinner>("Rate", 1, 50, "99.9");
     showWith(rate);
-    for (const auto& [typed, shown] : {std::pair{"12.34", "12.3"}, {"7x", "7.0"}, {"99", "50.0"}, {"", "1.0"}}) {
+    for (const auto& [typed, shown] :
+         {std::pair{"12.34", "12.3"}, {"7x", "7.0"}, {"99", "50.0"}, {"", "1.0"}}) {
         rate.enter(typed);
         EXPECT_EQ(rate.text(), shown) << typed;
     }
@@ -166,7 +167,8 @@ TEST_F(ControlsTest, ADropDownKeepsItsPositionAndStepsWithArrows) {
 TEST_F(ControlsTest, AListBoxReadsOnlyTheEntriesInView) {
     auto& list = window.add<ListBox>("List1");
     int reads = 0;
-    list.setSource({[] { return 5'000'000; }, [&reads](int index) { return ++reads, QString::number(index); }});
+    list.setSource(
+        {[] { return 5'000'000; }, [&reads](int index) { return ++reads, QString::number(index); }});
     list.onClick([&] { log.append(list.text()); });
     list.onDoubleClick(note("double"));
     showWith(list);

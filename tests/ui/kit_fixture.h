@@ -38,7 +38,8 @@ protected:
     /// What has been noted since the last call.
     std::string noted() { return std::exchange(log, {}).join(", ").toStdString(); }
     Value ask(const QString& expression) { return interpreter.evaluate(expression); }
-    static void click(Control& control, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers held = {}) {
+    static void click(Control& control, Qt::MouseButton button = Qt::LeftButton,
+                      Qt::KeyboardModifiers held = {}) {
         QTest::mouseClick(control.widget(), button, held, {8, control.height() / 2});
     }
 

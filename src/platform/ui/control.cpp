@@ -140,7 +140,9 @@ void Control::applyColors() {
     if (roles.back == QPalette::Button)
         palette.setColor(QPalette::Disabled, roles.fore, colors::disabledText);
     widget_->setPalette(palette);
-    if (qobject_cast<QAbstractButton*>(widget_) && roles.back == QPalette::Window)
+    const bool paintsNoGround =
+        qobject_cast<QAbstractButton*>(widget_) || typeid(*widget_) == typeid(QWidget);
+    if (paintsNoGround && roles.back == QPalette::Window)
         widget_->setAutoFillBackground(backColor_.isValid());
 }
 

@@ -218,10 +218,11 @@ Group::Group(const QString& title, const LayoutItem& content) : LayoutItem(new C
     column->setSpacing(theme::keySpacing);
     if (!title.isEmpty())
         column->addWidget(cardTitle(title));
-    column->addLayout(content.toLayout());
-    // Content that cannot grow stays under the title when a neighbour makes the card taller.
-    column->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Preferred));
-    column->setStretch(column->count() - 2, 1);
+    QLayout* inside = content.toLayout();
+    column->addLayout(inside);
+    // Content that does not ask for room stays under the title when a neighbour makes the card taller.
+    if (!inside->expandingDirections().testFlag(Qt::Vertical))
+        inside->setAlignment(Qt::AlignTop);
     widget_->setAccessibleName(title);
 }
 
