@@ -86,23 +86,6 @@ int Primes::nth(int place) {
     return 2 * (static_cast<int>(word * bitsPerWord) + std::countr_zero(bits)) + 1;
 }
 
-int Primes::placeFrom(double number) {
-    if (number > largest)
-        return 0;
-    if (number <= 2)
-        return 1;
-    const auto bit = static_cast<std::size_t>(clampedInt(std::ceil(number)) / 2);
-    const std::size_t lastWord = bit / bitsPerWord;
-    while (words_.size() <= lastWord)
-        sieveNextSegment();
-
-    int smaller = primesBefore_[lastWord / wordsPerBlock];
-    for (std::size_t word = lastWord - lastWord % wordsPerBlock; word < lastWord; ++word)
-        smaller += std::popcount(words_[word]);
-    const std::uint64_t lowerBits = (std::uint64_t{1} << bit % bitsPerWord) - 1;
-    return smaller + std::popcount(words_[lastWord] & lowerBits) + 1;
-}
-
 std::size_t Primes::bytesUsed() const {
     return words_.size() * sizeof(std::uint64_t) + primesBefore_.capacity() * sizeof(int) +
            strikers_.capacity() * sizeof(Striker);

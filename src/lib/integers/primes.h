@@ -21,8 +21,6 @@ public:
 
     /// The prime at a place counted from 1; 0 outside the list.
     int nth(int place);
-    /// The place of the first prime that is at least the number; 0 when the list has none.
-    int placeFrom(double number);
 
     /// The memory that the list takes at present.
     std::size_t bytesUsed() const;

@@ -1,0 +1,43 @@
+#include "lib/integers/primes.h"
+#include "ratio.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace nb::bench {
+namespace {
+
+using lib::Primes;
+
+/// One bit for each odd number, struck out in a single sweep for each prime.
+void plainSieve() {
+    constexpr std::size_t bits = Primes::largest / 2 + 1;
+    std::vector<std::uint64_t> composite(bits / 64 + 1);
+    for (std::size_t odd = 3; odd * odd <= Primes::largest; odd += 2) {
+        if ((composite[odd / 2 / 64] >> (odd / 2 % 64) & 1) != 0)
+            continue;
+        for (std::size_t bit = odd * odd / 2; bit < bits; bit += odd)
+            composite[bit / 64] |= std::uint64_t{1} << bit % 64;
+    }
+    benchmark::DoNotOptimize(composite.data());
+    benchmark::ClobberMemory();
+}
+
+RATIO_BENCHMARK(Primes) {
+    std::size_t bytes = 0;
+    const double lastPrime = seconds([&bytes] {
+        Primes primes;
+        benchmark::DoNotOptimize(primes.nth(Primes::count));
+        bytes = primes.bytesUsed();
+    });
+    const double smallTest = seconds([] { benchmark::DoNotOptimize(lib::isPrime(97)); });
+    const double sieve = seconds(plainSieve);
+    reportRatio("the 5,000,000th prime against a plain sieve", 1.5, lastPrime, sieve);
+    reportRatio("testing 97 against a plain sieve", 0.001, smallTest, sieve);
+    reportRatio("the memory of all primes against 10 MB", 1, static_cast<double>(bytes), 10e6);
+}
+
+} // namespace
+} // namespace nb::bench
