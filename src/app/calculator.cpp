@@ -2,6 +2,7 @@
 
 #include "calc/install.h"
 #include "dialogs/dialogs.h"
+#include "dialogs/library_host.h"
 #include "platform/script/interpreter.h"
 #include "platform/tables/store.h"
 
@@ -16,6 +17,7 @@ constexpr int chartSlots = 10;
 /// The subsystems, each after those that it builds on.
 void install(Program& program) {
     Context& context = program.context();
+    dialogs::installLibrary(context);
     dialogs::install(context);
     program.models().keep(calc::install(context));
 }

@@ -1,6 +1,7 @@
 #include "app/products.h"
 
 #include "dialogs/dialogs.h"
+#include "dialogs/library_host.h"
 
 namespace nb::app {
 namespace {
@@ -8,6 +9,7 @@ namespace {
 /// The subsystems, each after those that it builds on.
 void install(Program& program) {
     Context& context = program.context();
+    dialogs::installLibrary(context);
     dialogs::install(context);
 }
 

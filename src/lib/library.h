@@ -1,7 +1,5 @@
 #pragma once
 
-#include "lib/display_format.h"
-
 #include <QString>
 
 #include <functional>
@@ -16,8 +14,8 @@ namespace nb::lib {
 
 /// What a few routines need of the windows, which the library itself does not know.
 struct Host {
-    /// The present format of the main window.
-    std::function<DisplayFormat()> displayFormat;
+    /// Whether the main window shows thousands separators at present.
+    std::function<bool()> showsCommas;
     /// Shows one line for some seconds, without waiting.
     std::function<void(const QString& text, double seconds)> showNotice;
     /// Shows a brief box that counts down.

@@ -24,15 +24,19 @@ protected:
     using Cases = std::initializer_list<std::pair<const char*, Result>>;
 
     Library() {
-        const auto note = [this](const QString& first, const QString& second) { shown << first + "|" + second; };
+        const auto note = [this](const QString& first, const QString& second) {
+            shown << first + "|" + second;
+        };
         install(store, script, random,
-                {.displayFormat = [this] { return format; },
-                 .showNotice = [note](const QString& text, double seconds) { note(text, QString::number(seconds)); },
+                {.showsCommas = [] { return true; },
+                 .showNotice = [note](const QString& text,
+                                      double seconds) { note(text, QString::number(seconds)); },
                  .showBrief = note,
-                 .askText = [this, note](const QString& caption, const QString& prompt) {
-                     note(caption, prompt);
-                     return answer;
-                 }});
+                 .askText =
+                     [this, note](const QString& caption, const QString& prompt) {
+                         note(caption, prompt);
+                         return answer;
+                     }});
     }
 
     void expectTexts(Cases<const char*> cases) {
@@ -64,7 +68,6 @@ protected:
     Random random{1};
     Interpreter script{store, clock, random};
 
-    DisplayFormat format{.commas = true, .decimals = 1};
     QString answer;
     QStringList shown;
 };

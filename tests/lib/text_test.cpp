@@ -15,7 +15,6 @@ TEST_F(Library, FormatsNumbersForDisplay) {
         {"FormatNumber(1234567, .T., 13, .T.)", "1.23456700E+06"},
         {"FormatNumber('$12.50')", "12.50"},
         {"FormatNumber(.F., .F., 2)", "0.00"},
-        {"FormatNumberByCalc(1234.56)", "1,234.6"},
         {"FormatAsInCalc('2 * 600', 2, ' km')", "1,200.00 km"},
         {"FormatAsInCalc(5, 0, ' 3 ', .T., .T.)", "Mem 3: 5"},
         {"FormatAsInCalc(5, 0, 'x = ', .T.)", "x = 5"},
@@ -77,9 +76,11 @@ TEST_F(Library, CleansLists) {
         {"cPutValuesInQuotes('1,2,')", "\"1\",\"2\""},
         {"cPutValuesInQuotes('')", "\"\""},
         {"cRTZ('100')", "1"},
-        {"cRemoveTrailingZeros('100, 2.50, 3.000, 1.5E+10, 1234567890.1234567')", "100,2.5,3.,1.5E+10,1234567890.1234567"},
+        {"cRemoveTrailingZeros('100, 2.50, 3.000, 1.5E+10, 1234567890.1234567')",
+         "100,2.5,3.,1.5E+10,1234567890.1234567"},
     });
-    expectTrue({"lIsNumber(' 1.5')", "!lIsNumber('-1')", "lisCharMatch('B', 'abc')", "!lisCharMatch('', 'a')"});
+    expectTrue(
+        {"lIsNumber(' 1.5')", "!lIsNumber('-1')", "lisCharMatch('B', 'abc')", "!lisCharMatch('', 'a')"});
 
     answer = "4, x5";
     expectTexts({{"cGetValueList()", "4,5"}});

@@ -1,3 +1,4 @@
+#include "lib/display_format.h"
 #include "lib/routines/routine_groups.h"
 #include "lib/text/lists.h"
 #include "lib/text/phrases.h"
@@ -56,43 +57,52 @@ double integerOf(const Value& value) {
 void addDisplayForms(const Routines::Category& format, Interpreter& interpreter, const Host& host) {
     format.add("FormatNumber(value, commas, decimals, currency)", formatValue,
                "The value as the displays show it; 13 decimals give scientific form.");
-    format.add("FormatNumberByCalc(number)", [host](double number) { return formatNumber(number, host.displayFormat()); },
-               "The number with the calculator's commas and decimals.");
-    format.add("FormatAsInCalc(value, decimals, affix, inFront, memory)",
-               [&interpreter, host](const Value& value, const Value& decimals, const std::optional<QString>& affix,
-                                    bool inFront, bool isMemoryCell) {
-                   const Value shown = value.isText() ? interpreter.evaluate(value.text()) : value;
-                   const QString number = formatValue(shown, host.displayFormat().commas, decimals, false);
-                   return withAffix(number, affix.value_or(QString()), inFront, isMemoryCell);
-               },
-               "A number or formula with the calculator's commas, and a text before or after it.");
+    format.add(
+        "FormatAsInCalc(value, decimals, affix, inFront, memory)",
+        [&interpreter, host](const Value& value, const Value& decimals, const std::optional<QString>& affix,
+                             bool inFront, bool isMemoryCell) {
+            const Value shown = value.isText() ? interpreter.evaluate(value.text()) : value;
+            const QString number = formatValue(shown, host.showsCommas(), decimals, false);
+            return withAffix(number, affix.value_or(QString()), inFront, isMemoryCell);
+        },
+        "A number or formula with the calculator's commas, and a text before or after it.");
     format.add("ConvertToEFormat(number)", eFormat, "The number in the form 1.23456000E+05.");
 }
 
 void addPlainForms(const Routines::Category& format) {
-    format.add("nvaltostr(number)", [](double number) { return fixedText(number, 0, wideField); },
-               "The rounded whole number as a text of up to 30 digits.");
-    format.add("nvaltostrd(number, decimals)",
-               [](double number, const Value& decimals) { return fixedText(number, decimalsOf(decimals), wideField); },
-               "The number as a text with that many decimals.");
+    format.add(
+        "nvaltostr(number)", [](double number) { return fixedText(number, 0, wideField); },
+        "The rounded whole number as a text of up to 30 digits.");
+    format.add(
+        "nvaltostrd(number, decimals)",
+        [](double number, const Value& decimals) {
+            return fixedText(number, decimalsOf(decimals), wideField);
+        },
+        "The number as a text with that many decimals.");
     format.add("nIntToStr(number)", roundedText, "The rounded whole number as a text.");
     format.add("cNumtoStr(number)", roundedText, "The same as nIntToStr.");
-    format.add("INTSTR(number)", [](double number) { return fixedText(integerPart(number)); },
-               "The integer part as a text.");
+    format.add(
+        "INTSTR(number)", [](double number) { return fixedText(integerPart(number)); },
+        "The integer part as a text.");
     format.add("cConvTrim(number, width, quotes)", trimmedField,
                "The rounded whole number as a text, in double quotes if asked.");
-    format.add("nIntToStrl(number, commas)", wholeNumberText, "The digits of a whole number; empty for any other.");
-    format.add("INTVAL(value)", integerOf, "The integer part of a number, or of the number that a text begins with.");
+    format.add("nIntToStrl(number, commas)", wholeNumberText,
+               "The digits of a whole number; empty for any other.");
+    format.add("INTVAL(value)", integerOf,
+               "The integer part of a number, or of the number that a text begins with.");
 }
 
 void addSeparators(const Routines::Category& format) {
     format.add("AddCommas(digits)", groupInThrees, "The digits of a whole number grouped in threes.");
     format.add("CommaFormat(text)", groupThousands, "A number text with commas in its whole part.");
-    format.add("StripCommas(text)", [](QStringView text) { return trimBlanks(text).remove(u','); },
-               "The trimmed text without commas.");
-    format.add("RemoveCommas(text)", [](QString text) { return text.remove(u','); }, "The text without commas.");
+    format.add(
+        "StripCommas(text)", [](QStringView text) { return trimBlanks(text).remove(u','); },
+        "The trimmed text without commas.");
+    format.add(
+        "RemoveCommas(text)", [](QString text) { return text.remove(u','); }, "The text without commas.");
     format.add("cRTZ(text)", trimZeros, "The text without the zeros at its end.");
-    format.add("cRemoveTrailingZeros(list)", trimDecimalZeros, "Each number of a list without its closing decimal zeros.");
+    format.add("cRemoveTrailingZeros(list)", trimDecimalZeros,
+               "Each number of a list without its closing decimal zeros.");
 }
 
 } // namespace

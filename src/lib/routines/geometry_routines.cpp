@@ -40,7 +40,9 @@ void publishCurve(Interpreter& interpreter, const std::vector<CurvePoint>& point
 }
 
 std::optional<double> curveHeight(Array& rows, double x) {
-    const auto pointAt = [&rows](int row) { return CurvePoint{rows.at(row, 1).number(), rows.at(row, 2).number()}; };
+    const auto pointAt = [&rows](int row) {
+        return CurvePoint{rows.at(row, 1).number(), rows.at(row, 2).number()};
+    };
     CurvePoint from = pointAt(1);
     for (int row = 2; row <= rows.rows(); ++row) {
         const CurvePoint to = pointAt(row);
@@ -56,25 +58,29 @@ std::optional<double> curveHeight(Array& rows, double x) {
 void addGeometryRoutines(Interpreter& interpreter) {
     const auto geometry = interpreter.routines().category("Geometry");
     geometry.add("DMStodecimal(text, radians)", angleOf, "Decimal degrees, or radians, from \"40.26.46N\".");
-    geometry.add("DecDegtodms(degrees, latitude)",
-                 [&interpreter](double degrees, bool isLatitude) {
-                     const Coordinate coordinate = isLatitude ? Coordinate::Latitude : Coordinate::Longitude;
-                     publishAngle(interpreter, degreesToDms(degrees, coordinate));
-                 },
-                 "Puts degrees, minutes, seconds and the hemisphere into the array cvx.");
+    geometry.add(
+        "DecDegtodms(degrees, latitude)",
+        [&interpreter](double degrees, bool isLatitude) {
+            const Coordinate coordinate = isLatitude ? Coordinate::Latitude : Coordinate::Longitude;
+            publishAngle(interpreter, degreesToDms(degrees, coordinate));
+        },
+        "Puts degrees, minutes, seconds and the hemisphere into the array cvx.");
     geometry.add("LLDIST(lat1, lon1, lat2, lon2)", betweenPlaces(greatCircleMiles),
                  "The great-circle distance between two places in statute miles.");
     geometry.add("LLDISTKM(lat1, lon1, lat2, lon2)", betweenPlaces(greatCircleKilometres),
                  "The great-circle distance between two places in kilometers.");
-    geometry.add("DoBezier(x1, y1, x2, y2, x3, y3, x4, y4)",
-                 [&interpreter](double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4) {
-                     publishCurve(interpreter, sampleBezier({{{x1, y1}, {x2, y2}, {x3, y3}, {x4, y4}}}));
-                     return QString(curvePointsName);
-                 },
-                 "Samples a cubic Bézier curve into the array aDensePoints, and gives that name.");
-    geometry.add("GetBezier(x)",
-                 [&interpreter](double x) { return curveHeight(*interpreter.get(curvePointsName).array(), x); },
-                 "y at x on the curve of the last DoBezier; null outside it.");
+    geometry.add(
+        "DoBezier(x1, y1, x2, y2, x3, y3, x4, y4)",
+        [&interpreter](double x1, double y1, double x2, double y2, double x3, double y3, double x4,
+                       double y4) {
+            publishCurve(interpreter, sampleBezier({{{x1, y1}, {x2, y2}, {x3, y3}, {x4, y4}}}));
+            return QString(curvePointsName);
+        },
+        "Samples a cubic Bézier curve into the array aDensePoints, and gives that name.");
+    geometry.add(
+        "GetBezier(x)",
+        [&interpreter](double x) { return curveHeight(*interpreter.get(curvePointsName).array(), x); },
+        "y at x on the curve of the last DoBezier; null outside it.");
 }
 
 } // namespace nb::lib

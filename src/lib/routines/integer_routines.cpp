@@ -1,3 +1,4 @@
+#include "lib/display_format.h"
 #include "lib/integers/primes.h"
 #include "lib/integers/whole_numbers.h"
 #include "lib/reference_tables.h"
@@ -18,7 +19,7 @@ Value testPrime(double number, bool show, const Host& host) {
     const bool prime = isPrime(whole);
     if (!show)
         return prime ? 1 : 0;
-    const QString digits = formatNumber(whole, {.commas = host.displayFormat().commas, .decimals = 0});
+    const QString digits = formatNumber(whole, {.commas = host.showsCommas(), .decimals = 0});
     host.showBrief("Prime Result", quoted(digits) + (prime ? " IS Prime" : " IS NOT Prime"));
     return true;
 }
@@ -53,12 +54,17 @@ void addPrimes(const Routines::Category& integers, Store& store, Random& random,
     const auto nthPrime = [&store](double place) { return goToPrime(store[primeTable], place); };
     integers.add("Primen(n)", nthPrime, "The n-th prime, for n up to 5,000,000; otherwise 0.");
     integers.add("PRIME(n)", nthPrime, "The same as Primen.");
-    integers.add("LISPRIME(x)", [](double x) { return isPrime(x) ? 1 : 0; }, "1 when x is exactly a prime, else 0.");
-    integers.add("IsPrime(x, show)", [host](double x, bool show) { return testPrime(x, show, host); },
-                 "1 when the rounded size of x is a prime, else 0. With show, a box tells the answer.");
-    integers.add("GETPRIME(x)",
-                 [&random](double x) { return primeBelow(x > 0 ? x : randomBetween(Primes::largest, random.fraction())); },
-                 "The largest prime below x, up to 86,028,121; a random prime for 0.");
+    integers.add(
+        "LISPRIME(x)", [](double x) { return isPrime(x) ? 1 : 0; }, "1 when x is exactly a prime, else 0.");
+    integers.add(
+        "IsPrime(x, show)", [host](double x, bool show) { return testPrime(x, show, host); },
+        "1 when the rounded size of x is a prime, else 0. With show, a box tells the answer.");
+    integers.add(
+        "GETPRIME(x)",
+        [&random](double x) {
+            return primeBelow(x > 0 ? x : randomBetween(Primes::largest, random.fraction()));
+        },
+        "The largest prime below x, up to 86,028,121; a random prime for 0.");
 }
 
 void addSequences(const Routines::Category& integers, const Host& host) {

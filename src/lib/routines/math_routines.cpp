@@ -49,8 +49,10 @@ void addArithmetic(const Routines::Category& math) {
     math.add("XtotheY(x, y)", power, "x to the power y. With a fractional y, the result has the sign of x.");
     math.add("RTP(x, y)", positivePower, "A positive x raised to the power y.");
     math.add("NthRoot(x, n)", nthRoot, "The n-th root of x; x itself when there is none.");
-    math.add("SQR(x)", [](double x) { return x * x; }, "x squared.");
-    math.add("Cube(x)", [](double x) { return x * x * x; }, "x cubed.");
+    math.add(
+        "SQR(x)", [](double x) { return x * x; }, "x squared.");
+    math.add(
+        "Cube(x)", [](double x) { return x * x * x; }, "x cubed.");
     math.add("CubeRoot(x)", cubeRoot, "The cube root of x.");
     math.add("Integer(x)", integerPart, "x without its fraction.");
     math.add("LN(x)", naturalLog, "The natural logarithm; x itself when it is not positive.");
@@ -58,17 +60,22 @@ void addArithmetic(const Routines::Category& math) {
     math.add("FutValFixed(amount, percent, years)", compounded, "What an amount grows to at a yearly rate.");
     math.add("HeronArea(a, b, c)", heronArea, "The area of the triangle with these three sides.");
     math.add("nInc(value, step)", stepped, "The value plus the step: 1 when left out, -1 for .T.");
-    math.add("CV()", [] { return speedOfLight; }, "The speed of light in meters per second.");
+    math.add(
+        "CV()", [] { return speedOfLight; }, "The speed of light in meters per second.");
 }
 
 void addStatistics(const Routines::Category& statistics, Random& random) {
-    statistics.add("AVG(numbers)", meanOfLeadingNumbers, "The mean, up to the first value that is no number.");
+    statistics.add("AVG(numbers)", meanOfLeadingNumbers,
+                   "The mean, up to the first value that is no number.");
     statistics.add("Median(numbers)", medianOfNumbers, "The middle one of the numbers.");
-    statistics.add("Range(numbers)", rangeOfNumbers, "The largest minus the smallest of two or more numbers.");
-    statistics.add("RANDX(bound)", [&random](double bound) { return randomUpTo(bound, random.fraction()); },
-                   "A random whole number from 0 to the bound, at most 99.");
-    statistics.add("RandBtwn(n)", [&random](double n) { return randomBetween(n, random.fraction()); },
-                   "A random whole number from 1 to n - 2.");
+    statistics.add("Range(numbers)", rangeOfNumbers,
+                   "The largest minus the smallest of two or more numbers.");
+    statistics.add(
+        "RANDX(bound)", [&random](double bound) { return randomUpTo(bound, random.fraction()); },
+        "A random whole number from 0 to the bound, at most 99.");
+    statistics.add(
+        "RandBtwn(n)", [&random](double n) { return randomBetween(n, random.fraction()); },
+        "A random whole number from 1 to n - 2.");
 }
 
 void addConversions(const Routines::Category& units) {
