@@ -21,6 +21,11 @@ void addEngineRoutines(Context& context, Calculator& calculator) {
                     calculator.transfer(value, caption.value_or(QString()));
             },
             "Puts a value into the active level, and on the tape behind a caption.");
+    context.routines.category("Formatting")
+        .add(
+            "FormatNumberByCalc(number)",
+            [&](double number) { return calculator.format().decimalText(number); },
+            "The number with the calculator's commas and decimals.");
 }
 
 void applyCurrentUserFunction(Context& context, Calculator& calculator) {
