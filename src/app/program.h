@@ -19,7 +19,7 @@ class Program;
 
 /// What makes a Program the calculator or the companion.
 struct Product {
-    /// Names the working folder.
+    /// Names the working folder and the icon.
     QString name;
     /// The module whose closing ends the program.
     QString mainWindow;

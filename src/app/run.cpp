@@ -5,6 +5,7 @@
 #include "platform/desktop/termination.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
 
 namespace nb::app {
@@ -28,6 +29,7 @@ int run(int argc, char** argv, const Product& product) {
     const QApplication application(argc, argv);
     QApplication::setApplicationName(product.name);
     QApplication::setApplicationVersion(version());
+    QApplication::setWindowIcon(QIcon(":/icons/" + product.name + ".svg"));
     QApplication::setQuitOnLastWindowClosed(false);
     try {
         runUntilEnded(product);
