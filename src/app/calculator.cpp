@@ -3,6 +3,8 @@
 #include "calc/install.h"
 #include "dialogs/dialogs.h"
 #include "dialogs/library_host.h"
+#include "memory/install.h"
+#include "memory/memory.h"
 #include "platform/script/interpreter.h"
 #include "platform/tables/store.h"
 
@@ -19,7 +21,8 @@ void install(Program& program) {
     Context& context = program.context();
     dialogs::installLibrary(context);
     dialogs::install(context);
-    program.models().keep(calc::install(context));
+    calc::Models& calc = program.models().keep(calc::install(context));
+    program.models().keep(memory::install(context, calc));
 }
 
 void declareChartNames(Context& context) {

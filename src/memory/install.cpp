@@ -1,0 +1,36 @@
+#include "memory/install.h"
+
+#include "calc/install.h"
+#include "memory/memory.h"
+#include "memory/panel/key_captions.h"
+#include "memory/scripting/members.h"
+#include "memory/scripting/routines.h"
+#include "memory/settings.h"
+#include "memory/statistics/regression_table.h"
+#include "platform/script/interpreter.h"
+#include "platform/tables/store.h"
+#include "platform/ui/context.h"
+
+namespace nb::memory {
+
+std::unique_ptr<Memory> install(Context& context, calc::Models& calc) {
+    context.store.declare(cellTable, subsetTable, regressionTable, keyCaptionTable);
+    context.store.declare(settings::domain, settings::frozenAt, settings::firstSwapCell,
+                          settings::secondSwapCell, settings::swapsLabels, settings::scrollStripColour);
+
+    context.interpreter.set("oLastMemCell", 0);
+
+    auto memory = std::make_unique<Memory>(context.store, calc.calculator());
+    addReadingRoutines(context, *memory);
+    addWritingRoutines(context, *memory);
+    addStatisticRoutines(context, *memory);
+    addKeyRoutines(context, *memory);
+
+    addCellMembers(calc.members(), *memory);
+    addDisplayMembers(calc.members(), context, *memory);
+    addMaintenanceMembers(calc.members(), context, *memory);
+    addFunctionMembers(calc.members(), context, *memory);
+    return memory;
+}
+
+} // namespace nb::memory

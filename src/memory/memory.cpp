@@ -1,0 +1,191 @@
+#include "memory/memory.h"
+
+#include "calc/engine/calculator.h"
+#include "memory/settings.h"
+#include "platform/core/error.h"
+#include "platform/tables/store.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace nb::memory {
+
+namespace {
+
+void requireFinite(double value) {
+    if (!std::isfinite(value))
+        throw Error("The value is too large to be stored in the memory.");
+}
+
+} // namespace
+
+Memory::Memory(Store& store, calc::Calculator& calculator)
+    : calculator_(calculator),
+      cells_(store[cellTable]),
+      backups_(cells_.table()),
+      domain_(store.get(settings::domain)),
+      domainWords_(wordsOf(domain_)) {
+    connections_ += calculator.formatChanged.connect([this] { followFormat(); });
+
+    // Scripts write to the table directly, and an action that cannot be saved is taken back.
+    connections_ += cells_.table().changed.connect([this] {
+        if (cells_.table().revision() != announcedRevision_)
+            announce();
+    });
+    followFormat();
+}
+
+int Memory::add(double value, const std::optional<QString>& label, AddOptions options) {
+    requireFinite(value);
+    const int number = options.inNewCell ? count() + 1 : nextFreeCell();
+    change(options.backup, [&] { fill(number, value, label); });
+    return number;
+}
+
+void Memory::overwriteDisplayed(const std::vector<LabelledValue>& entries) {
+    for (const LabelledValue& entry : entries)
+        requireFinite(entry.value);
+
+    change(Backup::Take, [&] {
+        int position = 0;
+        for (const LabelledValue& entry : entries) {
+            const int cell = displayed().cellAt(++position);
+            cells_[cell].set({{cellTable.value, entry.value}, {cellTable.label, entry.label}});
+            highlight(cell);
+        }
+        reformat();
+    });
+}
+
+double Memory::value(int cell) const {
+    return cells_.has(cell) ? cells_[cell][cellTable.value] : 0;
+}
+
+QString Memory::label(int cell) const {
+    return cells_.has(cell) ? cells_[cell][cellTable.label].trimmed() : QString();
+}
+
+DisplayedSet Memory::displayed() const {
+    return {.first = cells_.has(firstDisplayed_) ? firstDisplayed_ : 1, .cellCount = count()};
+}
+
+void Memory::showFrom(int cell) {
+    change(Backup::Skip, [&] { firstDisplayed_ = cell; });
+}
+
+int Memory::selected() const {
+    return std::min(selected_, count());
+}
+
+void Memory::select(int cell) {
+    change(Backup::Skip, [&] { selected_ = std::max(cell, 1); });
+}
+
+void Memory::setDomain(Domain domain) {
+    change(Backup::Skip, [&] {
+        domain_ = domain;
+        if (isKnown(domain))
+            domainWords_ = wordsOf(domain);
+        store().set(settings::domain, domain);
+    });
+}
+
+void Memory::setStatisticsDomain(Domain domain) {
+    change(Backup::Skip, [&] { statisticsDomain_ = domain; });
+}
+
+void Memory::change(Backup backup, const std::function<void()>& work) {
+    ++changeDepth_;
+    try {
+        if (backup == Backup::Take)
+            backups_.take();
+        work();
+    } catch (...) {
+        endChange();
+        throw;
+    }
+    endChange();
+}
+
+void Memory::changeEach(Backup backup, const RecordFilter& matches, const std::function<void(Record)>& edit) {
+    change(backup, [&] {
+        // A user's condition may add or remove cells, so the end is looked up at each step.
+        for (int cell = 1; cell <= count(); ++cell) {
+            if (!matches || matches(cells_[cell]))
+                edit(cells_[cell]);
+        }
+    });
+}
+
+void Memory::recompute(Backup backup, const RecordFilter& matches, const std::function<void(Record)>& edit) {
+    change(backup, [&] {
+        try {
+            changeEach(Backup::Skip, matches, edit);
+        } catch (const Error&) {
+            reformat();
+            throw;
+        }
+        reformat();
+    });
+}
+
+void Memory::fill(int cell, double value, const std::optional<QString>& label) {
+    change(Backup::Skip, [&] {
+        const bool isNew = cell == count() + 1;
+        const Record record = isNew ? cells_.append() : cells_[cell];
+        setValue(record, value, calculator_.format().text(value));
+        record.set({{cellTable.label, label.value_or(QString::number(cell))}, {cellTable.checked, false}});
+        if (isNew || !displayed().contains(cell))
+            select(cell);
+        toHighlight_ = {cell};
+    });
+}
+
+void Memory::write(int cell, double value) {
+    requireFinite(value);
+    change(Backup::Skip,
+           [&] { setValue(cells_[cell], value, value == 0 ? QString() : calculator_.format().text(value)); });
+}
+
+void Memory::reformat() {
+    rewriteTexts([this](double value) { return calculator_.format().decimalText(value); });
+}
+
+void Memory::highlight(int cell) {
+    change(Backup::Skip, [&] { toHighlight_.push_back(cell); });
+}
+
+void Memory::goTo(int cell) {
+    store().select(&cells_.table());
+    cells_.table().goTo(cell);
+}
+
+void Memory::followFormat() {
+    if (calculator_.mode() == calc::NumberMode::Binary)
+        rewriteTexts([this](double value) { return calculator_.format().text(value); });
+    else
+        reformat();
+}
+
+void Memory::rewriteTexts(const std::function<QString(double)>& textOf) {
+    changeEach(Backup::Skip, {},
+               [&](Record cell) { cell.set(cellTable.text, textOf(cell[cellTable.value])); });
+}
+
+void Memory::endChange() {
+    if (--changeDepth_ > 0)
+        return;
+
+    cells_.growTo(setSize);
+    firstDisplayed_ = displayed().first;
+    selected_ = selected();
+    announcedRevision_ = cells_.table().revision();
+
+    const std::vector<int> highlighted = std::exchange(toHighlight_, {});
+    changed();
+    if (!highlighted.empty())
+        written(highlighted);
+}
+
+} // namespace nb::memory
