@@ -1,6 +1,8 @@
 #include "app/products.h"
 
 #include "calc/install.h"
+#include "charts/data/chart_copy.h"
+#include "charts/install.h"
 #include "dialogs/dialogs.h"
 #include "dialogs/library_host.h"
 #include "memory/install.h"
@@ -9,12 +11,9 @@
 #include "platform/tables/store.h"
 
 #include <QDir>
-#include <QRegularExpression>
 
 namespace nb::app {
 namespace {
-
-constexpr int chartSlots = 10;
 
 /// The subsystems, each after those that it builds on.
 void install(Program& program) {
@@ -22,30 +21,15 @@ void install(Program& program) {
     dialogs::installLibrary(context);
     dialogs::install(context);
     calc::Models& calc = program.models().keep(calc::install(context));
+    charts::install(context);
     program.models().keep(memory::install(context, calc));
-}
-
-void declareChartNames(Context& context) {
-    context.routines.category("Charts").add(
-        "IsMSChartRegistered", [] { return true; },
-        "Whether the alternate chart can be drawn. It is built in, so it can.");
-    context.interpreter.dimension("cplotvar", chartSlots, 2);
-    context.interpreter.dimension("oplotx", chartSlots);
-    context.interpreter.set("nplot", 0);
-    context.interpreter.set("ccfndx", false);
 }
 
 void startUp(Program& program) {
     Context& context = program.context();
-    declareChartNames(context);
+    context.interpreter.set("ccfndx", false);
     // A failure shows when a tape is saved.
     QDir().mkpath(context.desktop.folders.paperTapes());
-}
-
-void dropChartCopies(Store& store) {
-    const QRegularExpression chartCopy("^TBL[0-9]+$", QRegularExpression::CaseInsensitiveOption);
-    for (const QString& name : store.tableNames().filter(chartCopy))
-        store.drop(name);
 }
 
 void shutDown(Program& program) {
@@ -54,7 +38,7 @@ void shutDown(Program& program) {
         if (Table* table = store.find(name))
             table->compact();
     }
-    dropChartCopies(store);
+    charts::dropChartCopies(store);
 }
 
 } // namespace

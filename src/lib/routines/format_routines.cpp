@@ -27,14 +27,6 @@ QString formatValue(const Value& value, bool commas, const Value& decimals, bool
     return currency ? formatCurrency(number, format) : formatNumber(number, format);
 }
 
-QString withAffix(const QString& number, const QString& affix, bool inFront, bool isMemoryCell) {
-    if (affix.isEmpty())
-        return number;
-    if (!inFront)
-        return number + affix;
-    return isMemoryCell ? "Mem " + trimBlanks(affix) + ": " + number : affix + number;
-}
-
 QString roundedText(double number) {
     return fixedText(number);
 }

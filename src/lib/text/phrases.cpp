@@ -56,4 +56,12 @@ QString isoToTimeStamp(const QString& iso) {
     return QString("%1/%2/%3::%4").arg(month, day, year, time);
 }
 
+QString withAffix(const QString& value, const QString& affix, bool inFront, bool isMemoryCell) {
+    if (affix.isEmpty())
+        return value;
+    if (!inFront)
+        return value + affix;
+    return isMemoryCell ? "Mem " + trimBlanks(affix) + ": " + value : affix + value;
+}
+
 } // namespace nb::lib

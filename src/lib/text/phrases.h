@@ -30,4 +30,7 @@ QString longQuarterLabel(int quarter, std::optional<int> year = {});
 /// Turns "2024-03-05T14:07:09" into "03/05/2024::14:07:09".
 QString isoToTimeStamp(const QString& iso);
 
+/// A value's text with an affix behind or in front of it; for a memory cell, "Mem affix: value".
+QString withAffix(const QString& value, const QString& affix, bool inFront, bool isMemoryCell);
+
 } // namespace nb::lib

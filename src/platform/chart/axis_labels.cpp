@@ -28,13 +28,21 @@ AxisLabels::AxisLabels(const QStringList& texts, const TextStyle& style, Qt::Edg
 }
 
 QMarginsF AxisLabels::margins(double inset) const {
-    QRectF reach;
-    for (const Label& label : labels_)
-        reach |= label.boundsAt(offsetOf(label));
-    const auto beyondCorner = [&](double length) { return std::max(length - inset, 0.0); };
-    if (edge_ == Qt::BottomEdge)
-        return {beyondCorner(-reach.left()), 0, beyondCorner(reach.right()), reach.bottom()};
-    return {-reach.left(), beyondCorner(-reach.top()), 0, beyondCorner(reach.bottom())};
+    // What a label reaches beyond the two corners, and away from the axis.
+    double before = 0;
+    double after = 0;
+    double away = 0;
+    const bool below = edge_ == Qt::BottomEdge;
+    const double length = 2 * inset * static_cast<double>(labels_.size());
+    double place = inset;
+    for (const Label& label : labels_) {
+        const QRectF reach = label.boundsAt(offsetOf(label));
+        before = std::max(before, -(below ? reach.left() : reach.top()) - place);
+        after = std::max(after, (below ? reach.right() : reach.bottom()) - (length - place));
+        away = std::max(away, below ? reach.bottom() : -reach.left());
+        place += 2 * inset;
+    }
+    return below ? QMarginsF(before, 0, after, away) : QMarginsF(away, before, 0, after);
 }
 
 void AxisLabels::keepClearOf(double distance) {

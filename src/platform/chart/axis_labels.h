@@ -17,7 +17,7 @@ public:
     /// Measures the texts for a plot that, with its labels, has the size `room`.
     AxisLabels(const QStringList& texts, const TextStyle& style, Qt::Edge edge, QSizeF room);
 
-    /// The room that the labels need around the plot, if the outer ones stand `inset` from its corners.
+    /// The room that the labels need around the plot, if each has at least `inset` of the axis on both sides.
     QMarginsF margins(double inset) const;
 
     /// Moves the labels at least this far from their axis.

@@ -123,9 +123,10 @@ QBrush shapeBrush(const Look& look, const QColor& color) {
     return blend(look.gradient.direction, stops);
 }
 
-QBrush roundBrush(const QColor& color, Direction across) {
-    return blend(across,
-                 {{0, lit(color, -0.12)}, {0.3, lit(color, 0.32)}, {0.65, color}, {1, lit(color, -0.3)}});
+QBrush roundingBrush(int opacity, Direction across) {
+    const auto shadow = [&](double share) { return faded(QColor(0, 0, 0, opacity), share); };
+    const auto gleam = [&](double share) { return faded(QColor(255, 255, 255, opacity), share); };
+    return blend(across, {{0, shadow(0.12)}, {0.3, gleam(0.32)}, {0.65, shadow(0)}, {1, shadow(0.3)}});
 }
 
 QBrush backgroundBrush(const Background& background) {

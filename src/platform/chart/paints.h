@@ -26,8 +26,8 @@ QColor shapeColor(const Look& look, int index, int count);
 /// The look's brush in the given colour.
 QBrush shapeBrush(const Look& look, const QColor& color);
 
-/// The shading that makes a bar look round.
-QBrush roundBrush(const QColor& color, Direction across);
+/// The gleam and shadow that, laid over a bar, make it look round.
+QBrush roundingBrush(int opacity, Direction across);
 
 /// The brush for the sheet behind the chart.
 QBrush backgroundBrush(const Background& background);

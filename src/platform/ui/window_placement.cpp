@@ -150,7 +150,8 @@ void Window::dockBeside(Window& other, Side side, QPoint offset) {
 void Window::rememberBounds(const SettingInfo& left, const SettingInfo& top, const SettingInfo* width,
                             const SettingInfo* height) {
     Store& store = context_.store;
-    if (width && height && pixelsIn(store.settingValue(*width)) > 0)
+    if (width && height &&
+        std::max(pixelsIn(store.settingValue(*width)), pixelsIn(store.settingValue(*height))) > 0)
         resize(pixelsIn(store.settingValue(*width)), pixelsIn(store.settingValue(*height)));
     const QPoint stored(pixelsIn(store.settingValue(left)), pixelsIn(store.settingValue(top)));
     if (!stored.isNull())

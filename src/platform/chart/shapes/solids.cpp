@@ -73,10 +73,9 @@ void addCylinder(Sheet& sheet, const Plot& plot, const Section& low, const Secti
     QPolygonF body = low.arc(outermost);
     std::ranges::reverse(body);
     body += high.arc(outermost);
-    const QBrush fill = sheet.look.brush == Brush::Gradient
-                            ? shapeBrush(sheet.look, color)
-                            : roundBrush(color, lying ? Direction::TopToBottom : Direction::LeftToRight);
-    sheet.scene.add({.points = body, .fill = fill, .item = item});
+    sheet.addFace(body, color, light::front, item);
+    sheet.scene.add(
+        {body, roundingBrush(color.alpha(), lying ? Direction::TopToBottom : Direction::LeftToRight)});
     if (!plot.isFlat())
         sheet.addFace(high.arc(0) + high.arc(std::numbers::pi), color, lying ? light::side : light::top,
                       item);

@@ -1,8 +1,7 @@
 #include "platform/ui/controls/text_box.h"
 
-#include "platform/core/date_text.h"
 #include "platform/core/error.h"
-#include "platform/core/number_text.h"
+#include "platform/core/value_text.h"
 #include "platform/ui/internal/line_editor.h"
 #include "platform/ui/theme/colors.h"
 #include "platform/ui/theme/theme.h"
@@ -13,17 +12,6 @@
 
 namespace nb {
 namespace {
-
-QString textOf(const Value& value) {
-    switch (value.kind()) {
-    case Value::Kind::Null: return {};
-    case Value::Kind::Number: return shortestText(value.number());
-    case Value::Kind::Flag: return value.flag() ? "T" : "F";
-    case Value::Kind::Date: return dateText(value.date());
-    case Value::Kind::DateTime: return dateTimeText(value.dateTime());
-    default: return value.text();
-    }
-}
 
 /// Lets a function decide, and adjust, what the user may type.
 class TypingFilter : public QValidator {
@@ -192,7 +180,7 @@ TextBox::TextBox(Container& parent, const QString& name, const QString& text) : 
 }
 
 void TextBox::showValue(const Value& value) {
-    showText(textOf(value));
+    showText(valueText(value));
     value_ = value.isNull() ? Value("") : value;
 }
 

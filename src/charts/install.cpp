@@ -1,0 +1,17 @@
+#include "charts/install.h"
+
+#include "charts/data/chart_tables.h"
+#include "charts/look/look_settings.h"
+#include "charts/window/chart_commands.h"
+#include "platform/tables/store.h"
+#include "platform/ui/context.h"
+
+namespace nb::charts {
+
+void install(Context& context) {
+    context.store.declare(chartTypes, alternateChartTypes, colorOptions, savedChartLabels);
+    declareChartSettings(context.store);
+    installChartWindows(context);
+}
+
+} // namespace nb::charts
