@@ -4,7 +4,13 @@
 #include "calc/names.h"
 #include "calc/scripting/engine_members.h"
 #include "calc/scripting/engine_routines.h"
+#include "calc/scripting/key_commands.h"
+#include "calc/scripting/script_runner.h"
 #include "calc/storage/calculator_storage.h"
+#include "calc/window/companions.h"
+#include "calc/window/levels/levels_window.h"
+#include "calc/window/main_window.h"
+#include "platform/tables/store.h"
 #include "platform/ui/context.h"
 #include "platform/ui/window_registry.h"
 
@@ -30,6 +36,12 @@ std::unique_ptr<Models> install(Context& context) {
     addEngineMethods(models->members(), calculator);
     models->members().addMethod("DoUdf()", [&] { applyCurrentUserFunction(context, calculator); });
     addEngineRoutines(context, calculator);
+    addKeyCommands(context);
+    addScriptRunners(context);
+
+    context.store.declare(functionsWindowWasOpen);
+    context.windows.add<MainWindow>({mainWindowModule, mainWindowName}, std::ref(*models));
+    context.windows.add<LevelsWindow>({levelsWindowModule, levelsWindowName}, std::ref(calculator));
     return models;
 }
 

@@ -66,7 +66,9 @@ std::optional<KeyStroke> toKeyStroke(const QKeyEvent& event) {
     const std::optional<int> code = codeOf(event, held);
     if (!code)
         return std::nullopt;
-    return KeyStroke{*code, held, event.key()};
+    // The numeric pad's "*" is a multiplication sign, which tells it apart from Shift+8.
+    const bool isPadStar = event.key() == Qt::Key_Asterisk && event.modifiers().testFlag(Qt::KeypadModifier);
+    return KeyStroke{*code, held, isPadStar ? Qt::Key_multiply : event.key()};
 }
 
 MousePress toMousePress(const QMouseEvent& event) {

@@ -31,7 +31,17 @@ public:
             natural.height()};
     }
 
+    /// Runs in place of Qt's handling of the access key, which clicks late, and never when it is shared.
+    Action accessKeyTyped;
+
 protected:
+    bool event(QEvent* event) override {
+        if (event->type() != QEvent::Shortcut)
+            return QPushButton::event(event);
+        accessKeyTyped();
+        return true;
+    }
+
     void keyPressEvent(QKeyEvent* event) override {
         if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
             click();
@@ -58,6 +68,19 @@ KeyButton* buttonOf(const Key& key) {
     return static_cast<KeyButton*>(key.widget());
 }
 
+/// Of the keys that share an access key, the oldest one that can be clicked has it.
+void pressByAccessKey(const Key& typed) {
+    for (Control* control : typed.parent()->controls()) {
+        auto* button = qobject_cast<QPushButton*>(control->widget());
+        if (!button || !button->isEnabled() || !button->isVisible() ||
+            button->shortcut() != buttonOf(typed)->shortcut())
+            continue;
+        if (button->focusPolicy() != Qt::NoFocus)
+            button->setFocus(Qt::ShortcutFocusReason);
+        return button->click();
+    }
+}
+
 } // namespace
 
 Key::Key(Container& parent, const QString& name, const QString& caption, const QString& toolTip)
@@ -66,6 +89,7 @@ Key::Key(Container& parent, const QString& name, const QString& caption, const Q
     if (!toolTip.isEmpty())
         setToolTip(toolTip);
     widget()->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    buttonOf(*this)->accessKeyTyped = [this] { pressByAccessKey(*this); };
     QObject::connect(buttonOf(*this), &QPushButton::clicked, [this] { fireForUser({EventKind::Click}); });
 }
 

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/core/value.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace nb {
+struct Context;
+}
+
+namespace nb::calc {
+
+class MainWindow;
+
+/// Runs a script and gives its result, or reports its error to the user and gives nothing.
+std::optional<Value> runScript(Context& context, const QString& script);
+
+/// Registers the routines that run a script once, or at every tick of the script timer.
+void addScriptRunners(Context& context);
+
+/// Gives the main window the script timer, `Timer4`.
+void addScriptTimer(MainWindow& window);
+
+} // namespace nb::calc
