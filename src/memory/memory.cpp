@@ -98,6 +98,7 @@ void Memory::setStatisticsDomain(Domain domain) {
 void Memory::change(Backup backup, const std::function<void()>& work) {
     ++changeDepth_;
     try {
+        cells_.growTo(setSize);
         if (backup == Backup::Take)
             backups_.take();
         work();

@@ -38,6 +38,9 @@ int DisplayedSet::firstOfNextPage() const {
 }
 
 int stepRound(int cell, int steps, int cellCount) {
+    // A script can empty the table; it is filled up again when that action ends.
+    if (cellCount == 0)
+        return 1;
     const int remainder = (cell - 1 + steps) % cellCount;
     return (remainder + cellCount) % cellCount + 1;
 }

@@ -113,14 +113,16 @@ void removeDuplicates(Memory& memory) {
 }
 
 void rotate(Memory& memory, Rotation rotation, Backup backup) {
-    std::vector<int> order = memory.cells().numbers();
-    std::ranges::rotate(order, rotation == Rotation::Up ? order.begin() + 1 : order.end() - 1);
-    memory.change(backup, [&] { reorder(memory, order); });
+    memory.change(backup, [&] {
+        std::vector<int> order = memory.cells().numbers();
+        std::ranges::rotate(order, rotation == Rotation::Up ? order.begin() + 1 : order.end() - 1);
+        reorder(memory, order);
+    });
 }
 
 void shuffle(Memory& memory, Random& random, Reach reach, Shuffled what, Backup backup) {
-    const std::vector<int> sources = drawSources(memory, random, reach);
     memory.change(backup, [&] {
+        const std::vector<int> sources = drawSources(memory, random, reach);
         if (what == Shuffled::WholeCells)
             memory.cells().keep(sources);
         else

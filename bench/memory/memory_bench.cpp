@@ -1,0 +1,112 @@
+#include "memory/memory.h"
+#include "memory/operations/arranging.h"
+#include "memory/operations/importing.h"
+#include "platform/tables/store.h"
+#include "ratio.h"
+#include "support/test_program.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <sqlite3.h>
+
+using namespace nb;
+using namespace nb::bench;
+using namespace nb::memory;
+
+namespace {
+
+constexpr int manyCells = largestRequestedCount;
+constexpr int fewerCells = 9'999;
+
+/// That many numbers in no order, with every tenth a repeat.
+std::string sampleText(int count) {
+    constexpr long long stride = 7'919;
+    std::string text;
+    for (int index = 0; index < count; ++index)
+        text += std::to_string(index * stride % (count - count / 10)) + ".25,";
+    return text;
+}
+
+/// A whole program whose memory holds the samples.
+struct FilledProgram {
+    explicit FilledProgram(int count) : text(sampleText(count)) { import(); }
+
+    Memory& memory() { return *app.program().models().find<Memory>(); }
+    void import() {
+        importNumbers(memory(), readNumbers(text));
+        memory().store().commit();
+    }
+
+    test::TestProgram app;
+    std::string text;
+};
+
+double secondsPerKey(int cells, const QString& script) {
+    constexpr int presses = 200;
+    FilledProgram program(cells);
+    return seconds([&] {
+        for (int press = 0; press < presses; ++press) {
+            program.app.run(script);
+            QCoreApplication::processEvents();
+        }
+    });
+}
+
+double secondsForPass(int cells, const QString& script) {
+    FilledProgram program(cells);
+    return seconds([&] { program.app.run(script); }, [&] { program.import(); });
+}
+
+double secondsForImport(int cells) {
+    FilledProgram program(cells);
+    return seconds([&] { program.import(); });
+}
+
+double secondsForBareCopy(Table& cells) {
+    QTemporaryDir folder;
+    Store(folder.path()).copy(cells, "cells");
+
+    sqlite3* database = nullptr;
+    sqlite3_open(Store::databasePath(folder.path()).toUtf8(), &database);
+    const auto run = [&](const char* sql) { sqlite3_exec(database, sql, nullptr, nullptr, nullptr); };
+    run("PRAGMA synchronous = NORMAL; PRAGMA secure_delete = OFF");
+    const double taken = seconds([&] { run("CREATE TABLE copy AS SELECT * FROM cells"); },
+                                 [&] { run("DROP TABLE IF EXISTS copy"); });
+    sqlite3_close(database);
+    return taken;
+}
+
+} // namespace
+
+RATIO_BENCHMARK(KeysDoNotScan) {
+    for (const char* script : {"oCalc.Command7.Click()\noCalc.Command25.Click()", "oCalc.Command30.Click()"}) {
+        reportRatio(QString(script).section('\n', 0, 0).toStdString() + " at 99,999 cells against 8", 2,
+                    secondsPerKey(manyCells, script), secondsPerKey(setSize, script));
+    }
+}
+
+RATIO_BENCHMARK(RollingBackup) {
+    FilledProgram program(manyCells);
+    const auto backUp = [&] { program.app.run("oCalc.BackupMem()"); };
+    for (int generation = 1; generation <= Backups::generations; ++generation)
+        backUp();
+    reportRatio("a rolling backup against a bare copy", 1.5, seconds(backUp),
+                secondsForBareCopy(program.memory().cells().table()));
+}
+
+RATIO_BENCHMARK(PassesOverAllCells) {
+    constexpr double bar = 15;
+    reportRatio("import, 99,999 against 9,999", bar, secondsForImport(manyCells), secondsForImport(fewerCells));
+
+    const std::pair<std::string, QString> passes[] = {
+        {"sort", "CalcMemSort(.T.)"},
+        {"duplicate removal", "oCalc.EliminateDuplicateValues()"},
+        {"a function", "oCalc.SetMemCalcDomain(1)\noCalc.Memfn('Sqrt', 1, .T.)"},
+        {"a change of decimals", "oCalc.SetDecimalTo(7)\noCalc.SetDecimalTo(3)"},
+    };
+    for (const auto& [name, script] : passes) {
+        reportRatio(name + ", 99,999 against 9,999", bar, secondsForPass(manyCells, script),
+                    secondsForPass(fewerCells, script));
+    }
+}

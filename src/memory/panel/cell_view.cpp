@@ -1,0 +1,88 @@
+#include "memory/panel/cell_view.h"
+
+#include "calc/engine/calculator.h"
+#include "memory/operations/check_marks.h"
+#include "memory/operations/clearing.h"
+#include "memory/panel/tips.h"
+#include "platform/core/text.h"
+#include "platform/ui/theme/theme.h"
+
+#include <QWidget>
+
+namespace nb::memory {
+
+namespace {
+
+constexpr int valueDigits = 19;
+constexpr int labelDigits = 12;
+constexpr int labelIndent = 5;
+
+} // namespace
+
+CellView::CellView(Window& window, Memory& memory, const Names& names, std::function<int()> cell)
+    : PanelPart(window, memory), valueBox(window, names.valueBox), label(window, names.label),
+      checkBox(window, names.checkBox), toKey(window, names.toKey), fromKey(window, names.fromKey),
+      cell_(std::move(cell)) {
+    makeIconKey(toKey, "arrow-right", "To memory");
+    makeIconKey(fromKey, "arrow-left", "From memory");
+    setUpValueBox();
+    setUpLabel();
+    setUpCheckBox();
+    followMemory([this] { showLabelAndMark(); });
+}
+
+void CellView::onStore(Action store) {
+    toKey.onMouseDown([this, store = std::move(store)](const MousePress& press) {
+        if (press.held != Held::None && press.held != Held::Shift)
+            return;
+        const bool shift = press.held == Held::Shift;
+        if (press.button == MouseButton::Right)
+            clearCell(memory_, cell(), shift ? LabelAfterClearing::Reset : LabelAfterClearing::Kept);
+        if (press.button != MouseButton::Left)
+            return;
+        if (shift)
+            memory_.calculator().finishEntry(calc::Taping::Silent);
+        store();
+    });
+}
+
+void CellView::opensLabelMenu(int labelNumber) {
+    const auto open = [this, labelNumber] { callMethod(window_, "MemPopUp", {cell(), labelNumber}); };
+    label.onClick(open);
+    label.onRightClick(open);
+}
+
+void CellView::setUpValueBox() {
+    valueBox.setDisplayLook(colors::yellow);
+    valueBox.setWidthInDigits(valueDigits);
+    valueBox.widget()->setFixedHeight(theme::compactHeight);
+    valueBox.refuseFocus();
+    valueBox.setTag("m");
+    valueBox.dragsValue([this] {
+        return DraggedValue{.text = memory_.cells()[cell()][cellTable.text], .number = memory_.value(cell())};
+    });
+}
+
+void CellView::setUpLabel() {
+    label.setElided();
+    label.setWidthInDigits(labelDigits);
+    label.widget()->setContentsMargins(labelIndent, 0, labelIndent, 0);
+    label.setTag("l");
+    label.setToolTip("Right-click to redefine label parameters or use the mouse wheel to scroll memory");
+    label.dragsValue([this] { return DraggedValue{.text = label.caption(), .tag = "l"}; });
+    scrollsMemory(label);
+}
+
+void CellView::setUpCheckBox() {
+    checkBox.setToolTip([this] { return checkBoxTip(checkBox.isChecked()); });
+    checkBox.onChange([this] { setChecked(memory_, cell(), checkBox.isChecked()); });
+}
+
+void CellView::showLabelAndMark() {
+    const Record shown = memory_.cells()[cell()];
+    label.setCaption(trimRight(shown[cellTable.label]));
+    label.setColors(colorFromNumber(shown[cellTable.labelBackground]), colorFromNumber(shown[cellTable.labelColour]));
+    checkBox.setChecked(shown[cellTable.checked]);
+}
+
+} // namespace nb::memory
