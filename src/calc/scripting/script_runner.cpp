@@ -18,8 +18,7 @@ namespace {
 constexpr const char* timerName = "Timer4";
 
 void report(Context& context, const Error& error) {
-    const QString detail = error.detail().isEmpty() ? QString() : ": " + error.detail();
-    dialogs::warn(context, "Execution Halted -Error Condition", error.message() + detail);
+    dialogs::warn(context, scriptErrorTitle, scriptErrorText(error));
 }
 
 Value runStoredScript(Context& context, int number) {
@@ -54,6 +53,10 @@ Control& controlOf(Context& context, const QString& windowName, const QString& n
 }
 
 } // namespace
+
+QString scriptErrorText(const Error& error) {
+    return error.detail().isEmpty() ? error.message() : error.message() + ": " + error.detail();
+}
 
 std::optional<Value> runScript(Context& context, const QString& script) {
     try {

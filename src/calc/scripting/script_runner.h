@@ -8,11 +8,18 @@
 
 namespace nb {
 struct Context;
-}
+class Error;
+} // namespace nb
 
 namespace nb::calc {
 
 class MainWindow;
+
+/// The title of the warning that reports a script's error.
+inline constexpr const char* scriptErrorTitle = "Execution Halted -Error Condition";
+
+/// The text of that warning: the message, and the detail if there is one.
+QString scriptErrorText(const Error& error);
 
 /// Runs a script and gives its result, or reports its error to the user and gives nothing.
 std::optional<Value> runScript(Context& context, const QString& script);
