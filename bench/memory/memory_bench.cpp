@@ -80,7 +80,8 @@ double secondsForBareCopy(Table& cells) {
 } // namespace
 
 RATIO_BENCHMARK(KeysDoNotScan) {
-    for (const char* script : {"oCalc.Command7.Click()\noCalc.Command25.Click()", "oCalc.Command30.Click()"}) {
+    for (const char* script :
+         {"oCalc.Command7.Click()\noCalc.Command25.Click()", "oCalc.Command30.Click()"}) {
         reportRatio(QString(script).section('\n', 0, 0).toStdString() + " at 99,999 cells against 8", 2,
                     secondsPerKey(manyCells, script), secondsPerKey(setSize, script));
     }
@@ -97,7 +98,8 @@ RATIO_BENCHMARK(RollingBackup) {
 
 RATIO_BENCHMARK(PassesOverAllCells) {
     constexpr double bar = 15;
-    reportRatio("import, 99,999 against 9,999", bar, secondsForImport(manyCells), secondsForImport(fewerCells));
+    reportRatio("import, 99,999 against 9,999", bar, secondsForImport(manyCells),
+                secondsForImport(fewerCells));
 
     const std::pair<std::string, QString> passes[] = {
         {"sort", "CalcMemSort(.T.)"},

@@ -1,5 +1,6 @@
 #include "memory/commands.h"
 
+#include "calc/scripting/script_runner.h"
 #include "dialogs/dialogs.h"
 #include "lib/text/phrases.h"
 #include "memory/operations/cell_functions.h"
@@ -81,8 +82,7 @@ void runStoredScriptOnDomain(Context& context, Memory& memory, int scriptNumber)
     try {
         runScriptOnCells(memory, Script(context.interpreter, script), memory.cellsOf(memory.domain()));
     } catch (const Error& error) {
-        const QString detail = error.detail().isEmpty() ? "" : ": " + error.detail();
-        dialogs::warnInside(context, "Execution Halted -Error Condition", error.message() + detail);
+        dialogs::warnInside(context, calc::scriptErrorTitle, calc::scriptErrorText(error));
     }
 }
 

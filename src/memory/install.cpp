@@ -1,8 +1,10 @@
 #include "memory/install.h"
 
 #include "calc/install.h"
+#include "calc/window/main_window.h"
 #include "memory/memory.h"
 #include "memory/panel/key_captions.h"
+#include "memory/panel/memory_panel.h"
 #include "memory/scripting/members.h"
 #include "memory/scripting/routines.h"
 #include "memory/settings.h"
@@ -10,6 +12,7 @@
 #include "platform/script/interpreter.h"
 #include "platform/tables/store.h"
 #include "platform/ui/context.h"
+#include "platform/ui/layouts.h"
 
 namespace nb::memory {
 
@@ -30,6 +33,10 @@ std::unique_ptr<Memory> install(Context& context, calc::Models& calc) {
     addDisplayMembers(calc.members(), context, *memory);
     addMaintenanceMembers(calc.members(), context, *memory);
     addFunctionMembers(calc.members(), context, *memory);
+
+    calc.extendMainWindow([&model = *memory](calc::MainWindow& window) {
+        window.addAt(calc::Slot::Memory, window.add<MemoryPanel>(model));
+    });
     return memory;
 }
 

@@ -14,7 +14,8 @@ namespace nb::memory {
 
 class Memory;
 
-/// Registers the memory's tables, settings, routines and members. The memory must outlive every window.
+/// Registers the memory's tables, settings, routines and members, and puts its panel on the main window.
+/// The memory must outlive every window.
 std::unique_ptr<Memory> install(Context& context, calc::Models& calc);
 
 } // namespace nb::memory

@@ -3,7 +3,11 @@
 #include "memory/operations/check_marks.h"
 #include "memory/operations/global_functions.h"
 #include "memory/operations/key_functions.h"
-#include "platform/script/routines.h"
+#include "platform/core/error.h"
+#include "platform/desktop/clock.h"
+#include "platform/desktop/random.h"
+#include "platform/script/interpreter.h"
+#include "platform/script/script.h"
 
 namespace nb::memory {
 
@@ -67,6 +71,21 @@ TEST_F(MemoryTest, ACellFunctionLeavesValuesOutsideItsRange) {
     EXPECT_EQ(values(), (Values{-4, 3, 1, 0, 0, 0, 0, 0}));
     EXPECT_EQ(text(2), "3.00");
     EXPECT_EQ(backupCount(), 2);
+}
+
+TEST_F(MemoryTest, AScriptKeepsItsPlaceAndWhatItDidBeforeAnError) {
+    Clock clock;
+    Random random;
+    Interpreter interpreter(store, clock, random);
+    interpreter.expose(
+        "result", [&] { return memory.scriptResult; },
+        [&](const Value& value) { memory.scriptResult = value; });
+
+    hold({1, 4, 0, 5});
+    const Script reciprocal(interpreter, "result = 1 / Calc.memoryn\nGOTO(8)");
+    EXPECT_THROW(runScriptOnCells(memory, reciprocal, {}), Error);
+    EXPECT_EQ(values(), (Values{1, 0.25, 0, 5, 0, 0, 0, 0}));
+    EXPECT_EQ(text(2), "0.25");
 }
 
 } // namespace nb::memory

@@ -9,7 +9,6 @@
 #include "platform/desktop/desktop.h"
 #include "platform/tables/store.h"
 #include "platform/ui/menus/context_menu.h"
-#include "platform/ui/theme/theme.h"
 
 namespace nb::memory {
 
@@ -27,7 +26,9 @@ constexpr QColor justFrozen{234, 0, 0};
 } // namespace
 
 BackupAndSwapKeys::BackupAndSwapKeys(Window& window, Memory& memory)
-    : PanelPart(window, memory), firstCell_(window, "swap1", cellNumberMask), secondCell_(window, "swap2", cellNumberMask),
+    : PanelPart(window, memory),
+      firstCell_(window, "swap1", cellNumberMask),
+      secondCell_(window, "swap2", cellNumberMask),
       feedbackTimer_(window, "Timer3", feedbackMilliseconds, WindowTimer::Ticks::Once) {
     connectBackupKeys();
     connectSwapKey();
@@ -39,16 +40,14 @@ BackupAndSwapKeys::BackupAndSwapKeys(Window& window, Memory& memory)
 }
 
 Row BackupAndSwapKeys::backupLayout() {
-    for (Key* key : {&restore_, &freeze_}) {
-        key->setCompact();
-        key->setFixedWidth(theme::controlHeight);
-    }
+    makeSquare(restore_);
+    makeSquare(freeze_);
     return keyRow({restore_, freeze_});
 }
 
 Row BackupAndSwapKeys::swapLayout() {
     for (NumberBox* box : {&firstCell_, &secondCell_})
-        box->setFixedSize(swapBoxWidth, theme::compactHeight);
+        box->setFixedWidth(swapBoxWidth);
     return keyRow({firstCell_, swap_, secondCell_, withLabel_});
 }
 
@@ -60,15 +59,17 @@ void BackupAndSwapKeys::connectBackupKeys() {
                "Right-click open backup menu to:\r"
                "  Restore memory from one of the last five iterative backups \r"
                "  Freeze a backup\r"
-               "  Restore frozen backup set on " + frozenStamp();
+               "  Restore frozen backup set on " +
+               frozenStamp();
     });
     restore_.onClick([this] { undoLatestChange(memory_); });
     restore_.onRightClick([this] { offerBackups(); });
 
-    freeze_.setAccessKey('F');
+    // This key has no access key, because Alt+F opens the File menu.
     freeze_.setToolTip([this] {
-        return alternatives({R"(Click to set new "Frozen" Backup)",
-                             "Right-click to restore (Unfreeze) \"Frozen\" backup set on: \r   [" + frozenStamp() + "]"});
+        return alternatives(
+            {R"(Click to set new "Frozen" Backup)",
+             "Right-click to restore (Unfreeze) \"Frozen\" backup set on: \r   [" + frozenStamp() + "]"});
     });
     freeze_.onClick([this] { freezeNow(); });
     freeze_.onRightClick([this] {
@@ -80,7 +81,8 @@ void BackupAndSwapKeys::connectBackupKeys() {
 void BackupAndSwapKeys::offerBackups() {
     Menu menu;
     for (int generation = 1; generation <= Backups::generations; ++generation)
-        menu.push_back(bar(QString("Restore B/U -%1").arg(generation), [this, generation] { restoreBackup(memory_, generation); }));
+        menu.push_back(bar(QString("Restore B/U -%1").arg(generation),
+                           [this, generation] { restoreBackup(memory_, generation); }));
     menu.push_back(separator());
     menu.push_back(bar("Set Frozen B/U", [this] { freezeNow(); }));
     menu.push_back(bar("Restore Frozen B/U", [this] { restoreFrozen(memory_); }));
@@ -115,7 +117,8 @@ void BackupAndSwapKeys::connectSwapBoxes() {
 
     const auto enableSwapKey = [this] { swap_.setEnabled(canSwapChosenCells(memory_)); };
     for (NumberBox* box : {&firstCell_, &secondCell_}) {
-        box->setToolTip([this] { return R"(Enter value in valid range: "1" to )" + quotedNumber(memory_.count()); });
+        box->setToolTip(
+            [this] { return R"(Enter value in valid range: "1" to )" + quotedNumber(memory_.count()); });
         box->onAnyChange(enableSwapKey);
         followMemory([box] { box->refresh(); });
     }

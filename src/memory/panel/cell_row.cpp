@@ -29,8 +29,10 @@ CellView::Names namesAt(int position) {
 } // namespace
 
 CellRow::CellRow(Window& window, Memory& memory, Highlight& highlight, int position)
-    : CellView(window, memory, namesAt(position), [&memory, position] { return memory.displayed().cellAt(position); }),
-      number(window, QString("memloc%1").arg(position)), position_(position) {
+    : CellView(window, memory, namesAt(position),
+               [&memory, position] { return memory.displayed().cellAt(position); }),
+      number(window, QString("memloc%1").arg(position)),
+      position_(position) {
     for (Control* control : std::initializer_list<Control*>{&number, &checkBox, &toKey, &fromKey})
         control->setTag(QString::number(position));
 
@@ -38,9 +40,11 @@ CellRow::CellRow(Window& window, Memory& memory, Highlight& highlight, int posit
     connectValueBox();
     connectKeys();
     opensLabelMenu(labelNumberAt(position));
-    label.acceptsDrop([this](const DraggedValue& dropped) {
-        callMethod(window_, "UpdateStoredLabel", {cell(), dropped.text.trimmed()});
-    }, "lt");
+    label.acceptsDrop(
+        [this](const DraggedValue& dropped) {
+            callMethod(window_, "UpdateStoredLabel", {cell(), dropped.text.trimmed()});
+        },
+        "lt");
 
     const auto showValue = [this, &highlight] {
         number.setCaption(QString::number(cell()));
@@ -67,7 +71,8 @@ void CellRow::connectNumber() {
 void CellRow::connectValueBox() {
     valueBox.setToolTip([this] { return valueBoxTip(memory_); });
     scrollsMemory(valueBox);
-    valueBox.acceptsDrop([this](const DraggedValue& dropped) { storeDropped(memory_, cell(), dropped.number, dropped.text); });
+    valueBox.acceptsDrop(
+        [this](const DraggedValue& dropped) { storeDropped(memory_, cell(), dropped.number, dropped.text); });
     valueBox.onRightClick([this] {
         if (memory_.calculator().mode() == calc::NumberMode::Decimal)
             callMethod(window_, "Mainmempopup2", {position_});

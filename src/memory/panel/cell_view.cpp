@@ -13,6 +13,7 @@ namespace nb::memory {
 
 namespace {
 
+constexpr double valuePoints = 10.5;
 constexpr int valueDigits = 19;
 constexpr int labelDigits = 12;
 constexpr int labelIndent = 5;
@@ -20,8 +21,12 @@ constexpr int labelIndent = 5;
 } // namespace
 
 CellView::CellView(Window& window, Memory& memory, const Names& names, std::function<int()> cell)
-    : PanelPart(window, memory), valueBox(window, names.valueBox), label(window, names.label),
-      checkBox(window, names.checkBox), toKey(window, names.toKey), fromKey(window, names.fromKey),
+    : PanelPart(window, memory),
+      valueBox(window, names.valueBox),
+      label(window, names.label),
+      checkBox(window, names.checkBox),
+      toKey(window, names.toKey),
+      fromKey(window, names.fromKey),
       cell_(std::move(cell)) {
     makeIconKey(toKey, "arrow-right", "To memory");
     makeIconKey(fromKey, "arrow-left", "From memory");
@@ -54,8 +59,8 @@ void CellView::opensLabelMenu(int labelNumber) {
 
 void CellView::setUpValueBox() {
     valueBox.setDisplayLook(colors::yellow);
+    valueBox.setFontSize(valuePoints);
     valueBox.setWidthInDigits(valueDigits);
-    valueBox.widget()->setFixedHeight(theme::compactHeight);
     valueBox.refuseFocus();
     valueBox.setTag("m");
     valueBox.dragsValue([this] {
@@ -67,6 +72,7 @@ void CellView::setUpLabel() {
     label.setElided();
     label.setWidthInDigits(labelDigits);
     label.widget()->setContentsMargins(labelIndent, 0, labelIndent, 0);
+    label.widget()->setFixedHeight(theme::controlHeight);
     label.setTag("l");
     label.setToolTip("Right-click to redefine label parameters or use the mouse wheel to scroll memory");
     label.dragsValue([this] { return DraggedValue{.text = label.caption(), .tag = "l"}; });
@@ -81,7 +87,8 @@ void CellView::setUpCheckBox() {
 void CellView::showLabelAndMark() {
     const Record shown = memory_.cells()[cell()];
     label.setCaption(trimRight(shown[cellTable.label]));
-    label.setColors(colorFromNumber(shown[cellTable.labelBackground]), colorFromNumber(shown[cellTable.labelColour]));
+    label.setColors(colorFromNumber(shown[cellTable.labelBackground]),
+                    colorFromNumber(shown[cellTable.labelColour]));
     checkBox.setChecked(shown[cellTable.checked]);
 }
 

@@ -24,25 +24,32 @@ ClearKeys::ClearKeys(Window& window, Memory& memory) : PanelPart(window, memory)
                                   "Shift-Right-click to clear only all Mem Values"}));
     all_.onMouseDown([this](const MousePress& press) { pressClearAll(press); });
     // Not a click handler, which would run once more when the user lets go of the button.
-    all_.addMethod("Click", [this](Arguments arguments) { clearAll(context_, memory_, confirmationOf(arguments)); });
+    all_.addMethod("Click",
+                   [this](Arguments arguments) { clearAll(context_, memory_, confirmationOf(arguments)); });
 
-    checked_.setToolTip(alternatives({"Click to Clear ALL checked  memory values", displayedOnlyAction("checked")}));
-    checked_.onClickWith([this](Arguments arguments) { clearChecked(context_, memory_, confirmationOf(arguments)); });
+    checked_.setToolTip(
+        alternatives({"Click to Clear ALL checked  memory values", displayedOnlyAction("checked")}));
+    checked_.onClickWith(
+        [this](Arguments arguments) { clearChecked(context_, memory_, confirmationOf(arguments)); });
     checked_.onRightClick([this] { clear(memory_, Clearing::CheckedDisplayed); });
 
-    unchecked_.setToolTip(alternatives({"Click to Clear ALL unchecked Memory Values", displayedOnlyAction("unchecked")}));
-    unchecked_.onClickWith([this](Arguments arguments) { clearUnchecked(context_, memory_, confirmationOf(arguments)); });
+    unchecked_.setToolTip(
+        alternatives({"Click to Clear ALL unchecked Memory Values", displayedOnlyAction("unchecked")}));
+    unchecked_.onClickWith(
+        [this](Arguments arguments) { clearUnchecked(context_, memory_, confirmationOf(arguments)); });
     unchecked_.onRightClick([this] { clear(memory_, Clearing::UncheckedDisplayed); });
 }
 
 Row ClearKeys::layout() {
     for (Key* key : {&all_, &checked_, &unchecked_})
-        key->setCompact();
+        makeNarrow(*key);
     return keyRow({all_, checked_, unchecked_});
 }
 
 void ClearKeys::pressClearAll(const MousePress& press) {
-    const auto is = [&](MouseButton button, Held held) { return press.button == button && press.held == held; };
+    const auto is = [&](MouseButton button, Held held) {
+        return press.button == button && press.held == held;
+    };
 
     if (is(MouseButton::Left, Held::None)) {
         clearAll(context_, memory_, Confirm::Ask);

@@ -2,7 +2,6 @@
 
 #include "memory/operations/arranging.h"
 #include "memory/panel/tips.h"
-#include "platform/ui/theme/theme.h"
 
 namespace nb::memory {
 
@@ -25,8 +24,8 @@ CountKeys::CountKeys(Window& window, Memory& memory)
 
 Row CountKeys::layout() {
     constexpr int spinnerWidth = 72;
-    wanted_.setFixedSize(spinnerWidth, theme::compactHeight);
-    set_.setCompact();
+    wanted_.setFixedWidth(spinnerWidth);
+    makeNarrow(set_);
     return keyRow({wanted_, set_});
 }
 
@@ -43,8 +42,9 @@ QString CountKeys::spinnerTip() const {
 QString CountKeys::setKeyTip() const {
     if (!asksForChange())
         return {};
-    return QString(wanted_.integer() < memory_.count() ? "Reduce" : "Increase") + " number of memory cells from " +
-           quotedNumber(memory_.count()) + " to " + quotedNumber(wanted_.integer());
+    return QString(wanted_.integer() < memory_.count() ? "Reduce" : "Increase") +
+           " number of memory cells from " + quotedNumber(memory_.count()) + " to " +
+           quotedNumber(wanted_.integer());
 }
 
 } // namespace nb::memory

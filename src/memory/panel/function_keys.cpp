@@ -20,14 +20,17 @@ constexpr int rowKeyWidth = 34;
 constexpr int globalKeyDigits = 9;
 
 MenuItem setToBar(const Key& key, const QString& prompt, const QString& code, Action define) {
-    return bar("Set to " + prompt, std::move(define)).disabledWhen([&key, code] { return key.caption().trimmed() == code; });
+    return bar("Set to " + prompt, std::move(define)).disabledWhen([&key, code] {
+        return key.caption().trimmed() == code;
+    });
 }
 
 } // namespace
 
 FunctionKeys::FunctionKeys(Window& window, Memory& memory) : PanelPart(window, memory) {
     for (int position = 1; position <= setSize; ++position)
-        connectRowKey(rowKeys_.emplace_back(window, QString("Command%1").arg(firstKeyNumber + position - 1)), position);
+        connectRowKey(rowKeys_.emplace_back(window, QString("Command%1").arg(firstKeyNumber + position - 1)),
+                      position);
     connectRowKey(spareKey_, sparePosition);
     spareKey_.setVisible(false);
     connectGlobalKey();
@@ -43,11 +46,12 @@ FunctionKeys::FunctionKeys(Window& window, Memory& memory) : PanelPart(window, m
 }
 
 void FunctionKeys::connectRowKey(Key& key, int position) {
-    key.setCompact();
+    makeNarrow(key);
     key.setFixedWidth(rowKeyWidth);
     key.setToolTip([this, &key, position] {
         const KeyFunction* function = findKeyFunction(key.caption());
-        return function ? functionKeyTip(memory_, *function, memory_.displayed().cellAt(position)) : QString();
+        return function ? functionKeyTip(memory_, *function, memory_.displayed().cellAt(position))
+                        : QString();
     });
     // By way of the window's member, because a script may have given the key a cell function's name.
     key.onClick([this, &key, position] { callMethod(window_, "Memfn", {key.caption(), position}); });
@@ -72,7 +76,8 @@ void FunctionKeys::offerRowFunctions(Key& key) {
 
 void FunctionKeys::connectGlobalKey() {
     globalKey.setWidthInDigits(globalKeyDigits);
-    setTipOnceEntered(globalKey, "Add current calc level to each memory value and update the memory to the new value",
+    setTipOnceEntered(globalKey,
+                      "Add current calc level to each memory value and update the memory to the new value",
                       [this] { return globalKeyTip(memory_, globalKey.caption()); });
     globalKey.onClick([this] { applyGlobalCode(memory_, globalKey.caption()); });
     globalKey.onRightClick([this] { offerGlobalCodes(); });

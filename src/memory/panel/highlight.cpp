@@ -54,7 +54,8 @@ void Highlight::mark(std::vector<int> cells) {
 }
 
 QString Highlight::markedBox(std::size_t index) const {
-    const auto position = index < cells_.size() ? memory_.displayed().positionOf(cells_[index]) : std::nullopt;
+    const auto position =
+        index < cells_.size() ? memory_.displayed().positionOf(cells_[index]) : std::nullopt;
     return position ? valueBoxName(*position) : "0";
 }
 

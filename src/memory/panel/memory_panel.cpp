@@ -25,9 +25,19 @@ namespace {
 
 /// The controls follow the memory by themselves, so each of these only has them look again.
 constexpr const char* refreshingMembers[] = {
-    "CheckMemSwapEnabled", "CheckSwapEnable", "ChkMemButtonsEnabled", "ChkTTMButtonsEnabled", "GetMemLocTT",
-    "SetCheckButtons",     "setmfxtip",       "SetOverMemValTip",     "SettfmTip",            "SetttmTip",
-    "UpdateCombo3",        "UpdateMemLabel",  "UpdateSetMem",
+    "CheckMemSwapEnabled",
+    "CheckSwapEnable",
+    "ChkMemButtonsEnabled",
+    "ChkTTMButtonsEnabled",
+    "GetMemLocTT",
+    "SetCheckButtons",
+    "setmfxtip",
+    "SetOverMemValTip",
+    "SettfmTip",
+    "SetttmTip",
+    "UpdateCombo3",
+    "UpdateMemLabel",
+    "UpdateSetMem",
 };
 
 LayoutItem titled(Label& title, const LayoutItem& keys) {
@@ -79,7 +89,8 @@ MemoryPanel::Parts::Parts(Window& window, Memory& memory) : PanelPart(window, me
 
     status_.setBold(true);
     followMemory([this] {
-        status_.setCaption(QString("Memory: [%1]      Dom: [%2]").arg(memory_.count()).arg(memory_.domainWords().brief));
+        status_.setCaption(
+            QString("Memory: [%1]      Dom: [%2]").arg(memory_.count()).arg(memory_.domainWords().brief));
     });
     addMembers();
 }
@@ -114,6 +125,7 @@ LayoutItem MemoryPanel::Parts::layout() {
     const Column content{
         Row{storeKey_.key, functionKeys_.globalKey, Stretch{}, status_}.spacing(theme::keySpacing),
         cellsLayout(),
+        Stretch{},
         Rule{},
         keysLayout(),
     };
@@ -128,20 +140,21 @@ LayoutItem MemoryPanel::Parts::cellsLayout() {
     Grid table;
     for (int position = 1; position <= setSize; ++position) {
         CellRow& row = rows[position - 1];
-        table.addRow({row.number, functionKeys_.at(position), row.fromKey, row.toKey, Grow{row.valueBox, valueShare},
-                      Grow{row.label, labelShare}, row.checkBox});
+        table.addRow({row.number, functionKeys_.at(position), row.fromKey, row.toKey,
+                      Grow{row.valueBox, valueShare}, Grow{row.label, labelShare}, row.checkBox});
     }
     table.add(Span{scrollKeys_.layout(), 1, setSize}, 0, scrollColumn);
 
     table.addRow({Span{selector_.caption, scrollColumn}});
-    table.addRow({Span{selector_.list, 2}, selector_.fromKey, selector_.toKey, selector_.valueBox, selector_.label,
-                  selector_.checkBox});
+    table.addRow({Span{selector_.list, 2}, selector_.fromKey, selector_.toKey, selector_.valueBox,
+                  selector_.label, selector_.checkBox});
     return table.spacing(rowSpacing);
 }
 
 LayoutItem MemoryPanel::Parts::keysLayout() {
     const Row checkAndBackup{group("Check", checking_), group("Backup", backupAndSwapKeys_.backupLayout())};
-    const Row countAndStep{titled(countKeys_.caption, countKeys_.layout()), group("Step", stepKeys_.layout())};
+    const Row countAndStep{titled(countKeys_.caption, countKeys_.layout()),
+                           group("Step", stepKeys_.layout())};
     Grid groups{
         {checkAndBackup, group("Clear", clearing_)},
         {group("Swap", backupAndSwapKeys_.swapLayout()), countAndStep},

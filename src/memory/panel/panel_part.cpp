@@ -37,10 +37,19 @@ Row keyRow(std::initializer_list<LayoutItem> keys) {
     return row;
 }
 
+void makeNarrow(Key& key) {
+    key.setCompact();
+    key.widget()->setMinimumHeight(theme::controlHeight);
+}
+
+void makeSquare(Key& key) {
+    makeNarrow(key);
+    key.setFixedWidth(theme::controlHeight);
+}
+
 void makeIconKey(Key& key, const QString& icon, const QString& spokenName) {
     key.setIcon(":/memory/" + icon + ".svg");
-    key.setCompact();
-    key.setFixedWidth(theme::controlHeight);
+    makeSquare(key);
     key.widget()->setAccessibleName(spokenName);
 }
 

@@ -41,12 +41,18 @@ protected:
 };
 
 /// The gap between the panel's rows, and between the controls of one.
-inline constexpr int rowSpacing = 3;
+inline constexpr int rowSpacing = 4;
 
 /// Related keys side by side.
 Row keyRow(std::initializer_list<LayoutItem> keys);
 
-/// Makes a key small and square, with one of the panel's pictures, named for screen readers.
+/// Makes a key no wider than its caption, and as high as the boxes beside it.
+void makeNarrow(Key& key);
+
+/// Makes a key for one letter.
+void makeSquare(Key& key);
+
+/// Makes a key square, with one of the panel's pictures, named for screen readers.
 void makeIconKey(Key& key, const QString& icon, const QString& spokenName);
 
 /// Shows a fixed tooltip until the pointer first enters, and a computed one from then on.

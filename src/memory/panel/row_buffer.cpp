@@ -16,7 +16,9 @@ enum BufferColumn { TextColumn = 1, ValueColumn, ModeColumn, LabelColumn, CheckC
 } // namespace
 
 RowBuffer::RowBuffer(Window& window, Memory& memory, std::deque<CellRow>& rows)
-    : PanelPart(window, memory), rows_(rows), buffer_(std::make_shared<Array>(setSize, CheckColumn)),
+    : PanelPart(window, memory),
+      rows_(rows),
+      buffer_(std::make_shared<Array>(setSize, CheckColumn)),
       dragged_(std::make_shared<Array>(ValueColumn)) {
     followMemory([this] { load(); });
     addStoringMembers();
@@ -44,7 +46,8 @@ void RowBuffer::addStoringMembers() {
     window_.addMethod("UpdateMem", [this](Arguments) {
         std::vector<LabelledValue> entries;
         for (int position = 1; position <= setSize; ++position)
-            entries.push_back({rows_[position - 1].label.caption(), buffer_->at(position, ValueColumn).number()});
+            entries.push_back(
+                {rows_[position - 1].label.caption(), buffer_->at(position, ValueColumn).number()});
         memory_.overwriteDisplayed(entries);
     });
 }

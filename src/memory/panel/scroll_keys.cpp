@@ -17,7 +17,8 @@ constexpr QColor restingStrip{233, 233, 233};
 constexpr int columnWidth = 40;
 
 QString arrowTip(const QString& way) {
-    return lib::eitherTip("Click to scroll memory " + way + " one cell", " Right-click to scroll " + way + " 8 cells");
+    return lib::eitherTip("Click to scroll memory " + way + " one cell",
+                          " Right-click to scroll " + way + " 8 cells");
 }
 
 } // namespace
@@ -26,7 +27,8 @@ ScrollKeys::ScrollKeys(Window& window, Memory& memory) : PanelPart(window, memor
     connectEnds();
     connectArrows();
     connectStrip();
-    window.addProperty("nscrollcolor", [this] { return stripColour(); }, [this](QColor colour) { setStripColour(colour); });
+    window.addProperty(
+        "nscrollcolor", [this] { return stripColour(); }, [this](QColor colour) { setStripColour(colour); });
 }
 
 LayoutItem ScrollKeys::layout() {
@@ -37,11 +39,11 @@ LayoutItem ScrollKeys::layout() {
 }
 
 void ScrollKeys::connectEnds() {
-    top_.setCompact();
+    makeNarrow(top_);
     top_.setAccessKey('T');
     top_.onClick([this] { memory_.showFrom(1); });
 
-    bottom_.setCompact();
+    makeNarrow(bottom_);
     bottom_.setAccessKey('B');
     bottom_.onClick([this] { memory_.showFrom(memory_.displayed().firstOfLastPage()); });
 
@@ -68,8 +70,9 @@ void ScrollKeys::connectArrows() {
 void ScrollKeys::connectStrip() {
     strip_.setBackColor(restingStrip);
     strip_.setBorderColor(colors::hairline);
-    strip_.setToolTip(alternatives({"Scroll memory up or down using mouse wheel", "Click to go to top of memory",
-                                    "Right-click to go to bottom of memory", "Double-click to change highlight color"}));
+    strip_.setToolTip(
+        alternatives({"Scroll memory up or down using mouse wheel", "Click to go to top of memory",
+                      "Right-click to go to bottom of memory", "Double-click to change highlight color"}));
     strip_.onHover([this](bool over) { strip_.setBackColor(over ? stripColour() : restingStrip); });
 
     scrollsMemory(strip_);

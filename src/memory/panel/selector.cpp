@@ -16,12 +16,12 @@ namespace nb::memory {
 Selector::Selector(Window& window, Memory& memory, Highlight& highlight)
     : CellView(window, memory, {"Text15", "FloatMemLabel", "Check10", "Command55", "Command56"},
                [&memory] { return memory.selected(); }),
-      caption(window, "MCLabel", "Mem Cell"), list(window, "Combo3") {
+      caption(window, "MCLabel", "Mem Cell"),
+      list(window, "Combo3") {
     constexpr int labelNumberInMenu = 19;
     opensLabelMenu(labelNumberInMenu);
     caption.setQuiet();
     caption.widget()->setContentsMargins(0, theme::keySpacing, 0, 0);
-    list.widget()->setFixedHeight(theme::compactHeight);
     connectList();
     connectDrops();
     connectKeys();
@@ -36,14 +36,17 @@ Selector::Selector(Window& window, Memory& memory, Highlight& highlight)
 }
 
 void Selector::connectList() {
-    list.setSource({.count = [this] { return memory_.count(); }, .text = [](int cell) { return QString::number(cell); }});
+    list.setSource({.count = [this] { return memory_.count(); },
+                    .text = [](int cell) { return QString::number(cell); }});
     list.setToolTip("Use mouse wheel to scroll mem loc up or down");
     list.onAnyChange([this] {
         if (!isShowingChoice_)
             memory_.select(list.index());
     });
 
-    const auto step = [this](int direction) { memory_.select(stepRound(cell(), direction, memory_.count())); };
+    const auto step = [this](int direction) {
+        memory_.select(stepRound(cell(), direction, memory_.count()));
+    };
     list.onWheel(step);
     valueBox.onWheel(step);
     valueBox.setToolTip("Use mouse wheel to scroll this memory location");
@@ -56,9 +59,12 @@ void Selector::connectDrops() {
             memory_.highlight(cell());
         });
     });
-    label.acceptsDrop([this](const DraggedValue& dropped) {
-        memory_.change(Backup::Skip, [&] { memory_.cells()[cell()].set(cellTable.label, dropped.text.trimmed()); });
-    }, "lt");
+    label.acceptsDrop(
+        [this](const DraggedValue& dropped) {
+            memory_.change(Backup::Skip,
+                           [&] { memory_.cells()[cell()].set(cellTable.label, dropped.text.trimmed()); });
+        },
+        "lt");
 }
 
 void Selector::connectKeys() {

@@ -21,7 +21,8 @@ struct StepKeys::Direction {
 StepKeys::StepKeys(Window& window, Memory& memory) : PanelPart(window, memory) {
     using calc::Calculator, calc::FunctionParameters;
     static constexpr Direction up{
-        "incx", &FunctionParameters::increment, &Calculator::setIncrement, "Increment", "Inc", "Click to ", "Inc"};
+        "incx", &FunctionParameters::increment, &Calculator::setIncrement, "Increment", "Inc", "Click to ",
+        "Inc"};
     static constexpr Direction down{
         "decx", &FunctionParameters::decrement, &Calculator::setDecrement, "Decrement", "Dec", "", "Decc"};
     connectKey(increment_, up);
@@ -33,7 +34,7 @@ Row StepKeys::layout() {
 }
 
 void StepKeys::connectKey(Key& key, const Direction& direction) {
-    key.setCompact();
+    makeNarrow(key);
     key.setToolTip([this, &direction] { return tip(direction); });
     key.onClick([this, &direction] { memory_.calculator().applyUnary(direction.operation); });
     key.onRightClick([this, &direction] { toggleStep(direction); });
@@ -50,7 +51,8 @@ QString StepKeys::quotedStep(const Direction& direction) const {
 void StepKeys::toggleStep(const Direction& direction) {
     constexpr int seconds = 2;
     (memory_.calculator().*direction.setStep)(stepOf(direction) == 1 ? memory_.value(1) : 1);
-    dialogs::showBrief(context_, QString(direction.messageOpening) + " Value set to: " + quotedStep(direction),
+    dialogs::showBrief(context_,
+                       QString(direction.messageOpening) + " Value set to: " + quotedStep(direction),
                        QString("New %1 Value").arg(direction.word), seconds);
 }
 
@@ -58,17 +60,20 @@ QString StepKeys::tip(const Direction& direction) const {
     constexpr int ruleIndent = 10;
     constexpr int ruleLength = 50;
     const QString word = direction.word;
-    const QString otherStep = stepOf(direction) == 1
-                                  ? lib::quoted(memory_.cells()[1][cellTable.text]) + ", the value in Mem Loc 1"
-                                  : lib::quoted("1");
+    const QString otherStep =
+        stepOf(direction) == 1 ? lib::quoted(memory_.cells()[1][cellTable.text]) + ", the value in Mem Loc 1"
+                               : lib::quoted("1");
     const QStringList lines{
         word + "s Value in the Active Calc Level",
-        direction.tipOpening + word + ' ' + lib::quoted(memory_.calculator().text()) + " by " + quotedStep(direction),
+        direction.tipOpening + word + ' ' + lib::quoted(memory_.calculator().text()) + " by " +
+            quotedStep(direction),
         " --OR--",
         "Right-click to set the " + word.toLower() + " value to " + otherStep,
         QString(ruleIndent, ' ') + QString(ruleLength, '-'),
-        QString("Right-click over any memory value and select \"Set Inc/Dec Value...Set %1 Value to\" to set %2 "
-                "value to that memory value").arg(word, direction.brief),
+        QString(
+            "Right-click over any memory value and select \"Set Inc/Dec Value...Set %1 Value to\" to set %2 "
+            "value to that memory value")
+            .arg(word, direction.brief),
     };
     return lines.join('\r');
 }

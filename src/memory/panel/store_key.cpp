@@ -17,9 +17,10 @@ StoreKey::StoreKey(Window& window, Memory& memory, Highlight& highlight)
     key.onMouseDown([this](const MousePress& real) {
         press(real.button, real.button == MouseButton::Right ? Held::None : real.held);
     });
-    key.addMethod("MouseDown(button, shift)", [this](std::optional<MouseButton> button, std::optional<Held> held, Arguments) {
-        press(button.value_or(MouseButton::Left), held.value_or(Held::None));
-    });
+    key.addMethod("MouseDown(button, shift)",
+                  [this](std::optional<MouseButton> button, std::optional<Held> held, Arguments) {
+                      press(button.value_or(MouseButton::Left), held.value_or(Held::None));
+                  });
     key.addMethod("MouseEnter", [this](Arguments) { return key.toolTip(); });
 
     window.keep(highlight.changed.connect([this] { key.setBackColor({}); }));

@@ -1,12 +1,11 @@
 #include "memory/statistics/regression_command.h"
 
+#include "charts/chart_request.h"
 #include "dialogs/dialogs.h"
 #include "lib/text/phrases.h"
 #include "memory/memory.h"
 #include "memory/statistics/regression.h"
 #include "memory/statistics/regression_table.h"
-#include "platform/core/array.h"
-#include "platform/script/interpreter.h"
 #include "platform/tables/store.h"
 #include "platform/ui/context.h"
 #include "platform/ui/prompts/prompts.h"
@@ -43,13 +42,13 @@ void storePoints(const Memory& memory, const std::vector<int>& cells, const Regr
 }
 
 void chartPoints(Context& context, const QString& title) {
-    const ArrayRef series = context.interpreter.get("cplotvar").array();
-    series->at(1, 1) = "Memval";
-    series->at(1, 2) = "Memory Value";
-    series->at(2, 1) = "LinRegVal";
-    series->at(2, 2) = "Linear Reg Val";
-    context.routines.call("PlotTableVar3", {"linregressiondata", 2, 1, title, "Xaxis", "Memory Label / X",
-                                            "Mem Value / Lin Reg Value Y", false, "Data", ""});
+    charts::showChart(context, context.store[regressionTable],
+                      {.series = {{"Memval", "Memory Value"}, {"LinRegVal", "Linear Reg Val"}},
+                       .title = title,
+                       .labelField = "Xaxis",
+                       .xCaption = "Memory Label / X",
+                       .yCaption = "Mem Value / Lin Reg Value Y",
+                       .shapeLabels = {.expression = "Data"}});
 }
 
 } // namespace
