@@ -1,0 +1,141 @@
+#include "platform/core/error.h"
+#include "ratio.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <xcb/xcb.h>
+
+
+namespace nb::bench {
+namespace {
+
+constexpr int runs = 9;
+constexpr int patienceMilliseconds = 20'000;
+constexpr int settlingMilliseconds = 500;
+constexpr int idleMilliseconds = 5000;
+
+/// An X server of the benchmark's own, which tells when a window is mapped.
+class Screen {
+public:
+    Screen() {
+        server_.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1366x768x24"});
+        if (!server_.waitForReadyRead(patienceMilliseconds))
+            throw Error("Xvfb did not start.");
+        display_ = ":" + server_.readLine().trimmed();
+        connection_ = xcb_connect(display_.constData(), nullptr);
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+        const uint32_t events = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(connection_, root, XCB_CW_EVENT_MASK, &events);
+        xcb_flush(connection_);
+    }
+
+    ~Screen() {
+        xcb_disconnect(connection_);
+        server_.terminate();
+        server_.waitForFinished();
+    }
+
+    QString display() const { return display_; }
+
+    void waitForWindow() {
+        for (const QDeadlineTimer deadline(patienceMilliseconds); !deadline.hasExpired();) {
+            const std::unique_ptr<xcb_generic_event_t, decltype(&free)> event(xcb_poll_for_event(connection_), free);
+            if (!event)
+                QThread::usleep(100);
+            else if (event->response_type == XCB_MAP_NOTIFY)
+                return;
+        }
+        throw Error("No window appeared.");
+    }
+
+private:
+    QProcess server_;
+    QByteArray display_;
+    xcb_connection_t* connection_ = nullptr;
+};
+
+/// A program of this build, started on a home folder and left until it has come to rest.
+class Started {
+public:
+    Started(Screen& screen, const QString& name, const QTemporaryDir& home) {
+        QProcessEnvironment environment;
+        environment.insert("DISPLAY", screen.display());
+        environment.insert("LANG", "C.UTF-8");
+        environment.insert("HOME", home.path());
+        environment.insert("XDG_RUNTIME_DIR", home.path());
+        process_.setProcessEnvironment(environment);
+
+        QElapsedTimer watch;
+        watch.start();
+        process_.start(QCoreApplication::applicationDirPath() + "/" + name, {});
+        screen.waitForWindow();
+        seconds_ = static_cast<double>(watch.nsecsElapsed()) / 1e9;
+        QThread::msleep(settlingMilliseconds);
+    }
+
+    ~Started() {
+        process_.terminate();
+        process_.waitForFinished();
+    }
+
+    double seconds() const { return seconds_; }
+    double residentKilobytes() const { return status("VmRSS"); }
+    double wakeUps() const { return status("voluntary_ctxt_switches"); }
+
+private:
+    double status(const QString& field) const {
+        QFile file(QString("/proc/%1/status").arg(process_.processId()));
+        file.open(QIODevice::ReadOnly);
+        return QRegularExpression("\n" + field + R"(:\s*(\d+))").match(QString(file.readAll())).captured(1).toDouble();
+    }
+
+    QProcess process_;
+    double seconds_ = 0;
+};
+
+/// The least that any of several starts took.
+struct Cost {
+    double seconds = std::numeric_limits<double>::max();
+    double kilobytes = std::numeric_limits<double>::max();
+
+    void note(const Started& program) {
+        seconds = std::min(seconds, program.seconds());
+        kilobytes = std::min(kilobytes, program.residentKilobytes());
+    }
+};
+
+} // namespace
+
+RATIO_BENCHMARK(Start) {
+    Screen screen;
+    Cost bare;
+    Cost first;
+    Cost later;
+    for (int run = 0; run < runs; ++run) {
+        const QTemporaryDir home;
+        bare.note(Started(screen, "bare_window", home));
+        first.note(Started(screen, "numbrava", home));
+        later.note(Started(screen, "numbrava", home));
+    }
+    reportRatio("start to the first window, against a bare window of 100 keys", 1.5, later.seconds, bare.seconds);
+    reportRatio("the same for the very first start", 3, first.seconds, bare.seconds);
+    reportRatio("resident memory, against that window", 1.5, later.kilobytes, bare.kilobytes);
+}
+
+RATIO_BENCHMARK(Idle) {
+    Screen screen;
+    const QTemporaryDir home;
+    const Started program(screen, "numbrava", home);
+    const double before = program.wakeUps();
+    QThread::msleep(idleMilliseconds);
+    reportRatio("wake-ups while idle, against seconds", 0, program.wakeUps() - before, idleMilliseconds / 1000.0);
+}
+
+} // namespace nb::bench

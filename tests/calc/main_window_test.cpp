@@ -1,0 +1,103 @@
+#include "calc/window/main_window.h"
+
+#include "platform/desktop/desktop.h"
+#include "platform/script/routines.h"
+#include "platform/tables/store.h"
+#include "platform/ui/controls/text_box.h"
+#include "platform/ui/layouts.h"
+#include "platform/ui/window_registry.h"
+#include "support/test_program.h"
+
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace nb::calc {
+namespace {
+
+class MainWindowTest : public testing::Test {
+protected:
+    /// An empty window under the name of one that travels with the main window.
+    Window& openCompanion(const QString& name) {
+        Window& window = context.windows.create<Window>(name);
+        window.publishAs(name);
+        window.resize(100, 80);
+        window.show();
+        return window;
+    }
+
+    test::TestProgram app;
+    Context& context = app.context();
+    MainWindow& window = mainWindow(context);
+};
+
+TEST_F(MainWindowTest, FitsASmallScreenAndIsStillWhenIdle) {
+    constexpr int panelAndTitleBar = 70;
+    EXPECT_LE(window.width(), 1366);
+    EXPECT_LE(window.height(), 768 - panelAndTitleBar);
+    EXPECT_FALSE(context.desktop.clock.hasActiveTimers());
+}
+
+TEST_F(MainWindowTest, CompanionsMoveAndShrinkWithIt) {
+    const Window& functions = openCompanion("oSciFm");
+    const Window& binary = openCompanion("oBinFn");
+    window.moveTo(300, 40);
+    window.dockCompanions();
+    EXPECT_EQ(functions.bounds().topLeft(), QPoint(window.left() - 100, window.top() + 25));
+    EXPECT_EQ(binary.bounds().topLeft(), functions.bounds().topLeft() + QPoint(-102, 2));
+
+    window.setState(WindowState::Minimized);
+    EXPECT_EQ(functions.state(), WindowState::Minimized);
+    window.setState(WindowState::Normal);
+    EXPECT_EQ(functions.state(), WindowState::Normal);
+
+    app.run(R"(oCalc.CMode("T"))");
+    EXPECT_FALSE(context.windows.isOpen("oSciFm"));
+}
+
+TEST_F(MainWindowTest, ATextBoxHasTheKeysUntilAKeyIsClicked) {
+    TextBox& box = window.add<TextBox>("Note");
+    window.addAt(Slot::Tape, box);
+    window.bringToFront();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.widget()));
+
+    QTest::mouseClick(box.widget(), Qt::LeftButton);
+    QTest::keyClicks(window.widget()->focusWidget(), "12");
+    QTest::mouseClick(window.control("Command3").widget(), Qt::LeftButton);
+    QTest::keyClicks(window.widget()->focusWidget(), "4");
+    EXPECT_EQ(box.text(), "12");
+    EXPECT_EQ(window.control<TextBox>("Text1").text(), "34");
+}
+
+TEST_F(MainWindowTest, TheScriptTimerDoesNotInterruptItsOwnScript) {
+    int ticks = 0;
+    context.routines.category("Tests").add(
+        "Linger",
+        [&] {
+            if (++ticks == 1)
+                callMethod(window.control("Timer4"), "Timer", {});
+        },
+        "Lets a tick fall due.");
+    app.run("cproc = 'Linger()'\noCalc.Timer4.Timer()");
+    EXPECT_EQ(ticks, 1);
+}
+
+TEST_F(MainWindowTest, AStoredScriptGivesItsResultAndLeavesTheSelection) {
+    Store& store = context.store;
+    const TextField text{"cscript"};
+    Table& scripts = store.find("Scripts") ? store.table("Scripts") : store.create("Scripts", {{"cscript", FieldKind::Text}});
+    scripts.clear();
+    scripts.append({{text, "RETURN 6 * 7"}});
+    scripts.append({{text, "RETURN nowhere"}});
+    const Table* selected = store.selected();
+
+    EXPECT_EQ(app.evaluate("DoScriptNo(1)"), Value(42));
+    EXPECT_EQ(app.evaluate("DoScriptNo(2)"), Value(false));
+    EXPECT_EQ(app.dialogs.size(), 1);
+    EXPECT_EQ(scripts.currentNumber(), 2);
+    EXPECT_EQ(store.selected(), selected);
+    EXPECT_THROW(app.evaluate("DoScriptNo(3)"), Error);
+}
+
+} // namespace
+} // namespace nb::calc
