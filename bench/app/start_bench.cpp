@@ -12,7 +12,6 @@
 
 #include <xcb/xcb.h>
 
-
 namespace nb::bench {
 namespace {
 
@@ -46,7 +45,8 @@ public:
 
     void waitForWindow() {
         for (const QDeadlineTimer deadline(patienceMilliseconds); !deadline.hasExpired();) {
-            const std::unique_ptr<xcb_generic_event_t, decltype(&free)> event(xcb_poll_for_event(connection_), free);
+            const std::unique_ptr<xcb_generic_event_t, decltype(&free)> event(xcb_poll_for_event(connection_),
+                                                                              free);
             if (!event)
                 QThread::usleep(100);
             else if (event->response_type == XCB_MAP_NOTIFY)
@@ -93,7 +93,10 @@ private:
     double status(const QString& field) const {
         QFile file(QString("/proc/%1/status").arg(process_.processId()));
         file.open(QIODevice::ReadOnly);
-        return QRegularExpression("\n" + field + R"(:\s*(\d+))").match(QString(file.readAll())).captured(1).toDouble();
+        return QRegularExpression("\n" + field + R"(:\s*(\d+))")
+            .match(QString(file.readAll()))
+            .captured(1)
+            .toDouble();
     }
 
     QProcess process_;
@@ -124,7 +127,8 @@ RATIO_BENCHMARK(Start) {
         first.note(Started(screen, "numbrava", home));
         later.note(Started(screen, "numbrava", home));
     }
-    reportRatio("start to the first window, against a bare window of 100 keys", 1.5, later.seconds, bare.seconds);
+    reportRatio("start to the first window, against a bare window of 100 keys", 1.5, later.seconds,
+                bare.seconds);
     reportRatio("the same for the very first start", 3, first.seconds, bare.seconds);
     reportRatio("resident memory, against that window", 1.5, later.kilobytes, bare.kilobytes);
 }
@@ -135,7 +139,8 @@ RATIO_BENCHMARK(Idle) {
     const Started program(screen, "numbrava", home);
     const double before = program.wakeUps();
     QThread::msleep(idleMilliseconds);
-    reportRatio("wake-ups while idle, against seconds", 0, program.wakeUps() - before, idleMilliseconds / 1000.0);
+    reportRatio("wake-ups while idle, against seconds", 0, program.wakeUps() - before,
+                idleMilliseconds / 1000.0);
 }
 
 } // namespace nb::bench

@@ -41,7 +41,7 @@ TEST_F(MainWindowTest, FitsASmallScreenAndIsStillWhenIdle) {
 TEST_F(MainWindowTest, CompanionsMoveAndShrinkWithIt) {
     const Window& functions = openCompanion("oSciFm");
     const Window& binary = openCompanion("oBinFn");
-    window.moveTo(300, 40);
+    window.widget()->move(300, 40);
     window.dockCompanions();
     EXPECT_EQ(functions.bounds().topLeft(), QPoint(window.left() - 100, window.top() + 25));
     EXPECT_EQ(binary.bounds().topLeft(), functions.bounds().topLeft() + QPoint(-102, 2));
@@ -85,7 +85,8 @@ TEST_F(MainWindowTest, TheScriptTimerDoesNotInterruptItsOwnScript) {
 TEST_F(MainWindowTest, AStoredScriptGivesItsResultAndLeavesTheSelection) {
     Store& store = context.store;
     const TextField text{"cscript"};
-    Table& scripts = store.find("Scripts") ? store.table("Scripts") : store.create("Scripts", {{"cscript", FieldKind::Text}});
+    Table& scripts = store.find("Scripts") ? store.table("Scripts")
+                                           : store.create("Scripts", {{"cscript", FieldKind::Text}});
     scripts.clear();
     scripts.append({{text, "RETURN 6 * 7"}});
     scripts.append({{text, "RETURN nowhere"}});

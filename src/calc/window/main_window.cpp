@@ -30,7 +30,6 @@ struct MainWindow::Slots {
 MainWindow::MainWindow(Context& context, Models& models)
     : Window(context, "Numbrava"), calculator_(models.calculator()), slots_(std::make_unique<Slots>()) {
     setName("CALC6");
-    setIcon(":/icons/app.svg");
     addFallback(models.members());
 
     arrange();
@@ -60,10 +59,11 @@ void MainWindow::arrange() {
         display,
         Row{Grow{slot[Slot::EditKeys]}, addStepSizeKeys(*this)},
         Grow{keypad.layout(slot[Slot::FunctionKey], angleOptions.layout())},
-        Group{"", Column{formatControls.layout(), slot[Slot::Tape]}},
+        Group{"", formatControls.layout()},
     };
+    const Column memorySide{Grow{slot[Slot::Memory]}, Group{"", slot[Slot::Tape]}};
     Column{
-        Grow{Row{Grow{calculatorSide}, slot[Slot::Memory]}.spacing(theme::margin)},
+        Grow{Row{Grow{calculatorSide}, Grow{memorySide}}.spacing(theme::margin)},
         slot[Slot::Launchers],
     }
         .spacing(theme::margin)

@@ -14,10 +14,10 @@ namespace nb::calc {
 class Calculator;
 class Models;
 
-/// The places on the main window that other subsystems fill. An empty one takes no room.
+/// The places on the main window that other subsystems fill.
 enum class Slot {
     Memory,      ///< The right half, from the top down.
-    Tape,        ///< A line under the keypad.
+    Tape,        ///< A line under the memory.
     EditKeys,    ///< Behind Copy, Paste, Swap and Recall, for one more key.
     FunctionKey, ///< The keypad's top left cell, for the key that opens the functions window.
     Launchers,   ///< A strip along the foot of the window.

@@ -6,6 +6,7 @@
 
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace nb {
 namespace {
@@ -68,8 +69,12 @@ KeyButton* buttonOf(const Key& key) {
     return static_cast<KeyButton*>(key.widget());
 }
 
-/// Of the keys that share an access key, the oldest one that can be clicked has it.
+/// A shared access key belongs to the menu bar, or else to the oldest key that can be clicked.
 void pressByAccessKey(const Key& typed) {
+    for (QShortcut* ofMenu : typed.window().widget()->findChildren<QShortcut*>()) {
+        if (ofMenu->key() == buttonOf(typed)->shortcut())
+            return ofMenu->activated();
+    }
     for (Control* control : typed.parent()->controls()) {
         auto* button = qobject_cast<QPushButton*>(control->widget());
         if (!button || !button->isEnabled() || !button->isVisible() ||

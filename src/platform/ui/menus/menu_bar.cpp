@@ -81,8 +81,9 @@ void MenuBar::addShortcuts() {
         if (keys.isEmpty() || taken.contains(keys))
             continue;
         taken.insert(keys);
-        QObject::connect(new QShortcut(keys, widget_), &QShortcut::activated,
-                         [this, path] { pressShortcut(path); });
+        auto* shortcut = new QShortcut(keys, widget_);
+        for (const auto signal : {&QShortcut::activated, &QShortcut::activatedAmbiguously})
+            QObject::connect(shortcut, signal, [this, path] { pressShortcut(path); });
     }
 }
 
