@@ -29,7 +29,7 @@ int toIndex(const Value& value) {
 } // namespace
 
 struct ScriptObject::Member {
-    Form form;
+    MemberForm form;
     Callable read;
     Callable write;
 };
@@ -54,7 +54,7 @@ ScriptObject::~ScriptObject() {
     revokeReferences();
 }
 
-void ScriptObject::add(Form form, const Callable& read, const Callable& write) {
+void ScriptObject::add(MemberForm form, const Callable& read, const Callable& write) {
     members_->byName.insert_or_assign(read.name().toUpper(), Member{form, read, write});
 }
 
@@ -110,8 +110,8 @@ Value ScriptObject::member(const QString& name) {
     const Member* member = find(name);
     if (!member)
         return fallbackFor(name).member(name);
-    if (member->form != Form::Property)
-        refuse(name, member->form == Form::Method ? "is a method and needs parentheses" : "needs an index");
+    if (member->form != MemberForm::Property)
+        refuse(name, member->form == MemberForm::Method ? "is a method and needs parentheses" : "needs an index");
     return member->read();
 }
 
@@ -121,7 +121,7 @@ void ScriptObject::setMember(const QString& name, const Value& value) {
         return fallbackFor(name).setMember(name, value);
     if (!member->write)
         refuse(name, "cannot be set");
-    if (member->form == Form::Indexed)
+    if (member->form == MemberForm::Indexed)
         refuse(name, "needs an index");
     member->write({&value, 1});
 }
@@ -130,7 +130,7 @@ Value ScriptObject::callMember(const QString& name, Arguments arguments) {
     const Member* member = find(name);
     if (!member)
         return fallbackFor(name).callMember(name, arguments);
-    if (member->form != Form::Property)
+    if (member->form != MemberForm::Property)
         return member->read(arguments);
     return elementAt(*arrayIn(member->read(), name), arguments);
 }
@@ -139,7 +139,7 @@ void ScriptObject::setMemberAt(const QString& name, Arguments indexes, const Val
     const Member* member = find(name);
     if (!member)
         return fallbackFor(name).setMemberAt(name, indexes, value);
-    if (member->form == Form::Property) {
+    if (member->form == MemberForm::Property) {
         const ArrayRef array = arrayIn(member->read(), name);
         elementAt(*array, indexes) = value;
         return;

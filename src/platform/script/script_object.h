@@ -22,17 +22,17 @@ public:
     /// `addMethod("Scroll(direction, noBackup)", [this](int direction, bool noBackup) { ... })`
     template <class Function>
     void addMethod(const QString& signature, Function function) {
-        add(Form::Method, Callable(signature, std::move(function)), {});
+        add(MemberForm::Method, Callable(signature, std::move(function)), {});
     }
 
     /// A property that can only be read.
     template <class Getter>
     void addProperty(const QString& name, Getter get) {
-        add(Form::Property, Callable(name, std::move(get)), {});
+        add(MemberForm::Property, Callable(name, std::move(get)), {});
     }
     template <class Getter, class Setter>
     void addProperty(const QString& name, Getter get, Setter set) {
-        add(Form::Property, Callable(name, std::move(get)), Callable(name, std::move(set)));
+        add(MemberForm::Property, Callable(name, std::move(get)), Callable(name, std::move(set)));
     }
 
     /// A property that reads and writes a variable.
@@ -50,11 +50,11 @@ public:
     /// The getter takes the indexes, the setter the indexes and then the value.
     template <class Getter>
     void addIndexed(const QString& signature, Getter get) {
-        add(Form::Indexed, Callable(signature, std::move(get)), {});
+        add(MemberForm::Indexed, Callable(signature, std::move(get)), {});
     }
     template <class Getter, class Setter>
     void addIndexed(const QString& signature, Getter get, Setter set) {
-        add(Form::Indexed, Callable(signature, std::move(get)), Callable(signature, std::move(set)));
+        add(MemberForm::Indexed, Callable(signature, std::move(get)), Callable(signature, std::move(set)));
     }
 
     /// An object inside this one. It may go first.
@@ -76,11 +76,11 @@ public:
     void setMemberAt(const QString& name, Arguments indexes, const Value& value) override;
 
 private:
-    enum class Form { Method, Property, Indexed };
+    enum class MemberForm { Method, Property, Indexed };
     struct Member;
     struct Members;
 
-    void add(Form form, const Callable& read, const Callable& write);
+    void add(MemberForm form, const Callable& read, const Callable& write);
     const Member* find(const QString& name) const;
     Object& fallbackFor(const QString& name) const;
 
