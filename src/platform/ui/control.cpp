@@ -4,6 +4,7 @@
 #include "platform/ui/internal/control_members.h"
 #include "platform/ui/theme/colors.h"
 #include "platform/ui/theme/theme.h"
+#include "platform/ui/theme/tones.h"
 #include "platform/ui/window.h"
 
 #include <QAbstractScrollArea>
@@ -128,15 +129,22 @@ void Control::setColors(const QColor& back, const QColor& fore) {
     applyColors();
 }
 
+void Control::paintExactColors() {
+    paintsExactColors_ = true;
+    applyColors();
+}
+
 void Control::applyColors() {
+    const theme::Tones set{backColor_, foreColor_};
+    const auto [back, fore] = paintsExactColors_ ? set : theme::calmed(set);
     const ColorRoles roles = colorRolesOf(widget_);
     QPalette palette;
     if (backColor_.isValid())
-        palette.setColor(roles.back, backColor_);
+        palette.setColor(roles.back, back);
     // A container's text colour would also reach the texts on its cards.
     const bool needsContrast = backColor_.isValid() && (roles.back != QPalette::Window || !widget_->layout());
     if (foreColor_.isValid() || needsContrast)
-        palette.setColor(roles.fore, foreColor_.isValid() ? foreColor_ : colors::readableOn(backColor_));
+        palette.setColor(roles.fore, fore.isValid() ? fore : colors::readableOn(back));
     if (roles.back == QPalette::Button)
         palette.setColor(QPalette::Disabled, roles.fore, colors::disabledText);
     widget_->setPalette(palette);

@@ -60,6 +60,8 @@ public:
     QColor foreColor() const;
     void setForeColor(const QColor& color);
     void setColors(const QColor& back, const QColor& fore);
+    /// The theme paints glaring colours in calmer tones; a swatch or a user's own colour must opt out.
+    void paintExactColors();
     void setBold(bool bold);
     void setItalic(bool italic);
     void setFontSize(double points);
@@ -186,6 +188,7 @@ private:
     QColor backColor_;
     QColor foreColor_;
     bool visible_ = true;
+    bool paintsExactColors_ = false;
 };
 
 } // namespace nb

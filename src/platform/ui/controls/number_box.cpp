@@ -50,6 +50,13 @@ void NumberBox::setBlankWhenZero() {
     showNumber();
 }
 
+void NumberBox::resetsOnRightClick(double number) {
+    onRightClick([this, number] {
+        commit();
+        setNumber(number);
+    });
+}
+
 void NumberBox::showValue(const Value& value) {
     const double number = value.isNull()   ? 0
                           : value.isText() ? parseNumber(value.text()).value_or(0)

@@ -23,6 +23,8 @@ public:
     double lowest() const { return lowest_; }
     double highest() const { return highest_; }
     void setBlankWhenZero();
+    /// Lets a right-click set the box to that number, as code would.
+    void resetsOnRightClick(double number = 0);
 
 protected:
     void showValue(const Value& value) override;

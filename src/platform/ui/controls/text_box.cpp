@@ -120,6 +120,13 @@ void LineBox::setNumberLook() {
     setAlignment(Qt::AlignRight);
 }
 
+void LineBox::setResultLook() {
+    setReadOnly();
+    setNumberLook();
+    setBold(true);
+    setBackColor(colors::selection);
+}
+
 void LineBox::setDisplayLook(const QColor& figures) {
     setReadOnly();
     refuseFocus();

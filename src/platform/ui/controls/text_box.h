@@ -20,6 +20,8 @@ public:
     void setPlaceholder(const QString& hint);
     /// Right-aligned in figures of one width.
     void setNumberLook();
+    /// Read-only, bold and tinted, for the figure that a window is there to compute.
+    void setResultLook();
     /// Read-only and right-aligned on the dark ground, with figures in `figures`.
     void setDisplayLook(const QColor& figures);
     void selectAll();
