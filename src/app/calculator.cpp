@@ -5,10 +5,13 @@
 #include "charts/install.h"
 #include "dialogs/dialogs.h"
 #include "dialogs/library_host.h"
+#include "finance/install.h"
+#include "math/install.h"
 #include "memory/install.h"
 #include "memory/memory.h"
 #include "platform/script/interpreter.h"
 #include "platform/tables/store.h"
+#include "tools/suite.h"
 
 #include <QDir>
 
@@ -22,7 +25,12 @@ void install(Program& program) {
     dialogs::install(context);
     calc::Models& calc = program.models().keep(calc::install(context));
     charts::install(context);
-    program.models().keep(memory::install(context, calc));
+    memory::Memory& memory = program.models().keep(memory::install(context, calc));
+
+    const auto& suite =
+        program.models().keep(std::make_unique<tools::Suite>(context, calc.calculator(), memory));
+    math::install(suite);
+    finance::install(suite);
 }
 
 void startUp(Program& program) {

@@ -46,7 +46,8 @@ void DecimalsList::setCommas(bool commas) {
 QString DecimalsList::mask(int wholeDigits) const {
     if (decimals() == lib::DisplayFormat::scientific)
         return NumberPicture{.scientific = true}.toString();
-    return NumberPicture{.wholeDigits = wholeDigits, .decimals = decimals(), .grouped = hasCommas()}.toString();
+    return NumberPicture{.wholeDigits = wholeDigits, .decimals = decimals(), .grouped = hasCommas()}
+        .toString();
 }
 
 void DecimalsList::onChange(const Action& handler) {

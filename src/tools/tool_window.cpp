@@ -22,7 +22,8 @@ void makeTransferKey(Control& key, const Action& transfer, Action calculate) {
 
 } // namespace
 
-ToolWindow::ToolWindow(const Suite& suite, const QString& caption) : Window(suite.context, caption), suite_(suite) {}
+ToolWindow::ToolWindow(const Suite& suite, const QString& caption)
+    : Window(suite.context, caption), suite_(suite) {}
 
 void ToolWindow::toCalculator(const Figure& figure) const {
     calculator().transfer(figure.value, figure.caption);
@@ -36,11 +37,13 @@ void ToolWindow::toMemory(const std::vector<Figure>& figures) const {
 }
 
 void ToolWindow::sendsToCalculator(Control& key, std::function<Figure()> figure, Action calculate) {
-    makeTransferKey(key, [this, figure = std::move(figure)] { toCalculator(figure()); }, std::move(calculate));
+    makeTransferKey(
+        key, [this, figure = std::move(figure)] { toCalculator(figure()); }, std::move(calculate));
 }
 
 void ToolWindow::sendsToMemory(Control& key, std::function<std::vector<Figure>()> figures, Action calculate) {
-    makeTransferKey(key, [this, figures = std::move(figures)] { toMemory(figures()); }, std::move(calculate));
+    makeTransferKey(
+        key, [this, figures = std::move(figures)] { toMemory(figures()); }, std::move(calculate));
 }
 
 void ToolWindow::dragsNumber(Control& box, std::function<double()> number) {

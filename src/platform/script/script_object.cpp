@@ -111,7 +111,8 @@ Value ScriptObject::member(const QString& name) {
     if (!member)
         return fallbackFor(name).member(name);
     if (member->form != MemberForm::Property)
-        refuse(name, member->form == MemberForm::Method ? "is a method and needs parentheses" : "needs an index");
+        refuse(name,
+               member->form == MemberForm::Method ? "is a method and needs parentheses" : "needs an index");
     return member->read();
 }
 

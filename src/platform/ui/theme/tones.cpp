@@ -36,7 +36,8 @@ QColor pastel(const QColor& color) {
     constexpr float usualSaturation = 0.85F;
     constexpr float greenSaturation = 0.52F;
     const bool isGreenish = color.green() > color.red() && color.green() >= color.blue();
-    return withTone(color, isGreenish ? greenSaturation : usualSaturation, std::max(color.lightnessF(), lightness));
+    return withTone(color, isGreenish ? greenSaturation : usualSaturation,
+                    std::max(color.lightnessF(), lightness));
 }
 
 QColor deep(const QColor& color) {
