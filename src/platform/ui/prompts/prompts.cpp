@@ -98,6 +98,7 @@ void Prompts::waitUntil(const std::function<bool()>& done) {
 }
 
 void Prompts::cancelAll() {
+    isEnding_ = true;
     clearNotice();
     for (QDialog* dialog : openDialogs_)
         dialog->reject();
@@ -105,6 +106,8 @@ void Prompts::cancelAll() {
 
 // The dialog has no parent widget, which could be destroyed while it waits.
 bool Prompts::runModally(QDialog& dialog) {
+    if (isEnding_)
+        return false;
     openDialogs_.push_back(&dialog);
     const auto forget = qScopeGuard([this] { openDialogs_.pop_back(); });
     dialog.setModal(true);

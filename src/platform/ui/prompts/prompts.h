@@ -55,10 +55,13 @@ public:
     std::optional<QColor> pickColour(const QColor& start = Qt::white);
     std::optional<QFont> pickFont(const QFont& start);
 
+    /// Shows any other of the system's dialogs and tells whether it was accepted.
+    bool runModally(QDialog& dialog);
+
     /// Keeps events running until `done` holds. Every modal window waits through this.
     void waitUntil(const std::function<bool()>& done);
 
-    /// Cancels the prompts that are open, because the program is ending.
+    /// Cancels the prompts that are open and any to come, because the program is ending.
     void cancelAll();
 
     /// Makes every wait end the action so far, so that it is stored.
@@ -69,13 +72,13 @@ public:
 
 private:
     std::optional<QString> pickFile(const FileRequest& request, bool toSave);
-    bool runModally(QDialog& dialog);
 
     StandIn* standIn_;
     Guard* guard_ = nullptr;
     std::unique_ptr<Notice> notice_;
     std::unique_ptr<Timer> noticeTimer_;
     std::vector<QDialog*> openDialogs_;
+    bool isEnding_ = false;
 };
 
 } // namespace nb
