@@ -89,6 +89,17 @@ TEST_F(TableTest, SortIsStableAndMarksFollowTheirRecords) {
     EXPECT_EQ(fruits().markedCount(), 0);
 }
 
+TEST_F(TableTest, RearrangingMayDropAndRepeatRecords) {
+    appendCounts(fruits(), 300);
+    fruits()[299].setMarked(true);
+    reopen();
+    fruits().rearrange({1, 299, 130, 299, 1});
+    reopen();
+    EXPECT_THAT(fruits().column(fruit.count), ElementsAre(1, 299, 130, 299, 1));
+    EXPECT_TRUE(fruits().isMarked(2) && fruits().isMarked(4));
+    EXPECT_EQ(fruits().markedCount(), 2);
+}
+
 TEST_F(TableTest, AgreesWithAPlainListThroughRandomEditsAndRestarts) {
     std::mt19937 random(7);
     const auto below = [&](std::size_t limit) { return static_cast<int>(random() % limit); };

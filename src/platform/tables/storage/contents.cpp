@@ -76,10 +76,7 @@ void Contents::truncate(int count) {
     setCount(count);
     if (const int rest = count % pageSize; rest != 0 && pages_.back())
         pages_.back()->cells.resize(rest * fields_.size());
-    if (count < storedCount_) {
-        storedCount_ = count;
-        isTruncated_ = true;
-    }
+    rewriteAfter(count);
     if (std::erase_if(marks_, [count](int number) { return number > count; }) > 0)
         hasUnsavedMarks_ = true;
 }
@@ -89,27 +86,55 @@ void Contents::rearrange(const std::vector<int>& numbers) {
     while (unmoved < std::ssize(numbers) && numbers[unmoved] == unmoved + 1)
         ++unmoved;
 
-    std::vector<Value> moved;
-    moved.reserve((numbers.size() - unmoved) * fields_.size());
-    std::vector<bool> wasMarked;
-    for (const int number : std::span(numbers).subspan(unmoved)) {
-        const std::span<const Value> cells = record(number);
-        moved.insert(moved.end(), cells.begin(), cells.end());
-        wasMarked.push_back(marks_.contains(number));
+    // Fetching can fail, so it is done before anything moves.
+    for (int number = unmoved + 1; number <= count_; ++number)
+        pageOf(number);
+
+    std::set<int> marks;
+    std::vector<int> places(count_);
+    int place = 0;
+    for (const int number : numbers) {
+        ++place;
+        if (marks_.contains(number))
+            marks.insert(place);
+        if (places[number - 1] == 0) {
+            places[number - 1] = place;
+        } else {
+            append(RecordValues(record(number).begin(), record(number).end()));
+            places.push_back(place);
+        }
+    }
+    // The records that are not kept gather at the end, to be cut off.
+    for (int& unplaced : places) {
+        if (unplaced == 0)
+            unplaced = ++place;
     }
 
-    // Fetching can fail, so the page that is to grow again is fetched before anything is cut off.
-    if (unmoved > 0)
-        pageOf(unmoved);
-    truncate(unmoved);
-    auto next = moved.begin();
-    for (const bool marked : wasMarked) {
-        append();
-        std::move(next, next + width(), cellsOf(count_).begin());
-        next += width();
-        if (marked)
-            setMarked(count_, true);
+    moveRecords(std::move(places));
+    truncate(static_cast<int>(numbers.size()));
+    rewriteAfter(unmoved);
+    hasUnsavedMarks_ |= marks != marks_;
+    marks_ = std::move(marks);
+}
+
+/// Exchanges records in place, which spares a second copy of a large table.
+void Contents::moveRecords(std::vector<int> places) {
+    for (int number = 1; number <= count_; ++number) {
+        for (int& place = places[number - 1]; place != number;) {
+            std::ranges::swap_ranges(cellsOf(number), cellsOf(place));
+            std::swap(place, places[place - 1]);
+        }
     }
+}
+
+/// Has the later records cut off and written anew, which the database does faster than updating each.
+void Contents::rewriteAfter(int number) {
+    if (number < storedCount_) {
+        storedCount_ = number;
+        isTruncated_ = true;
+    }
+    for (int later = number + 1; later <= count_; ++later)
+        noteUnsaved(later);
 }
 
 void Contents::setMarked(int number, bool marked) {

@@ -70,6 +70,8 @@ private:
     Page& fetch(int pageIndex);
     void setCount(int count);
     void noteUnsaved(int number);
+    void moveRecords(std::vector<int> places);
+    void rewriteAfter(int number);
     void saveRecords(const StoredTable& table);
 
     std::vector<FieldInfo> fields_;
