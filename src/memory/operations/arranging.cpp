@@ -5,6 +5,7 @@
 #include "platform/tables/store.h"
 
 #include <algorithm>
+#include <memory_resource>
 #include <unordered_set>
 #include <utility>
 
@@ -20,7 +21,8 @@ void reorder(Memory& memory, const std::vector<int>& order) {
 }
 
 std::vector<int> firstCellOfEachValue(const Memory& memory, Domain domain) {
-    std::unordered_set<double> seen;
+    std::pmr::monotonic_buffer_resource arena;
+    std::pmr::unordered_set<double> seen(memory.count(), &arena);
     std::vector<int> firsts = memory.cells().numbers(memory.cellsOf(domain));
     std::erase_if(firsts, [&](int cell) { return !seen.insert(memory.value(cell)).second; });
     return firsts;
