@@ -3,6 +3,7 @@
 #include "calc/install.h"
 #include "charts/data/chart_copy.h"
 #include "charts/install.h"
+#include "dates/install.h"
 #include "dialogs/dialogs.h"
 #include "dialogs/library_host.h"
 #include "finance/install.h"
@@ -25,6 +26,7 @@ void install(Program& program) {
     dialogs::install(context);
     calc::Models& calc = program.models().keep(calc::install(context));
     charts::install(context);
+    dates::install(context);
     memory::Memory& memory = program.models().keep(memory::install(context, calc));
 
     const auto& suite =

@@ -1,5 +1,6 @@
 #include "app/products.h"
 
+#include "dates/install.h"
 #include "dialogs/dialogs.h"
 #include "dialogs/library_host.h"
 
@@ -11,6 +12,7 @@ void install(Program& program) {
     Context& context = program.context();
     dialogs::installLibrary(context);
     dialogs::install(context);
+    dates::install(context);
 }
 
 } // namespace

@@ -52,7 +52,7 @@ void Spinner::step(int direction) {
     double next = roundTo(number() + direction * increment_, stepDecimals);
     if (wrapping_ && (next > highest() || next < lowest()))
         next = direction > 0 ? lowest() : highest();
-    next = asEntered(next);
+    next = asEntered(std::min(next, std::max(number(), highestByArrows_)));
     if (next != number()) {
         showValue(next);
         storeBoundValue();

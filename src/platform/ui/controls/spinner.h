@@ -14,6 +14,8 @@ public:
     Spinner(Container& parent, const QString& name, double lowest, double highest, const QString& mask = {});
 
     void setIncrement(double increment) { increment_ = increment; }
+    /// Stops the arrows before the end of the range, where only typing may go further.
+    void setHighestByArrows(double highest) { highestByArrows_ = highest; }
     /// Lets the arrows go from one end of the range round to the other.
     void setWrapping() { wrapping_ = true; }
     /// Shows the two arrows without the box.
@@ -32,6 +34,7 @@ protected:
 
 private:
     double increment_ = 1;
+    double highestByArrows_ = std::numeric_limits<double>::max();
     bool wrapping_ = false;
 };
 

@@ -1,0 +1,40 @@
+#include "dates/pickers.h"
+
+#include "dates/pickers/date_picker.h"
+#include "dates/pickers/range_picker.h"
+#include "platform/ui/controls/date_box.h"
+#include "platform/ui/window_registry.h"
+
+namespace nb::dates {
+namespace {
+
+DatePicker& createPicker(Context& context, const DateRequest& request) {
+    const PickerVariant& variant = variantOf(request.style);
+    return context.windows.createAs<DatePicker>(variant.module, variant, request.start, request.caption);
+}
+
+} // namespace
+
+QDate pickDate(Context& context, const DateRequest& request) {
+    DatePicker& picker = createPicker(context, request);
+    if (request.anchor)
+        picker.placeAt(*request.anchor, Qt::BottomLeftCorner);
+    picker.runModal();
+    return picker.date();
+}
+
+void pickDateInto(DateBox& box) {
+    DatePicker& picker = createPicker(box.context(), {.start = box.date(), .style = PickerStyle::ForBox});
+    picker.placeAt(box, Qt::TopRightCorner);
+    picker.writeInto(box);
+    picker.runModal();
+}
+
+std::optional<DateRange> pickDateRange(Context& context, const Control* anchor) {
+    auto& picker = context.windows.createAs<RangePicker>(RangePicker::moduleName);
+    if (anchor)
+        picker.placeAt(*anchor, Qt::BottomLeftCorner);
+    return picker.runModal().isObject() ? picker.range() : std::nullopt;
+}
+
+} // namespace nb::dates
