@@ -150,7 +150,10 @@ void Calculator::replay(const std::vector<PendingLevel>& levels, Taping taping) 
 }
 
 void Calculator::changeOperator(int level, Operator replacement) {
-    edit([&](Engine& engine) { steps::changeOperator(engine, level, replacement); });
+    std::vector<PendingLevel> replayed;
+    edit([&](Engine& engine) { replayed = steps::changeOperator(engine, level, replacement); });
+    if (!replayed.empty())
+        operatorChanged(replayed);
 }
 
 void Calculator::setMode(NumberMode mode) {

@@ -31,6 +31,8 @@ public:
     Signal<> modeChanged;
     /// The warning about too many pending operators is about to be shown.
     Signal<> operatorLimitReached;
+    /// A pending operator was replaced, and these levels were entered again.
+    Signal<const std::vector<PendingLevel>&> operatorChanged;
 
     // What is on show
 

@@ -54,17 +54,18 @@ void replay(Engine& engine, const std::vector<PendingLevel>& levels, Taping tapi
     }
 }
 
-void changeOperator(Engine& engine, int level, Operator replacement) {
+std::vector<PendingLevel> changeOperator(Engine& engine, int level, Operator replacement) {
     const std::optional<Operator> previous = engine.operators.after(level);
     if (!previous || !isBinary(replacement))
-        return;
+        return {};
     std::vector<PendingLevel> pending = pendingCalculation(engine);
     if (level > std::ssize(pending))
-        return;
+        return {};
     pending[static_cast<std::size_t>(level - 1)].next = replacement;
     if (engine.tape != nullptr)
         engine.tape->replaceOperator(level, *previous, replacement);
     replay(engine, pending, Taping::Silent);
+    return pending;
 }
 
 } // namespace nb::calc::steps

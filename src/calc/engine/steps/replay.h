@@ -13,6 +13,7 @@ std::vector<PendingLevel> pendingCalculation(Engine& engine);
 void replay(Engine& engine, const std::vector<PendingLevel>& levels, Taping taping);
 
 /// Replaces the operator that follows a level, on the tape too, and replays the calculation.
-void changeOperator(Engine& engine, int level, Operator replacement);
+/// Gives the replayed levels; none when there is no such operator.
+std::vector<PendingLevel> changeOperator(Engine& engine, int level, Operator replacement);
 
 } // namespace nb::calc::steps

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace nb {
+struct Context;
+}
+
+namespace nb::calc {
+
+class TapeStore;
+
+/// Opens the print preview of the tape text.
+void previewTapeText(Context& context, const TapeStore& tape);
+
+/// Opens the print preview of the styled tape, in its colours.
+void previewStyledTape(Context& context, const TapeStore& tape);
+
+} // namespace nb::calc
