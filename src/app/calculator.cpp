@@ -1,6 +1,7 @@
 #include "app/products.h"
 
 #include "calc/install.h"
+#include "calc/tape/install.h"
 #include "charts/data/chart_copy.h"
 #include "charts/install.h"
 #include "dates/install.h"
@@ -25,6 +26,7 @@ void install(Program& program) {
     dialogs::installLibrary(context);
     dialogs::install(context);
     calc::Models& calc = program.models().keep(calc::install(context));
+    program.models().keep(calc::installTape(context, calc));
     charts::install(context);
     dates::install(context);
     memory::Memory& memory = program.models().keep(memory::install(context, calc));
