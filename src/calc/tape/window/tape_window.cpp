@@ -147,7 +147,7 @@ void TapeWindow::addScriptMembers() {
 }
 
 void TapeWindow::loadSettings() {
-    const Store& store = context().store;
+    Store& store = context().store;
     const Window* calculator = context().windows.find(mainWindowName);
     const int usualHeight = calculator ? calculator->height() : baseWidth;
     resize(store.get(widthSetting) > 0 ? store.get(widthSetting) : baseWidth,
