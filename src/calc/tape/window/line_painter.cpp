@@ -13,6 +13,7 @@ namespace {
 
 constexpr double lineSpacing = 1.2;
 constexpr double smallTextScale = 0.85;
+constexpr double ruleShare = 0.04;
 constexpr double errorCornerShare = 0.2;
 /// Where the "=" of a labelled value stands, unless label or value need its room.
 constexpr double equalsShare = 0.58;
@@ -63,7 +64,7 @@ private:
     double widthOf(const QString& text) const { return metrics().horizontalAdvance(text); }
 
     void rule(double y, const QColor& color) {
-        painter_.setPen(color);
+        painter_.setPen(QPen(color, std::ceil(room_.height() * ruleShare)));
         painter_.drawLine(QPointF(room_.left(), y), QPointF(room_.right(), y));
     }
 
@@ -72,7 +73,10 @@ private:
         QFont font = font_;
         font.setBold(ink.bold);
         font.setItalic(ink.italic);
-        if (ink.small)
+        // A font for paper is sized in dots.
+        if (ink.small && font.pixelSize() > 0)
+            font.setPixelSize(qRound(font.pixelSize() * smallTextScale));
+        else if (ink.small)
             font.setPointSizeF(font.pointSizeF() * smallTextScale);
         painter_.setFont(font);
         painter_.setPen(ink.color);
