@@ -31,9 +31,13 @@ unsigned char windows1252Code(QChar character) {
 }
 
 QByteArray toWindows1252(QStringView text) {
-    QByteArray bytes(text.size(), Qt::Uninitialized);
-    std::ranges::transform(text, bytes.begin(),
-                           [](QChar character) { return static_cast<char>(windows1252Code(character)); });
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (const QChar character : text) {
+        // The two halves of one character make one "?".
+        if (!character.isLowSurrogate())
+            bytes += static_cast<char>(windows1252Code(character));
+    }
     return bytes;
 }
 

@@ -101,6 +101,7 @@ void TapeWindow::arrange() {
     setPicture(pageUp_, "page-up", "Page up");
     save_.setAccessKey('S');
     exit_.setAccessKey('X');
+    order_.setKeyLook();
     order_.option(1).setToolTip("Latest Calc activity goes on the botton of the history list");
     order_.option(2).setToolTip("Latest Calc activity goes on the top of the history list");
     fontName_.setQuiet();

@@ -3,22 +3,57 @@
 #include "platform/core/error.h"
 #include "platform/core/rounding.h"
 #include "platform/ui/layouts.h"
+#include "platform/ui/theme/colors.h"
 #include "platform/ui/theme/theme.h"
 
 #include <QButtonGroup>
+#include <QPainter>
 #include <QRadioButton>
 
 namespace nb {
 namespace {
 
-QRadioButton* buttonOf(const Option& option) {
-    return static_cast<QRadioButton*>(option.widget());
+/// A radio button that can pass for a key in its option's back colour.
+class OptionButton : public QRadioButton {
+public:
+    void showAsKey(const Option& option) {
+        keyOption_ = &option;
+        setFixedSize(sizeHint());
+    }
+
+    QSize sizeHint() const override {
+        if (!keyOption_)
+            return QRadioButton::sizeHint();
+        return {fontMetrics().horizontalAdvance(text()) + 2 * theme::cardPadding, theme::controlHeight};
+    }
+
+protected:
+    bool hitButton(const QPoint& point) const override {
+        return keyOption_ ? rect().contains(point) : QRadioButton::hitButton(point);
+    }
+
+    void paintEvent(QPaintEvent* event) override {
+        if (!keyOption_)
+            return QRadioButton::paintEvent(event);
+        QPainter painter(this);
+        const QColor back = keyOption_->backColor();
+        theme::drawPlate(painter, rect(), back, hasFocus() ? colors::accent : colors::outline);
+        painter.setPen(colors::readableOn(back));
+        painter.drawText(rect(), Qt::AlignCenter | Qt::TextShowMnemonic, text());
+    }
+
+private:
+    const Option* keyOption_ = nullptr;
+};
+
+OptionButton* buttonOf(const Option& option) {
+    return static_cast<OptionButton*>(option.widget());
 }
 
 } // namespace
 
 Option::Option(Container& group, int position, const QString& caption)
-    : Control(group, "Option" + QString::number(position), new QRadioButton),
+    : Control(group, "Option" + QString::number(position), new OptionButton),
       group_(static_cast<OptionGroup&>(group)),
       position_(position) {
     Option::setCaption(caption);
@@ -65,6 +100,11 @@ OptionGroup::OptionGroup(Container& parent, const QString& name, const QStringLi
         .attachTo(*this, 0);
     widget()->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     OptionGroup::showValue(1);
+}
+
+void OptionGroup::setKeyLook() {
+    for (const Option* each : options_)
+        buttonOf(*each)->showAsKey(*each);
 }
 
 int OptionGroup::chosen() const {

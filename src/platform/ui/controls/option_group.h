@@ -36,6 +36,9 @@ public:
     /// With `columns` 0 the options stand in one row.
     OptionGroup(Container& parent, const QString& name, const QStringList& captions, int columns = 0);
 
+    /// Draws the options as keys, whose back colours must then tell which one is chosen.
+    void setKeyLook();
+
     Value value() const override { return chosen(); }
     int chosen() const;
     QString chosenCaption() const;
