@@ -64,8 +64,10 @@ TEST(TapeLine, TimeModeWordsTimes) {
 }
 
 TEST(TapeMarkup, TheLabelChoosesTheClasses) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"mem Count", "lbl ires_lbl"}, {"IRes", "val ires_val"}, {"[L3]", "lbl lbl_op"}, {"Amount", "lbl conv_lbl"}};
+    const std::pair<const char*, const char*> cases[] = {{"mem Count", "lbl ires_lbl"},
+                                                         {"IRes", "val ires_val"},
+                                                         {"[L3]", "lbl lbl_op"},
+                                                         {"Amount", "lbl conv_lbl"}};
     for (const auto& [label, classes] : cases)
         EXPECT_TRUE(markupOf({LabelAndValue, label, "1"}).contains(classes)) << label;
 }

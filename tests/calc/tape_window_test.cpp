@@ -22,10 +22,10 @@ protected:
 
 TEST_F(TapeWindowTest, TheTextViewFollowsEveryKindOfChange) {
     const EditBox& view = app.context().windows.find("oPt")->control<EditBox>("Edit1");
-    for (const char* step : {R"(oCalc.DoWritept("[L1] +"))", R"(oCalc.DoWritept("a =", .T.))",
-                             R"(oCalc.DoWritept("1"))", "oPt.histdirection.Option2.Click()",
-                             "oPt.Command4.Click()", R"(oCalc.ChangePapertapeOp("1", "+", "-"))",
-                             "oPt.Command1.Click()", R"(oCalc.DoWritept("2"))"}) {
+    for (const char* step :
+         {R"(oCalc.DoWritept("[L1] +"))", R"(oCalc.DoWritept("a =", .T.))", R"(oCalc.DoWritept("1"))",
+          "oPt.histdirection.Option2.Click()", "oPt.Command4.Click()",
+          R"(oCalc.ChangePapertapeOp("1", "+", "-"))", "oPt.Command1.Click()", R"(oCalc.DoWritept("2"))"}) {
         app.run(step);
         const QString lines = tape().endsWith('\r') ? tape() : tape() + '\r';
         EXPECT_EQ(view.text().replace('\n', '\r').toStdString(), lines.toStdString()) << step;

@@ -67,13 +67,14 @@ void addRoutines(Routines& routines, TapeStore& tape) {
         },
         R"(Adds a line of a kind such as "NUMBER", "LABELVAL" or "ERROR" to the enhanced tape.)");
     category.add(
-        "winversion()", [] { return 10; }, "Below 11 where the enhanced tape can be reversed, as it can here.");
+        "winversion()", [] { return 10; },
+        "Below 11 where the enhanced tape can be reversed, as it can here.");
 }
 
 void addRestoreKey(MainWindow& window, SavedCalculation& saved) {
     Key& restore = window.add<Key>("Restorecc", "Restore");
     restore.setAccessKey('o');
-    restore.setHoverColor();
+    restore.setBackColor(colors::plainKey);
     restore.setEnabled(saved.exists());
     restore.setToolTip([&restore] {
         return QString(restore.isEnabled()

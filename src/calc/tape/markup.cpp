@@ -65,11 +65,11 @@ QString markLine(const QString& stamp) {
     constexpr RuleFit fit{.lift = 5, .overlap = 8};
     const QColor& color = line_colors::mark;
     const QString caption = markTag + QString(markDashes, tapeDash);
-    return row(captionCell(caption, color, fit.lift, "font-weight:bold;font-size:9pt;padding:0;margin:0;") +
-                   ruleCell(color) +
-                   captionCell(stamp, color, fit.lift + 1, "font-size:8pt;text-align:right;padding-left:4px;"),
-               " style='" + ruledTableStyle(fit.overlap) +
-                   "border-spacing:0;' cellspacing='0' cellpadding='0'");
+    return row(
+        captionCell(caption, color, fit.lift, "font-weight:bold;font-size:9pt;padding:0;margin:0;") +
+            ruleCell(color) +
+            captionCell(stamp, color, fit.lift + 1, "font-size:8pt;text-align:right;padding-left:4px;"),
+        " style='" + ruledTableStyle(fit.overlap) + "border-spacing:0;' cellspacing='0' cellpadding='0'");
 }
 
 QString labelledLine(LabelRole role, const QString& label, const QString& value) {
@@ -88,9 +88,10 @@ QString labelledLine(LabelRole role, const QString& label, const QString& value)
 QString operatorLine(const QString& symbol) {
     if (!isBracket(symbol))
         return division("operator", {}, symbol);
-    return division(
-        {}, "text-align:right;display:block;font-weight:bold;color:" + rgb(line_colors::bracket) + ";margin:0;",
-        symbol);
+    return division({},
+                    "text-align:right;display:block;font-weight:bold;color:" + rgb(line_colors::bracket) +
+                        ";margin:0;",
+                    symbol);
 }
 
 QString resultLine() {

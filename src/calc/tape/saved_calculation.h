@@ -8,7 +8,7 @@
 namespace nb {
 class Table;
 class Store;
-}
+} // namespace nb
 
 namespace nb::calc {
 

@@ -23,7 +23,8 @@ TapeLine levelLine(const QString& text) {
     if (!rest.contains(replacedBy))
         return {LineKind::LabelAndValue, tag, rest};
     const qsizetype lastBlank = rest.lastIndexOf(' ');
-    return {LineKind::ReplacedOperator, tag + "  " + trimBlanks(rest.left(lastBlank)), rest.mid(lastBlank + 1)};
+    return {LineKind::ReplacedOperator, tag + "  " + trimBlanks(rest.left(lastBlank)),
+            rest.mid(lastBlank + 1)};
 }
 
 TapeLine labelledLine(const QString& text) {

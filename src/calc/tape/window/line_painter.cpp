@@ -29,7 +29,8 @@ struct Ink {
 /// Sets texts into a line from its two ends; each takes its room from what is left.
 class LineSetter {
 public:
-    LineSetter(QPainter& painter, const QRectF& area) : painter_(painter), font_(painter.font()), room_(area) {}
+    LineSetter(QPainter& painter, const QRectF& area)
+        : painter_(painter), font_(painter.font()), room_(area) {}
 
     void left(const QString& text, const Ink& ink) {
         room_.setLeft(room_.left() + draw(text, ink, Qt::AlignLeft) + widthOf(" "));

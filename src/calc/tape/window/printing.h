@@ -8,6 +8,9 @@ namespace nb::calc {
 
 class TapeStore;
 
+/// Registers the report layout of the tape text.
+void addTapeLayout(Context& context, const TapeStore& tape);
+
 /// Opens the print preview of the tape text.
 void previewTapeText(Context& context, const TapeStore& tape);
 

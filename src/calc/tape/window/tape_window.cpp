@@ -48,6 +48,7 @@ void setPicture(Key& key, const QString& picture, const QString& spokenName) {
 void TapeWindow::install(Context& context, TapeStore& tape) {
     context.store.declare(heightSetting, widthSetting, fontSetting, pointsSetting);
     context.windows.add<TapeWindow>({moduleName, "oPt"}, std::ref(tape));
+    addTapeLayout(context, tape);
 }
 
 TapeWindow::TapeWindow(Context& context, TapeStore& tape, const Arguments& arguments)
