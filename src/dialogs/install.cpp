@@ -2,6 +2,7 @@
 
 #include "dialogs/entry_dialogs.h"
 #include "dialogs/message_dialog.h"
+#include "dialogs/tables/table_routines.h"
 #include "platform/script/interpreter.h"
 #include "platform/ui/prompts/prompts.h"
 #include "platform/ui/window_registry.h"
@@ -89,6 +90,7 @@ void install(Context& context) {
     const Routines::Category routines = context.routines.category("Dialogs");
     addMessageRoutines(context, routines);
     addEntryRoutines(context, routines);
+    installTableTools(context);
 }
 
 } // namespace nb::dialogs

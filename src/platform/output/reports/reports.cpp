@@ -5,7 +5,6 @@
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/files.h"
 #include "platform/output/printing/printing.h"
-#include "platform/output/printing/rich_text.h"
 #include "platform/output/reports/content.h"
 #include "platform/output/reports/html.h"
 #include "platform/output/reports/scope.h"
@@ -104,10 +103,6 @@ void printReport(Context& context, Layout layout, const ReportRequest& request) 
         previewAndPrint(context, job);
     else
         print(context, job);
-}
-
-void printRichText(Context& context, const QString& name, const QString& html) {
-    previewAndPrint(context, richTextJob(name, html));
 }
 
 } // namespace nb::output

@@ -36,7 +36,4 @@ Layout findLayout(Context& context, const QString& name);
 void printReport(Context& context, const QString& layoutName, const ReportRequest& request = {});
 void printReport(Context& context, Layout layout, const ReportRequest& request = {});
 
-/// Previews and prints a page of rich text; `name` names the print job.
-void printRichText(Context& context, const QString& name, const QString& html);
-
 } // namespace nb::output

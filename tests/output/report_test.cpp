@@ -1,0 +1,111 @@
+#include "platform/output/reports/content.h"
+#include "platform/output/reports/html.h"
+#include "platform/output/reports/typesetter.h"
+#include "platform/tables/store.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace nb::output {
+namespace {
+
+constexpr QSizeF letter{612 * dotsPerPoint, 792 * dotsPerPoint};
+
+class Report : public testing::Test {
+protected:
+    Content contentOf(const Layout& layout) {
+        std::vector<Record> records;
+        for (const Record record : table)
+            records.push_back(record);
+        return compose(layout, records, QDateTime({2024, 3, 1}, {10, 0}));
+    }
+
+    static QStringList textsOf(const SetPage& page) {
+        QStringList texts;
+        for (const SetPage::Text& text : page.texts)
+            texts += text.text;
+        return texts;
+    }
+
+    QTemporaryDir folder;
+    Store store{folder.path()};
+    Table& table = store.create("Costs", {{"item"}, {"amount", FieldKind::Number}, {"note", FieldKind::Memo}});
+    Layout costs{.name = "Costs",
+                 .title = "Costs",
+                 .columns = {{"Item", "item"}, {"Amount", "amount", "9,999.99", Total::Sum}},
+                 .note = "note"};
+};
+
+TEST_F(Report, TotalsEachGroupAndTheWhole) {
+    table.appendValues({"Ink", 1200.5, "Blue\r\n"});
+    table.appendValues({"Ink", 4});
+    table.appendValues({"Pen", -0.25});
+    costs.group = "item";
+    costs.facts = {{"Buyer", "Ann"}};
+    EXPECT_EQ(toPlainText(contentOf(costs)).toStdString(),
+              "Costs\nBuyer | Ann\nItem | Amount\n"
+              "Ink\nInk | 1,200.50\nBlue\nInk | 4.00\nSubtotal | 1,204.50\n"
+              "Pen\nPen | -0.25\nSubtotal | -0.25\n"
+              "Total | 1,204.25");
+}
+
+TEST_F(Report, SaysSoWhenThereAreNoRecords) {
+    EXPECT_TRUE(textsOf(typeset(contentOf(costs), letter).pages.at(0)).contains("There are no records to report."));
+}
+
+TEST_F(Report, ReddensOnlyWhatShowsAsNegative) {
+    table.appendValues({"Loss", -2});
+    table.appendValues({"Rounds to zero", -0.001});
+    EXPECT_FALSE(contentOf(costs).rows[0].cells[1].isRed);
+    costs.redNegatives = true;
+    EXPECT_TRUE(contentOf(costs).rows[0].cells[1].isRed);
+    EXPECT_FALSE(contentOf(costs).rows[1].cells[1].isRed);
+}
+
+TEST_F(Report, RepeatsTheHeadsAndLosesNoLineBetweenPages) {
+    QStringList expected;
+    for (int n = 0; n < 100; ++n) {
+        expected += QString("#%1").arg(n);
+        table.appendValues({expected.last(), n});
+    }
+    QStringList longNote;
+    for (int n = 0; n < 200; ++n)
+        longNote += QString("#note %1").arg(n);
+    table.last().setValue("note", longNote.join('\n'));
+
+    const SetReport report = typeset(contentOf(costs), letter);
+    ASSERT_GT(report.pages.size(), 4u);
+    QStringList printed;
+    for (size_t n = 0; n < report.pages.size(); ++n) {
+        const QStringList texts = textsOf(report.pages[n]);
+        EXPECT_TRUE(texts.contains("Amount"));
+        EXPECT_TRUE(texts.contains("03/01/2024 10:00:00 AM"));
+        EXPECT_TRUE(texts.contains(QString("Page %1 of %2").arg(n + 1).arg(report.pages.size())));
+        printed += texts.filter("#");
+    }
+    EXPECT_EQ(printed, expected + longNote);
+}
+
+TEST_F(Report, KeepsLongTextsAndManyColumnsInsideTheMargins) {
+    table.appendValues({QString("word ").repeated(80) + QString(200, 'W'), 123456789012.0});
+    for (const int extraColumns : {0, 20}) {
+        costs.columns.resize(2 + extraColumns, costs.columns[1]);
+        const SetReport report = typeset(contentOf(costs), letter);
+        const double right = printableArea(letter).right() * report.size.width() / letter.width();
+        for (const SetPage::Text& text : report.pages[0].texts) {
+            EXPECT_LE(QFontMetricsF(text.font).horizontalAdvance(text.text), text.area.width() + 1);
+            EXPECT_LE(text.area.right(), right + 1);
+        }
+    }
+}
+
+TEST_F(Report, WritesNoMarkupOfTheDataIntoHtml) {
+    table.appendValues({"<script>%1", 1, "a & b"});
+    costs.title = "<b>";
+    const QString html = toHtml(contentOf(costs));
+    EXPECT_TRUE(html.contains("&lt;script&gt;%1") && html.contains("a &amp; b"));
+    EXPECT_FALSE(html.contains("<script>") || html.contains("<b>"));
+}
+
+} // namespace
+} // namespace nb::output
