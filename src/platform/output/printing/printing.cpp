@@ -17,6 +17,10 @@
 namespace nb::output {
 namespace {
 
+/// A font in points takes its size from the device, so a picture looks as it does in the preview only
+/// at a screen's resolution. Nothing is lost by that: pages are drawn as outlines.
+constexpr int screenResolution = 96;
+
 QPageLayout usualPaper(const PrintJob& job) {
     const bool isMetric = QLocale::system().measurementSystem() == QLocale::MetricSystem;
     return {QPageSize(isMetric ? QPageSize::A4 : QPageSize::Letter),
@@ -59,6 +63,7 @@ void printUnattended(Context& context, const PrintJob& job) {
     const QString path = pathInside(context.desktop.folders.reports(), job.name + ".pdf");
     QPdfWriter writer(path);
     writer.setTitle(job.name);
+    writer.setResolution(screenResolution);
     writer.setPageLayout(usualPaper(job));
     printOn(writer, job, path);
 }
@@ -81,6 +86,7 @@ void printThroughDialog(Context& context, const PrintJob& job) {
     dialog.setWindowTitle("Tabrinth Print");
     if (!context.prompts.runModally(dialog))
         return;
+    printer.setResolution(screenResolution);
     const QString file = printer.outputFileName();
     printOn(printer, job, file.isEmpty() ? printer.printerName() : file);
 }

@@ -15,7 +15,7 @@ namespace {
 
 using namespace style;
 
-constexpr double footHeight = 22 * dotsPerPoint;
+constexpr double footHeight = 26 * dotsPerPoint;
 constexpr double factGap = 26 * dotsPerPoint;
 /// A longer row may be split between pages.
 constexpr int linesKeptTogether = 4;
