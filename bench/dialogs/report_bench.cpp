@@ -17,9 +17,12 @@ double secondsForReportOf(int records) {
     const output::Layout layout{
         .name = "Points",
         .title = "Points",
-        .columns = {{"No.", output::recordNumber}, {"Label", "label"}, {"Y", "ny", "9,999.9999", output::Total::Sum}},
+        .columns = {{"No.", output::recordNumber},
+                    {"Label", "label"},
+                    {"Y", "ny", "9,999.9999", output::Total::Sum}},
     };
-    return seconds([&] { output::printReport(program.context(), layout, {.table = &table, .preview = false}); });
+    return seconds(
+        [&] { output::printReport(program.context(), layout, {.table = &table, .preview = false}); });
 }
 
 } // namespace

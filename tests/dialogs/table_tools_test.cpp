@@ -44,14 +44,10 @@ protected:
 TEST_F(TableTools, AReportTakesTheRecordsOfItsScope) {
     points.goTo(2);
     const std::pair<QString, QString> cases[] = {
-        {"points", "1 2 3 4"},
-        {"Points for ny = 2", "2 4"},
-        {"Points ny > 2", "1 3"},
-        {"Points RECORD 1 + 2", "3"},
-        {"Points REST", "2 3 4"},
-        {"Points next 2 for ny # 2", "3"},
-        {"Points ALL FOR nx < 2", "1"},
-        {"Points RECORD 9", "There are no records to report."},
+        {"points", "1 2 3 4"},          {"Points for ny = 2", "2 4"},
+        {"Points ny > 2", "1 3"},       {"Points RECORD 1 + 2", "3"},
+        {"Points REST", "2 3 4"},       {"Points next 2 for ny # 2", "3"},
+        {"Points ALL FOR nx < 2", "1"}, {"Points RECORD 9", "There are no records to report."},
     };
     for (const auto& [report, expected] : cases)
         EXPECT_EQ(previewOf(report), expected) << report.toStdString();
@@ -140,7 +136,9 @@ TEST_F(TableTools, OnlyAnOpenTableCanBeSelected) {
 }
 
 TEST_F(TableTools, BrowsingPicksTheRecordLeftCurrent) {
-    app.insideModalWindow = [&] { callMethod(*context.windows.top()->member("Grid1").object(), "ActivateCell", {3, 1}); };
+    app.insideModalWindow = [&] {
+        callMethod(*context.windows.top()->member("Grid1").object(), "ActivateCell", {3, 1});
+    };
     EXPECT_EQ(app.evaluate("cGetExpression('ny')"), Value("7"));
 }
 
@@ -160,7 +158,8 @@ TEST_F(TableTools, TheFilteredNameFollowsTheSearchWindow) {
     search.add<CheckBox>("lSetFilter", "Filter", true).onClick([&clicks] { ++clicks; });
     search.show();
     search.publishAs("oSrchForm");
-    EXPECT_EQ(app.evaluate("cGetFilteredName('a') + cGetFilteredName('a', 'b')"), Value("FilteredMathTableb"));
+    EXPECT_EQ(app.evaluate("cGetFilteredName('a') + cGetFilteredName('a', 'b')"),
+              Value("FilteredMathTableb"));
     app.run("UncheckSearchFilter()\nUncheckSearchFilter()");
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(app.evaluate("cGetFilteredName('a', 'b')"), Value("a"));

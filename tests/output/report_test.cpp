@@ -29,7 +29,8 @@ protected:
 
     QTemporaryDir folder;
     Store store{folder.path()};
-    Table& table = store.create("Costs", {{"item"}, {"amount", FieldKind::Number}, {"note", FieldKind::Memo}});
+    Table& table =
+        store.create("Costs", {{"item"}, {"amount", FieldKind::Number}, {"note", FieldKind::Memo}});
     Layout costs{.name = "Costs",
                  .title = "Costs",
                  .columns = {{"Item", "item"}, {"Amount", "amount", "9,999.99", Total::Sum}},
@@ -50,7 +51,8 @@ TEST_F(Report, TotalsEachGroupAndTheWhole) {
 }
 
 TEST_F(Report, SaysSoWhenThereAreNoRecords) {
-    EXPECT_TRUE(textsOf(typeset(contentOf(costs), letter).pages.at(0)).contains("There are no records to report."));
+    EXPECT_TRUE(
+        textsOf(typeset(contentOf(costs), letter).pages.at(0)).contains("There are no records to report."));
 }
 
 TEST_F(Report, ReddensOnlyWhatShowsAsNegative) {

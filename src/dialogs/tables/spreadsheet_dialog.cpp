@@ -33,7 +33,8 @@ Position positionAt(const Value& top) {
 class SpreadsheetDialog : public Dialog {
 public:
     SpreadsheetDialog(Context& context, const SpreadsheetOptions& options)
-        : Dialog(context, "Enter Excel Filename", positionAt(options.top), "retval"), fields_(options.fields) {
+        : Dialog(context, "Enter Excel Filename", positionAt(options.top), "retval"),
+          fields_(options.fields) {
         setName("Form3");
         setFrame(Frame::CloseOnly);
         setAlwaysOnTop(true);
@@ -67,21 +68,23 @@ private:
 std::unique_ptr<Window> forAnyFields(Context& context, Arguments arguments) {
     if (const Value& table = valueAt(arguments, 4); table.isText())
         context.store.select(&context.store.table(table.text().trimmed()));
-    return std::make_unique<SpreadsheetDialog>(context, SpreadsheetOptions{
-        .fields = textOrEmpty(valueAt(arguments, 0)),
-        .proposal = {},
-        .plotCaption = "Open Table in Excel and plot data",
-        .top = valueAt(arguments, 3),
-    });
+    return std::make_unique<SpreadsheetDialog>(context,
+                                               SpreadsheetOptions{
+                                                   .fields = textOrEmpty(valueAt(arguments, 0)),
+                                                   .proposal = {},
+                                                   .plotCaption = "Open Table in Excel and plot data",
+                                                   .top = valueAt(arguments, 3),
+                                               });
 }
 
 std::unique_ptr<Window> forYAndZ(Context& context, Arguments arguments) {
-    return std::make_unique<SpreadsheetDialog>(context, SpreadsheetOptions{
-        .fields = "ny,nz",
-        .proposal = textOrEmpty(valueAt(arguments, 0)),
-        .plotCaption = "Open Table in Excel and Plot Data",
-        .top = valueAt(arguments, 2),
-    });
+    return std::make_unique<SpreadsheetDialog>(context,
+                                               SpreadsheetOptions{
+                                                   .fields = "ny,nz",
+                                                   .proposal = textOrEmpty(valueAt(arguments, 0)),
+                                                   .plotCaption = "Open Table in Excel and Plot Data",
+                                                   .top = valueAt(arguments, 2),
+                                               });
 }
 
 } // namespace

@@ -44,7 +44,8 @@ QString chartedPath(const QString& path) {
 bool mayReplace(Context& context, const QStringList& paths) {
     for (const QString& path : paths) {
         if (const QFileInfo file(path); file.exists())
-            return context.prompts.confirm("Replace File", file.fileName() + " already exists, overwrite it?");
+            return context.prompts.confirm("Replace File",
+                                           file.fileName() + " already exists, overwrite it?");
     }
     return true;
 }
@@ -87,7 +88,8 @@ bool exportTable(Context& context, Table* table, const SpreadsheetRequest& reque
     output::Worksheet sheet;
     try {
         path = workbookPath(context, request.name);
-        sheet = output::worksheetOf(table ? *table : selectedTable(context.store), fieldNames(request.fields));
+        sheet =
+            output::worksheetOf(table ? *table : selectedTable(context.store), fieldNames(request.fields));
         const QByteArray workbook = output::toXls(sheet);
         if (!mayReplace(context, request.plot ? QStringList{path, chartedPath(path)} : QStringList{path}))
             return false;
@@ -97,7 +99,8 @@ bool exportTable(Context& context, Table* table, const SpreadsheetRequest& reque
         return false;
     }
 
-    context.windows.run(resultBox, {"Saved to: \"" + path + "\"", "Excel Data Save Successful", leftOpen, pathPoints});
+    context.windows.run(resultBox,
+                        {"Saved to: \"" + path + "\"", "Excel Data Save Successful", leftOpen, pathPoints});
     if (caller)
         request.caller->close();
     if (request.plot)

@@ -57,7 +57,8 @@ void roundInto(Table& table, int decimals, const std::vector<RoundedCopy>& copie
     for (const Record record : table) {
         for (const auto& [source, target] : indexes) {
             const double value = NumberField::fromValue(record.value(source));
-            record.setValue(target, parseNumber(lib::formatNumber(value, {.decimals = decimals})).value_or(value));
+            record.setValue(target,
+                            parseNumber(lib::formatNumber(value, {.decimals = decimals})).value_or(value));
         }
     }
 }

@@ -13,6 +13,8 @@
 #include <QScopeGuard>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace nb {
 namespace {
 
@@ -106,7 +108,10 @@ void Window::setAlwaysOnTop(bool onTop) {
 }
 
 void Window::applyFlags() {
-    const Qt::WindowFlags flags = flagsOf(state_->frame).setFlag(Qt::WindowStaysOnTopHint, state_->onTop);
+    // A modal window must not be covered by one that it blocks.
+    const bool onTop = state_->onTop || (state_->modal && std::ranges::any_of(context_.windows.openWindows(),
+                                                                              &Window::isAlwaysOnTop));
+    const Qt::WindowFlags flags = flagsOf(state_->frame).setFlag(Qt::WindowStaysOnTopHint, onTop);
     // The widget's own setter would hide the window.
     widget()->overrideWindowFlags(flags);
     if (QWindow* handle = widget()->windowHandle())
@@ -141,6 +146,7 @@ bool Window::pressesDialogKey(const KeyStroke& stroke) {
 void Window::setModal(bool modal) {
     state_->modal = modal;
     widget()->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
+    applyFlags();
 }
 
 bool Window::isModal() const {

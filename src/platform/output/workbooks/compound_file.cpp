@@ -71,7 +71,8 @@ void writeHeader(LittleEndian& out, const Plan& plan) {
     listTableSectors(out, plan, 0, listedInHeader);
 }
 
-void writeEntry(LittleEndian& out, EntryType type, const QString& name, int child, int start, qsizetype size) {
+void writeEntry(LittleEndian& out, EntryType type, const QString& name, int child, int start,
+                qsizetype size) {
     constexpr int nameSize = 64, classStateAndTimesSize = 36;
     const bool isUsed = type != EntryType::Unused;
     const bool isBlackNode = isUsed;

@@ -56,7 +56,8 @@ double serialDay(const Value& date) {
     const QDate dayZero(1899, 12, 30);
     if (date.isDate())
         return static_cast<double>(dayZero.daysTo(date.date()));
-    return serialDay(date.dateTime().date()) + date.dateTime().time().msecsSinceStartOfDay() / millisecondsPerDay;
+    return serialDay(date.dateTime().date()) +
+           date.dateTime().time().msecsSinceStartOfDay() / millisecondsPerDay;
 }
 
 Value asCell(const Value& value) {

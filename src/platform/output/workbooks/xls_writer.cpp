@@ -134,7 +134,8 @@ QByteArray sheetSection(const Worksheet& sheet) {
     write(out, Biff::Dimensions, Data().u16(0).u16(records + 1).u16(0).u16(columns).u16(0));
     for (int row = 0; row <= records; ++row) {
         for (int column = 0; column < columns; ++column)
-            writeCell(out, row, column, row == 0 ? Value(sheet.headers[column]) : sheet.rows[row - 1][column]);
+            writeCell(out, row, column,
+                      row == 0 ? Value(sheet.headers[column]) : sheet.rows[row - 1][column]);
     }
     write(out, Biff::SheetWindow, Data().u16(usualSelectedView).u32(0).u32(0));
     write(out, Biff::End);

@@ -18,7 +18,8 @@ constexpr double chartScale = 1.5;
 
 struct Formats {
     explicit Formats(lxw_workbook* book)
-        : header(workbook_add_format(book)), date(workbook_add_format(book)),
+        : header(workbook_add_format(book)),
+          date(workbook_add_format(book)),
           dateTime(workbook_add_format(book)) {
         format_set_bold(header);
         format_set_num_format(date, dateCellFormat);
@@ -98,8 +99,8 @@ QByteArray toChartedXlsx(const Worksheet& sheet, const QString& chartTitle) {
 
     lxw_worksheet* page = workbook_add_worksheet(book, sheetName);
     // In this order, and all three: closing also frees the workbook.
-    const lxw_error results[] = {writeCells(page, sheet, Formats(book)), addChart(book, page, sheet, chartTitle),
-                                 workbook_close(book)};
+    const lxw_error results[] = {writeCells(page, sheet, Formats(book)),
+                                 addChart(book, page, sheet, chartTitle), workbook_close(book)};
     for (const lxw_error result : results) {
         if (result != LXW_NO_ERROR)
             throw Error(QString("Cannot make the workbook: %1").arg(lxw_strerror(result)));
