@@ -1,11 +1,25 @@
 #include "platform/desktop/sound.h"
 
-#include <QAudioDevice>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
+#include "platform/speaker/speaker.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibrary>
 
 namespace nb {
+namespace {
+
+/// Null when the module, which stands beside the program, or a library that it needs is missing.
+Speaker* loadSpeaker() {
+    QLibrary module(QDir(QCoreApplication::applicationDirPath()).filePath(Speaker::moduleName));
+    const auto create = reinterpret_cast<Speaker::Factory>(module.resolve(Speaker::factoryName));
+    if (create)
+        return create();
+    qWarning("No sound: %s", qUtf8Printable(module.errorString()));
+    return nullptr;
+}
+
+} // namespace
 
 Sound::Sound(bool audible) : audible_(audible) {}
 
@@ -14,18 +28,15 @@ Sound::~Sound() = default;
 void Sound::play(const QString& path) {
     lastPlayed_ = path;
     ++timesPlayed_;
-    if (!audible_ || QMediaDevices::defaultAudioOutput().isNull())
-        return;
-    if (!effect_)
-        effect_ = std::make_unique<QSoundEffect>();
-    effect_->stop();
-    effect_->setSource(path.startsWith(':') ? QUrl("qrc" + path) : QUrl::fromLocalFile(path));
-    effect_->play();
+    if (audible_ && !speaker_)
+        speaker_.reset(loadSpeaker());
+    if (speaker_)
+        speaker_->play(path);
 }
 
 void Sound::stop() {
-    if (effect_)
-        effect_->stop();
+    if (speaker_)
+        speaker_->stop();
 }
 
 } // namespace nb

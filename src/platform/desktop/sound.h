@@ -4,9 +4,9 @@
 
 #include <memory>
 
-class QSoundEffect;
-
 namespace nb {
+
+class Speaker;
 
 /// Plays one sound at a time, without waiting for it. Without a sound device it stays silent.
 class Sound {
@@ -24,7 +24,7 @@ public:
 
 private:
     bool audible_;
-    std::unique_ptr<QSoundEffect> effect_;
+    std::unique_ptr<Speaker> speaker_;
     QString lastPlayed_;
     int timesPlayed_ = 0;
 };

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+namespace nb {
+
+/// The way to the sound device. It lives in a module of its own, loaded at the first sound, so that the
+/// program starts without the multimedia libraries.
+class Speaker {
+public:
+    static constexpr auto moduleName = "numbrava-speaker";
+    static constexpr auto factoryName = "createSpeaker";
+    using Factory = Speaker* (*)();
+
+    virtual ~Speaker() = default;
+
+    /// Ends the present sound and starts a wave file, if there is a device.
+    virtual void play(const QString& path) = 0;
+    virtual void stop() = 0;
+};
+
+} // namespace nb
