@@ -9,7 +9,7 @@ namespace {
 TEST(Tones, GlaringFillsKeepTheirHue) {
     for (const QColor& set : {colors::green, colors::yellow, colors::red, colors::windowClosed}) {
         const QColor painted = calmed({set, {}}).back;
-        EXPECT_NEAR(painted.hslHue(), set.hslHue(), 2);
+        EXPECT_NEAR(painted.hslHue(), set.hslHue(), 15);
         EXPECT_GT(painted.lightness(), set.lightness());
     }
     for (const QColor& own : {colors::accent, colors::selection, colors::plainKey, colors::display})

@@ -18,6 +18,19 @@ constexpr int valueDigits = 19;
 constexpr int labelDigits = 12;
 constexpr int labelIndent = 5;
 
+/// Only the levels are painted as a dark display; a figure that is not plain yellow is highlighted.
+theme::Tones valueTones(const theme::Tones& set) {
+    if (set.fore == colors::yellow)
+        return {colors::card, colors::text};
+    return {colors::selection, colors::accent};
+}
+
+/// The greys that labels start with recede, and colours that the user chose are painted as they are.
+theme::Tones labelTones(const theme::Tones& set) {
+    const bool isPlain = set.back == colorFromNumber(newLabelBackground) || set.back == colorFromNumber(resetLabelBackground);
+    return isPlain ? theme::Tones{colors::readOnlyField, set.fore == colors::black ? colors::quietText : set.fore} : set;
+}
+
 } // namespace
 
 CellView::CellView(Window& window, Memory& memory, const Names& names, std::function<int()> cell)
@@ -59,6 +72,7 @@ void CellView::opensLabelMenu(int labelNumber) {
 
 void CellView::setUpValueBox() {
     valueBox.setDisplayLook(colors::yellow);
+    valueBox.setToning(valueTones);
     valueBox.setFontSize(valuePoints);
     valueBox.setWidthInDigits(valueDigits);
     valueBox.refuseFocus();
@@ -70,6 +84,7 @@ void CellView::setUpValueBox() {
 
 void CellView::setUpLabel() {
     label.setElided();
+    label.setToning(labelTones);
     label.setWidthInDigits(labelDigits);
     label.widget()->setContentsMargins(labelIndent, 0, labelIndent, 0);
     label.widget()->setFixedHeight(theme::controlHeight);

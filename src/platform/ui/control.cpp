@@ -4,7 +4,6 @@
 #include "platform/ui/internal/control_members.h"
 #include "platform/ui/theme/colors.h"
 #include "platform/ui/theme/theme.h"
-#include "platform/ui/theme/tones.h"
 #include "platform/ui/window.h"
 
 #include <QAbstractScrollArea>
@@ -130,13 +129,16 @@ void Control::setColors(const QColor& back, const QColor& fore) {
 }
 
 void Control::paintExactColors() {
-    paintsExactColors_ = true;
+    setToning([](const theme::Tones& set) { return set; });
+}
+
+void Control::setToning(theme::Toning toning) {
+    toning_ = toning;
     applyColors();
 }
 
 void Control::applyColors() {
-    const theme::Tones set{backColor_, foreColor_};
-    const auto [back, fore] = paintsExactColors_ ? set : theme::calmed(set);
+    const auto [back, fore] = toning_({backColor_, foreColor_});
     const ColorRoles roles = colorRolesOf(widget_);
     QPalette palette;
     if (backColor_.isValid())

@@ -3,6 +3,7 @@
 #include "platform/script/script_object.h"
 #include "platform/ui/captions.h"
 #include "platform/ui/events.h"
+#include "platform/ui/theme/tones.h"
 
 #include <QColor>
 #include <QPointer>
@@ -62,6 +63,8 @@ public:
     void setColors(const QColor& back, const QColor& fore);
     /// The theme paints glaring colours in calmer tones; a swatch or a user's own colour must opt out.
     void paintExactColors();
+    /// Paints the colours in a way of the caller's own; they are still read as they were set.
+    void setToning(theme::Toning toning);
     void setBold(bool bold);
     void setItalic(bool italic);
     void setFontSize(double points);
@@ -188,7 +191,7 @@ private:
     QColor backColor_;
     QColor foreColor_;
     bool visible_ = true;
-    bool paintsExactColors_ = false;
+    theme::Toning toning_ = theme::calmed;
 };
 
 } // namespace nb

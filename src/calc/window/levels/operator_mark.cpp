@@ -54,7 +54,7 @@ void OperatorMark::paintBackground(QPainter& painter, const QRect& area) const {
         painter.drawEllipse(QRectF(area).center(), emptyDotRadius, emptyDotRadius);
         return;
     }
-    theme::drawPlate(painter, area, backColor(), {});
+    theme::drawPlate(painter, area, theme::calmed({colors::display, backColor()}).fore, {});
     QFont font = theme::fixedFont(theme::largePoints);
     font.setBold(true);
     painter.setFont(font);

@@ -4,6 +4,7 @@
 #include "platform/core/error.h"
 #include "platform/core/number_text.h"
 #include "platform/ui/theme/colors.h"
+#include "platform/ui/theme/tones.h"
 
 namespace nb {
 namespace {
@@ -44,8 +45,13 @@ Value readAs(FieldKind kind, const QString& text) {
     }
 }
 
+theme::Tones tonesOf(Record record, const GridColumn& column) {
+    return theme::calmed({column.backColor ? column.backColor(record) : QColor(),
+                          column.foreColor ? column.foreColor(record) : QColor()});
+}
+
 QColor backColorOf(Record record, const GridColumn& column) {
-    const QColor own = column.backColor ? column.backColor(record) : QColor();
+    const QColor own = tonesOf(record, column).back;
     if (record.number() != record.table().currentNumber())
         return own;
     return colors::blend(own.isValid() ? own : colors::field, colors::accent, currentRowTint);
@@ -154,7 +160,7 @@ QVariant GridModel::cellData(Record record, int column, int role) const {
             return {};
         return valueOf(record, column) == Value(true) ? Qt::Checked : Qt::Unchecked;
     case Qt::TextAlignmentRole: return alignmentOf(column).toInt();
-    case Qt::ForegroundRole: return unlessInvalid(shown.foreColor ? shown.foreColor(record) : QColor());
+    case Qt::ForegroundRole: return unlessInvalid(tonesOf(record, shown).fore);
     case Qt::BackgroundRole: return unlessInvalid(backColorOf(record, shown));
     default: return {};
     }

@@ -27,7 +27,10 @@ bool glares(const QColor& color) {
 }
 
 QColor withTone(const QColor& color, float saturation, float lightness) {
-    return QColor::fromHslF(color.hslHueF(), saturation, lightness).toRgb();
+    // Pure yellow turns greenish when it is calmed, so it leans to amber.
+    constexpr float amber = 48 / 360.0F;
+    const float hue = color.hslHue() == colors::yellow.hslHue() ? amber : color.hslHueF();
+    return QColor::fromHslF(hue, saturation, lightness).toRgb();
 }
 
 /// Green and cyan look far louder than the other hues at the same saturation.
@@ -44,6 +47,12 @@ QColor deep(const QColor& color) {
     constexpr float saturation = 0.58F;
     constexpr float lightest = 0.42F;
     return withTone(color, saturation, std::min(color.lightnessF(), lightest));
+}
+
+QColor glowing(const QColor& color) {
+    constexpr float saturation = 0.9F;
+    constexpr float darkest = 0.76F;
+    return withTone(color, saturation, std::max(color.lightnessF(), darkest));
 }
 
 QColor calmFill(const Tones& set) {
@@ -63,7 +72,7 @@ QColor calmText(QColor text, const QColor& ground) {
     constexpr double step = 0.12;
     const QColor extreme = colors::readableOn(ground);
     if (glares(text))
-        text = colors::blend(text, extreme, extreme == colors::white ? 3 * step : step);
+        text = extreme == colors::white ? glowing(text) : colors::blend(text, extreme, step);
     for (int steps = 0; steps < mostSteps && contrast(text, ground) < readableContrast; ++steps)
         text = colors::blend(text, extreme, step);
     return text;
