@@ -12,6 +12,7 @@ namespace nb::finance {
 namespace {
 
 constexpr int mostPaymentsPerYear = 24;
+constexpr int spinnerDigits = 10;
 constexpr int shortRule = 9;
 
 Interval intervalOf(const OptionGroup& choice) {
@@ -56,6 +57,7 @@ void TimeValueWindow::setUpInputs() {
     for (Spinner* spinner : {&rate_, &period_}) {
         spinner->setToolTip("Right-click to clear");
         spinner->resetsOnRightClick();
+        spinner->setWidthInDigits(spinnerDigits);
     }
     rate_.onRightClick([this] { fineRate_.setNumber(0); });
     fineRate_.setArrowsOnly();
@@ -123,13 +125,17 @@ Terms TimeValueWindow::terms() const {
 }
 
 void TimeValueWindow::calculate() {
+    showResult();
+    writeToTape();
+    bringToFront();
+}
+
+void TimeValueWindow::showResult() {
     const double result = calculation_.formula(terms());
     if (!std::isfinite(result))
         throw Error("The result is too large. Enter a shorter period or a lower rate.");
     result_ = result;
     resultBox_.setText(inPicture(result_));
-    writeToTape();
-    bringToFront();
 }
 
 QString TimeValueWindow::frequencyWord() const {

@@ -23,7 +23,7 @@ public:
 protected:
     /// Runs while the window opens; a calculator with more to show overrides it.
     virtual void layOut();
-    virtual void calculate();
+    virtual void showResult();
     /// The inputs and results under their memory labels.
     virtual std::vector<tools::Figure> figures() const;
 
@@ -44,6 +44,7 @@ protected:
     TextBox resultBox_{*this, "Text4"};
 
 private:
+    void calculate();
     void addExtraInputs();
     void setUpInputs();
     void setUpKeys();

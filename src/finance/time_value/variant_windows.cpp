@@ -1,8 +1,9 @@
 #include "finance/time_value/variant_windows.h"
 
 #include "calc/engine/calculator.h"
-#include "platform/script/routines.h"
+#include "platform/output/reports/reports.h"
 #include "platform/ui/layouts.h"
+#include "platform/ui/theme/theme.h"
 
 namespace nb::finance {
 
@@ -41,7 +42,23 @@ PaymentWindow::PaymentWindow(const tools::Suite& suite, const Calculation& calcu
         total->setReadOnly();
         total->setNumberLook();
     }
-    print_.onClick([this] { context().routines.call("DoThisReport", {reportName}); });
+    print_.onClick([this] {
+        // The printed results must belong to the printed terms, which may have changed since.
+        showResult();
+        output::printReport(context(), reportName);
+    });
+}
+
+std::vector<output::Fact> PaymentWindow::facts() const {
+    return {
+        {"Loan Amount", inPicture(amount_.amount())},
+        {"% Interest Rate", rate_.text()},
+        {"Loan Period", period_.text() + ' ' + periodUnit_.chosenCaption()},
+        {"Payment Amount / Month", resultBox_.text()},
+        {"Total # of Payments", payments_.text()},
+        {"Total of Payments", paid_.text()},
+        {"Total Loan Interest", interest_.text()},
+    };
 }
 
 void PaymentWindow::layOut() {
@@ -52,12 +69,13 @@ void PaymentWindow::layOut() {
             {"Total of Payments:", paid_},
             {"Total Loan Interest:", interest_},
         }
+            .spacing(theme::lineSpacing)
             .growColumn(1),
         print_);
 }
 
-void PaymentWindow::calculate() {
-    TimeValueWindow::calculate();
+void PaymentWindow::showResult() {
+    TimeValueWindow::showResult();
     totals_ = loanTotals(terms());
     payments_.setText(moneyText(totals_.payments, "9999"));
     paid_.setText(inPicture(totals_.paid));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "finance/time_value/time_value_window.h"
+#include "platform/output/reports/layout.h"
 
 namespace nb::finance {
 
@@ -24,11 +25,13 @@ public:
 
     PaymentWindow(const tools::Suite& suite, const Calculation& calculation, const Arguments& arguments);
 
-    std::vector<tools::Figure> figures() const override;
+    /// What the report shows.
+    std::vector<output::Fact> facts() const;
 
 private:
+    std::vector<tools::Figure> figures() const override;
     void layOut() override;
-    void calculate() override;
+    void showResult() override;
 
     LoanTotals totals_;
     TextBox payments_{*this, "Text3"};

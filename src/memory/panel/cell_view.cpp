@@ -27,8 +27,11 @@ theme::Tones valueTones(const theme::Tones& set) {
 
 /// The greys that labels start with recede, and colours that the user chose are painted as they are.
 theme::Tones labelTones(const theme::Tones& set) {
-    const bool isPlain = set.back == colorFromNumber(newLabelBackground) || set.back == colorFromNumber(resetLabelBackground);
-    return isPlain ? theme::Tones{colors::readOnlyField, set.fore == colors::black ? colors::quietText : set.fore} : set;
+    const bool isPlain =
+        set.back == colorFromNumber(newLabelBackground) || set.back == colorFromNumber(resetLabelBackground);
+    return isPlain
+               ? theme::Tones{colors::readOnlyField, set.fore == colors::black ? colors::quietText : set.fore}
+               : set;
 }
 
 } // namespace

@@ -53,7 +53,9 @@ public:
         number_.setAlignment(Qt::AlignHCenter);
         bracket_.setHeading();
         bracket_.setFixedWidth(markWidth);
-        bracket_.setToning([](const theme::Tones& set) { return theme::calmed({colors::display, set.fore}); });
+        bracket_.setToning([](const theme::Tones& set) {
+            return theme::calmed({colors::display, set.fore});
+        });
         bracket_.setForeColor(colors::yellow);
 
         text_.setTag("c");

@@ -13,8 +13,8 @@ struct Tones {
 /// Says what is painted for the colours that were set.
 using Toning = Tones (*)(const Tones& set);
 
-/// What is usually painted for the colours that code or a script has set: a glaring fill becomes a calm tone of
-/// its hue, and the text keeps its hue but is made readable on that fill.
+/// What is usually painted for the colours that code or a script has set: a glaring fill becomes a calm tone
+/// of its hue, and the text keeps its hue but is made readable on that fill.
 Tones calmed(const Tones& set);
 
 } // namespace nb::theme
