@@ -3,6 +3,7 @@
 #include "charts/data/chart_tables.h"
 #include "charts/look/look_settings.h"
 #include "charts/window/chart_commands.h"
+#include "charts/window/chart_report.h"
 #include "platform/tables/store.h"
 #include "platform/ui/context.h"
 
@@ -12,6 +13,7 @@ void install(Context& context) {
     context.store.declare(chartTypes, alternateChartTypes, colorOptions, savedChartLabels);
     declareChartSettings(context.store);
     installChartWindows(context);
+    addChartReport(context);
 }
 
 } // namespace nb::charts

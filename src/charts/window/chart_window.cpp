@@ -5,13 +5,13 @@
 #include "charts/data/shape_labels.h"
 #include "charts/look/look_settings.h"
 #include "charts/names.h"
+#include "charts/window/chart_report.h"
 #include "charts/window/shared_names.h"
 #include "dialogs/dialogs.h"
 #include "lib/text/phrases.h"
 #include "platform/core/error.h"
 #include "platform/desktop/desktop.h"
 #include "platform/output/images/image_file.h"
-#include "platform/script/routines.h"
 #include "platform/tables/store.h"
 #include "platform/ui/context.h"
 #include "platform/ui/layouts.h"
@@ -52,7 +52,7 @@ ChartWindow::ChartWindow(Context& context, Table& table, const ChartRequest& req
     types_.onChange([this] { changeType(); });
     titles_.onClick([this] { openTitlesDialog(); });
     colors_.onClick([this] { openColorsDialog(); });
-    print_.onClick([this] { print(); });
+    print_.onClick([this] { printChart(view_, preview_.isChecked()); });
     save_.onClick([this] { saveAsImage(); });
 
     onOpen([this] { start(); });
@@ -192,10 +192,6 @@ void ChartWindow::tellOfClosedTable() {
     dialogs::showMessage(
         context(), "The table used to create this chart has been closed so cannot draw a different chart",
         {.leaveOpen = true});
-}
-
-void ChartWindow::print() {
-    context().routines.call("DoThisReport", {"multiplot", false, true, preview_.isChecked(), true});
 }
 
 void ChartWindow::saveAsImage() {

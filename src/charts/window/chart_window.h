@@ -51,7 +51,6 @@ private:
     bool chooseSample();
     chart::Data chartData() const;
     void tellOfClosedTable();
-    void print();
     void saveAsImage();
     void openTitlesDialog();
     void openColorsDialog();
