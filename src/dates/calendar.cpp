@@ -4,6 +4,10 @@
 
 namespace nb::dates {
 
+bool isInCalendar(QDate date) {
+    return date.year() >= 1 && date.year() <= lastYear;
+}
+
 QDate firstOfMonth(QDate date) {
     return {date.year(), date.month(), 1};
 }

@@ -10,6 +10,12 @@ constexpr int monthsPerYear = 12;
 /// The cells of a month's page: six weeks.
 constexpr int cellsPerPage = 6 * daysPerWeek;
 
+/// The calendar goes as far as a year has four digits.
+constexpr int lastYear = 9999;
+
+/// Whether the date lies in the years from 1 to `lastYear`.
+bool isInCalendar(QDate date);
+
 /// The first day of the date's month.
 QDate firstOfMonth(QDate date);
 

@@ -9,15 +9,15 @@
 #include "platform/ui/theme/theme.h"
 #include "platform/ui/window_registry.h"
 
-#include <QFrame>
+#include <QWidget>
 
 namespace nb::dates {
 namespace {
 
 const DayLook dayOfMonthLook{colors::white, {0, 128, 0}};
 const DayLook todayLook{{0, 64, 128}, {0, 245, 0}};
-const DayLook otherMonthLook{colors::black, {120, 120, 120}};
-const DayLook givenDateLook{{0, 0, 128}, {245, 0, 245}};
+const DayLook otherMonthLook{colors::black, {120, 120, 120}, DayTone::Muted};
+const DayLook givenDateLook{{0, 0, 128}, {245, 0, 245}, DayTone::Chosen};
 
 const QStringList monthItems = QString("Jan,Feb,Mar,Apr,May,Jun,Jul,Aug,Sep,Oct,Nov,Dec").split(',');
 const QStringList shortHeadings{"Su", "M", "T", "W", "Th", "F", "Sa"};
@@ -25,15 +25,15 @@ const QStringList longHeadings{"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 
 constexpr int firstHeadingLabel = 2;
 constexpr int firstCellLabel = 10;
-constexpr QSize cellSize{42, 32};
 constexpr int cellGap = 2;
-constexpr int frameWidth = 2;
 
 constexpr int firstBoxYear = 1900;
 constexpr int lastArrowYear = 2100;
 constexpr int lastBoxYear = 2200;
-/// The keys turn as far as a year has four digits.
-constexpr int lastYear = 9999;
+
+QString cellName(int cell) {
+    return QString("Label%1").arg(firstCellLabel + cell - 1);
+}
 
 QString dayCaption(QDate day) {
     return QString("%1").arg(day.day(), 2);
@@ -123,7 +123,7 @@ void CalendarWindow::addScriptMembers() {
     addProperty("PrevButton", [this] { return cellUnderPointer_; });
     addIndexed("md(cell, column)", [this](int cell, int column) { return cellTableEntry(cell, column); });
     addIndexed("oLabelx(cell)", [this](int cell) -> Control& {
-        return control(QString("Label%1").arg(firstCellLabel + cell - 1));
+        return control(cellName(cell));
     });
     addMethod("nDaysInMon(month, year)", daysInMonth);
     addMethod("NewMonth", [this] { redraw(); });
@@ -159,18 +159,12 @@ LayoutItem CalendarWindow::addPage() {
     return page.spacing(cellGap).equalColumns();
 }
 
-Label& CalendarWindow::addCell(int cell) {
-    auto& label = add<Label>(QString("Label%1").arg(firstCellLabel + cell - 1));
-    label.setAlignment(Qt::AlignHCenter);
-    label.setMinimumSize(cellSize.width(), cellSize.height());
-    label.setCursor(Qt::PointingHandCursor);
-    label.onClick([this, cell] { pick(dateOf(cell)); });
-    label.on(EventKind::MouseEnter, [this, cell] { pointAt(cell); });
-    auto* frame = static_cast<QFrame*>(label.widget());
-    frame->setLineWidth(frameWidth);
-    label.addProperty("BorderStyle", [frame] { return frame->frameShape() == QFrame::NoFrame ? 0 : 1; });
-    cells_.push_back(&label);
-    return label;
+DayCell& CalendarWindow::addCell(int cell) {
+    auto& day = add<DayCell>(cellName(cell));
+    day.onClick([this, cell] { pick(dateOf(cell)); });
+    day.on(EventKind::MouseEnter, [this, cell] { pointAt(cell); });
+    cells_.push_back(&day);
+    return day;
 }
 
 void CalendarWindow::placeAt(const Control& anchor, Qt::Corner corner) {
@@ -192,7 +186,7 @@ void CalendarWindow::placeAsAsked(const Value& left, const Value& top, bool with
 }
 
 void CalendarWindow::showMonth(QDate month) {
-    if (month.year() < 1 || month.year() > lastYear)
+    if (!isInCalendar(month))
         return;
     month_ = month;
     redraw();
@@ -223,12 +217,9 @@ void CalendarWindow::pointAt(int cell) {
 
 void CalendarWindow::drawCell(int cell) {
     const QDate day = dateOf(cell);
-    const DayLook look = lookOf(day, cell == cellUnderPointer_);
-    Label& label = *cells_[cell - 1];
-    label.setCaption(dayCaption(day));
-    label.setColors(look.back, look.text);
-    label.setBold(look.bold);
-    static_cast<QFrame*>(label.widget())->setFrameShape(look.framed ? QFrame::Box : QFrame::NoFrame);
+    DayLook look = lookOf(day, cell == cellUnderPointer_);
+    look.isToday = day == today_ && inSameMonth(day, month_);
+    cells_[cell - 1]->show(dayCaption(day), look);
 }
 
 DayLook CalendarWindow::plainLook(QDate day, bool marksGivenDate) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dates/pickers/day_cell.h"
 #include "platform/ui/controls/key.h"
 #include "platform/ui/controls/label.h"
 #include "platform/ui/controls/lists.h"
@@ -12,14 +13,6 @@
 #include <vector>
 
 namespace nb::dates {
-
-/// How one day is drawn.
-struct DayLook {
-    QColor text;
-    QColor back;
-    bool bold = false;
-    bool framed = false;
-};
 
 /// The texts in which the calendars differ.
 struct CalendarWording {
@@ -54,7 +47,7 @@ protected:
     QDate today() const { return today_; }
     /// The first day of the month that is shown.
     QDate month() const { return month_; }
-    /// The colours of a day before the picker adds its own marks.
+    /// The look of a day before the picker adds its own marks.
     DayLook plainLook(QDate day, bool marksGivenDate) const;
 
     virtual DayLook lookOf(QDate day, bool underPointer) const = 0;
@@ -64,7 +57,7 @@ private:
     void addNavigation();
     void addScriptMembers();
     LayoutItem addPage();
-    Label& addCell(int cell);
+    DayCell& addCell(int cell);
     void showMonth(QDate month);
     void showYear(int year);
     void pointAt(int cell);
@@ -77,7 +70,7 @@ private:
     QDate given_;
     QDate month_;
     int cellUnderPointer_ = 0;
-    std::vector<Label*> cells_;
+    std::vector<DayCell*> cells_;
 
     Key previousMonth_{*this, "Command44", "Prev Month"};
     Key nextMonth_{*this, "Command43", "Next Month"};

@@ -52,12 +52,14 @@ void RangePicker::addSelectionMembers() {
 
 DayLook RangePicker::lookOf(QDate day, bool underPointer) const {
     DayLook look = plainLook(day, true);
+    // Only the ends of the range stand out; the given date has its frame.
+    look.tone = plainLook(day, false).tone;
     if (selection_.encloses(day))
-        look = {day == today() ? enclosedTodayText : colors::white, enclosedColor};
+        look = {day == today() ? enclosedTodayText : colors::white, enclosedColor, DayTone::Tinted};
     else if (day == selection_.end())
-        look = {colors::white, endColor};
+        look = {colors::white, endColor, DayTone::Chosen};
     else if (day == selection_.start())
-        look = {colors::white, startColor};
+        look = {colors::white, startColor, DayTone::Chosen};
     look.bold = underPointer;
     look.framed = day == givenDate();
     return look;

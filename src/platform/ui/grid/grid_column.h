@@ -27,6 +27,8 @@ struct GridColumn {
     /// Numbers stand right and the rest left unless this says otherwise.
     Qt::Alignment alignment;
     bool visible = true;
+    /// The colour of the header's text; an invalid colour is the usual one.
+    QColor headerColor;
 };
 
 } // namespace nb

@@ -171,6 +171,8 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
         return {};
     if (role == Qt::TextAlignmentRole)
         return alignmentOf(section).toInt();
+    if (role == Qt::ForegroundRole)
+        return unlessInvalid(theme::calmed({{}, columns[section].headerColor}).fore);
     return role == Qt::DisplayRole ? columns[section].header : QVariant();
 }
 
