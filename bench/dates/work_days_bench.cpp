@@ -22,7 +22,8 @@ RATIO_BENCHMARK(WorkDays) {
                 seconds([&] { benchmark::DoNotOptimize(WorkDays(holidays).between(first, last)); }),
                 microsecondADay);
     reportRatio("adding 300 years of work days against 1 microsecond a day", 1,
-                seconds([&] { benchmark::DoNotOptimize(WorkDays(holidays).nth(first, count)); }), microsecondADay);
+                seconds([&] { benchmark::DoNotOptimize(WorkDays(holidays).nth(first, count)); }),
+                microsecondADay);
 }
 
 } // namespace

@@ -70,7 +70,8 @@ void stepToNextEvent(DropDown& list, DropDown& years) {
 }
 
 /// Gives nothing for a query that does not exist.
-std::optional<QString> queryEvent(Window& window, const EventControls& controls, EventQuery query, bool formatted) {
+std::optional<QString> queryEvent(Window& window, const EventControls& controls, EventQuery query,
+                                  bool formatted) {
     auto& list = window.control<DropDown>(controls.list);
     const Control& days = window.control(controls.days);
     if (query == EventQuery::Days)
@@ -80,7 +81,8 @@ std::optional<QString> queryEvent(Window& window, const EventControls& controls,
     else if (query != EventQuery::Name)
         return {};
     const QString name = list.text().trimmed();
-    return formatted ? eventSentence(name, days.caption(), controls.isImportant, query == EventQuery::Next) : name;
+    return formatted ? eventSentence(name, days.caption(), controls.isImportant, query == EventQuery::Next)
+                     : name;
 }
 
 QString queryHoliday(Context& context, EventQuery query, bool formatted) {
@@ -98,7 +100,9 @@ Value queryOccasion(Context& context, EventQuery query, bool formatted) {
 }
 
 QString nextTwoOccasions(Window& window) {
-    const auto line = [&window](const char* label) { return window.control(label).caption().mid(1).trimmed(); };
+    const auto line = [&window](const char* label) {
+        return window.control(label).caption().mid(1).trimmed();
+    };
     return line("Label17") + '\r' + line("Label18");
 }
 
@@ -175,7 +179,8 @@ void addRoutines(Context& context) {
     routines.add(
         "cGetNextTwoImportantDates", [&context] { return nextTwoOccasions(dateCalc(context)); },
         "The next two occasions, one a line.");
-    routines.add("DateCalcPrintIdates", [&context] { printThroughEditor(context); }, "Prints the occasions.");
+    routines.add(
+        "DateCalcPrintIdates", [&context] { printThroughEditor(context); }, "Prints the occasions.");
     routines.add("FormatEvent(cName, cDays, lImportant, lNext)", eventSentence,
                  "A sentence that tells when a holiday or an occasion comes.");
     routines.add(

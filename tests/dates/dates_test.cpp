@@ -87,7 +87,8 @@ TEST(Occasions, AnOpenCalendarSeesADeletedOccasionBeforeItGoes) {
     Context& context = app.context();
     Table& occasions = context.store[occasionTable];
     int markedAtUpdate = 0;
-    context.routines.category("Test").add("addidates", [&] { markedAtUpdate = occasions.markedCount(); }, "");
+    context.routines.category("Test").add(
+        "addidates", [&] { markedAtUpdate = occasions.markedCount(); }, "");
     context.store.create("YC5", {{"date", FieldKind::Date}}).open();
 
     addOccasion(occasions, "Ann", {1990, 1, 5});

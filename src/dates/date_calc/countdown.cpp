@@ -13,10 +13,14 @@ constexpr int dayDigits = 5;
 
 Countdown::Countdown(Container& parent, const Names& names, Table& table, const TextField& name,
                      const Action& changed)
-    : table_(table), list_(parent, names.list), years_(parent, names.year, changed), date_(parent, names.date),
+    : table_(table),
+      list_(parent, names.list),
+      years_(parent, names.year, changed),
+      date_(parent, names.date),
       days_(parent, names.days) {
-    list_.setSource({[&table] { return table.count(); },
-                     [&table, &name](int number) { return table.has(number) ? table[number][name] : QString(); }});
+    list_.setSource(
+        {[&table] { return table.count(); },
+         [&table, &name](int number) { return table.has(number) ? table[number][name] : QString(); }});
     list_.widget()->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     list_.onChange(changed);
     date_.keepSpaceWhenHidden();

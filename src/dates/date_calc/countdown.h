@@ -19,7 +19,8 @@ public:
     };
 
     /// `changed` runs after the user's choice of a record or a year.
-    Countdown(Container& parent, const Names& names, Table& table, const TextField& name, const Action& changed);
+    Countdown(Container& parent, const Names& names, Table& table, const TextField& name,
+              const Action& changed);
 
     /// `mark` stands behind the date.
     LayoutItem layout(const LayoutItem& mark = {});

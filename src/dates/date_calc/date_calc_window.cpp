@@ -20,8 +20,11 @@ constexpr int dropFromCentre = 40;
 } // namespace
 
 DateCalcWindow::DateCalcWindow(Context& context, const DateCalcVariant& variant, Arguments arguments)
-    : Window(context, variant.caption), today_(context.desktop.clock.today()), dates_(*this, variant),
-      holidays_(*this, today_), occasions_(*this, variant, today_, [this] { holidays_.chooseNext(); }) {
+    : Window(context, variant.caption),
+      today_(context.desktop.clock.today()),
+      dates_(*this, variant),
+      holidays_(*this, today_),
+      occasions_(*this, variant, today_, [this] { holidays_.chooseNext(); }) {
     // The other variant goes by the same name.
     context.windows.close(dateCalcName);
     setName("DAYSBETWEENDATES");

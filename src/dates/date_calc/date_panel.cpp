@@ -25,7 +25,8 @@ void makeCalendarKey(Key& key, const QString& picks, const QString& sets) {
     key.setIcon(calendarIcon);
     key.setFixedWidth(calendarKeyWidth);
     key.setToolTip([&clock = key.context().desktop.clock, picks, sets] {
-        return lib::eitherTip("Click to select " + picks, "Right-click to set " + sets + " to today's date - " +
+        return lib::eitherTip("Click to select " + picks, "Right-click to set " + sets +
+                                                              " to today's date - " +
                                                               quotedDate(clock.today()));
     });
 }
@@ -113,8 +114,9 @@ void DatePanel::addScriptMembers() {
 LayoutItem DatePanel::layout() {
     Form form;
     for (End* end : {&first_, &second_}) {
-        form.add(end->title, Row{end->calendar, Grow{end->label}, end->earlier, end->later, end->today}.spacing(
-                                 theme::keySpacing));
+        form.add(end->title,
+                 Row{end->calendar, Grow{end->label}, end->earlier, end->later, end->today}.spacing(
+                     theme::keySpacing));
     }
     if (range_)
         form.add("Range", Row{*range_, Stretch{}, *workDayMode_});
@@ -142,7 +144,9 @@ QString DatePanel::withWeekday(QDate date) const {
 QString DatePanel::addTip() const {
     const int count = count_.integer();
     if (countsWorkDays())
-        return QString("Add \"%1\" work days (inclusive) to %2 to get Date 2").arg(count).arg(quotedDate(first_.date));
+        return QString("Add \"%1\" work days (inclusive) to %2 to get Date 2")
+            .arg(count)
+            .arg(quotedDate(first_.date));
     return QString("Add \"%1\" days to %2 to get Date 2 of %3")
         .arg(count)
         .arg(quotedDate(first_.date), quotedDate(first_.date.addDays(count)));

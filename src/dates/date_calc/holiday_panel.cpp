@@ -14,11 +14,12 @@ const Countdown::Names names{
 } // namespace
 
 HolidayPanel::HolidayPanel(Window& window, const QDate& today)
-    : window_(window), today_(today), holidays_(window.context().store[holidayTable]),
+    : window_(window),
+      today_(today),
+      holidays_(window.context().store[holidayTable]),
       countdown_(window, names, holidays_, holidayTable.name, [this] { showChosen(); }) {
-    nextMark_.setColors(colors::selection, colors::accent);
-    nextMark_.setAlignment(Qt::AlignHCenter);
-    nextMark_.setWidthInDigits(4);
+    nextMark_.setForeColor(colors::accent);
+    nextMark_.setBold(true);
     window.addMethod("ndaystoholiday", [this] { showChosen(); });
     window.addMethod("GetNextHoliday", [this] { chooseNext(); });
     window.addMethod("CheckEnableYrButtons", [this] { countdown_.years().showKeys(); });

@@ -9,6 +9,8 @@
 #include "platform/ui/theme/theme.h"
 #include "platform/ui/window_registry.h"
 
+#include <QWidget>
+
 namespace nb::dates {
 namespace {
 
@@ -16,19 +18,23 @@ const Countdown::Names names{
     .list = "Combo3", .year = {"Combo4", "Command9", "Command8"}, .date = "Label15", .days = "Label12"};
 
 constexpr QColor todayColor{100, 255, 0};
+constexpr int rowsPerLine = 2;
 
 } // namespace
 
-OccasionPanel::OccasionPanel(Window& window, const DateCalcVariant& variant, const QDate& today, Action updated)
-    : window_(window), today_(today), updated_(std::move(updated)), linesStayGreen_(variant.isPlain),
+OccasionPanel::OccasionPanel(Window& window, const DateCalcVariant& variant, const QDate& today,
+                             Action updated)
+    : window_(window),
+      today_(today),
+      updated_(std::move(updated)),
+      linesStayGreen_(variant.isPlain),
       occasions_(window.context().store[occasionTable]),
       countdown_(window, names, occasions_, occasionTable.name, [this] { showChosen(); }) {
     board_.setBackColor(colors::display);
     for (Label& line : lines_) {
-        line.setForeColor(colors::white);
-        line.setFontSize(theme::smallPoints);
-        line.setElided();
-        line.setToolTip([&line] { return line.caption(); });
+        line.setColors(colors::display, colors::white);
+        line.setWordWrap();
+        line.setMinimumSize(0, rowsPerLine * line.widget()->fontMetrics().lineSpacing());
     }
     connectKeys(variant);
     addScriptMembers();
@@ -60,7 +66,8 @@ void OccasionPanel::addScriptMembers() {
 LayoutItem OccasionPanel::layout() {
     Column{lines_[0], lines_[1], lines_[2]}.spacing(theme::keySpacing).attachTo(board_, theme::cardPadding);
     return Column{
-        Group{"Days from today to Important Date", Column{countdown_.layout(), Row{add_, Stretch{}, delete_}}},
+        Group{"Days from today to Important Date",
+              Column{countdown_.layout(), Row{add_, Stretch{}, delete_}}},
         Group{"Upcoming Important Dates", board_},
     };
 }
@@ -91,8 +98,8 @@ void OccasionPanel::showChosen() {
     const std::optional<Record> occasion = countdown_.chosen();
     const QDate first = occasion ? (*occasion)[occasionTable.date] : QDate();
     const QDate date = anniversary(first, countdown_.years().year());
-    countdown_.show(QString(" %1 - Age %2").arg(weekdayMonthAndDay(date)).arg(date.year() - first.year()), date,
-                    today_);
+    countdown_.show(QString(" %1 - Age %2").arg(weekdayMonthAndDay(date)).arg(date.year() - first.year()),
+                    date, today_);
 }
 
 void OccasionPanel::showUpcoming(const std::vector<Anniversary>& upcoming) {

@@ -20,8 +20,10 @@ QStringList listedYears() {
 } // namespace
 
 YearChooser::YearChooser(Container& parent, const Names& names, Action changed)
-    : list_(parent, names.list, listedYears()), back_(parent, names.back, "-"),
-      forward_(parent, names.forward, "+"), year_(firstListedYear) {
+    : list_(parent, names.list, listedYears()),
+      back_(parent, names.back, "-"),
+      forward_(parent, names.forward, "+"),
+      year_(firstListedYear) {
     list_.setEditable();
     list_.setFixedWidth(listWidth);
     list_.onAnyChange([this] {

@@ -52,7 +52,8 @@ QDate WorkDays::nth(QDate start, qint64 n) const {
 qint64 WorkDays::countThrough(QDate date) const {
     // Julian day 0 was a Monday.
     const qint64 days = date.toJulianDay() + 1;
-    const qint64 weekdays = days / daysPerWeek * weekdaysPerWeek + std::min(days % daysPerWeek, weekdaysPerWeek);
+    const qint64 weekdays =
+        days / daysPerWeek * weekdaysPerWeek + std::min(days % daysPerWeek, weekdaysPerWeek);
     return weekdays - (std::ranges::upper_bound(weekdayHolidays_, date) - weekdayHolidays_.begin());
 }
 

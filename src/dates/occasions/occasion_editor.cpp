@@ -54,8 +54,9 @@ void OccasionEditor::arrange() {
     editDates_.setFixedWidth(longKeyWidth);
     print_.setIcon(":/icons/print.svg");
     sort_.setVisible(false);
-    list_.setColumns({{.header = "Occasion", .field = occasionTable.name.name()},
-                      {.header = "Occasion Date", .field = occasionTable.date.name(), .width = dateColumnWidth}});
+    list_.setColumns(
+        {{.header = "Occasion", .field = occasionTable.name.name()},
+         {.header = "Occasion Date", .field = occasionTable.date.name(), .width = dateColumnWidth}});
     list_.show(occasions_);
     Column{
         Group{{},

@@ -17,7 +17,8 @@ bool isCompanionCalendarOpen(Store& store) {
 }
 
 Record blankRecord(Table& table) {
-    const std::optional<Record> marked = table.store().hidesMarked() ? std::nullopt : table.find(&Record::isMarked);
+    const std::optional<Record> marked =
+        table.store().hidesMarked() ? std::nullopt : table.find(&Record::isMarked);
     if (!marked)
         return table.append();
     RecordValues blanks;
@@ -83,8 +84,8 @@ QString upcomingLine(const Anniversary& anniversary) {
     const Record occasion = anniversary.occasion;
     const int days = occasion[occasionTable.daysUntil];
     return QString("- %1 -  %2, %3 -  Age %4%5")
-        .arg(trimRight(occasion[occasionTable.name]), weekdayName(anniversary.date), monthAndDay(anniversary.date),
-             QString::number(occasion[occasionTable.age]),
+        .arg(trimRight(occasion[occasionTable.name]), weekdayName(anniversary.date),
+             monthAndDay(anniversary.date), QString::number(occasion[occasionTable.age]),
              days == 0 ? QString(" Today!") : QString(" in %1 days").arg(days));
 }
 

@@ -122,9 +122,7 @@ void CalendarWindow::addScriptMembers() {
     addProperty("dIndate", [this] { return given_; });
     addProperty("PrevButton", [this] { return cellUnderPointer_; });
     addIndexed("md(cell, column)", [this](int cell, int column) { return cellTableEntry(cell, column); });
-    addIndexed("oLabelx(cell)", [this](int cell) -> Control& {
-        return control(cellName(cell));
-    });
+    addIndexed("oLabelx(cell)", [this](int cell) -> Control& { return control(cellName(cell)); });
     addMethod("nDaysInMon(month, year)", daysInMonth);
     addMethod("NewMonth", [this] { redraw(); });
     addMethod("MouseOver(cell)", [this](int cell) { pointAt(cell >= 1 && cell <= cellsPerPage ? cell : 0); });

@@ -10,7 +10,8 @@ using conversion::valueAt;
 /// The positions of a script's arguments.
 enum Argument : std::size_t { Start, Left, Top, Target, Caption, GivesText };
 
-const DayLook pointedLook{.text = colors::yellow, .back = colors::black, .tone = DayTone::Tinted, .bold = true};
+const DayLook pointedLook{
+    .text = colors::yellow, .back = colors::black, .tone = DayTone::Tinted, .bold = true};
 
 QDate startDate(const Value& given, PickerStyle style) {
     if (given.isText() && style == PickerStyle::Standard)

@@ -33,7 +33,8 @@ protected:
     void paintEvent(QPaintEvent* /*event*/) override {
         const theme::Tones tones = tonesOf(look.tone);
         QPainter painter(this);
-        theme::drawPlate(painter, rect(), tones.back, look.framed || look.isToday ? colors::accent : QColor());
+        theme::drawPlate(painter, rect(), tones.back,
+                         look.framed || look.isToday ? colors::accent : QColor());
         painter.setPen(tones.fore);
         painter.drawText(rect(), Qt::AlignCenter, day);
     }
