@@ -4,6 +4,7 @@
 #include "platform/output/reports/column_widths.h"
 #include "platform/output/reports/style.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 
 #include <algorithm>
@@ -252,16 +253,27 @@ void paintPicture(QPainter& painter, const ReportPicture& picture, const QRectF&
     painter.restore();
 }
 
+/// Texts of different fonts in one row share a baseline: each is centred by its capitals.
+void paintText(QPainter& painter, const SetPage::Text& text) {
+    painter.setFont(text.font);
+    painter.setPen(text.color);
+    const QFontMetricsF metrics(text.font);
+    const double width = metrics.horizontalAdvance(text.text);
+    double left = text.area.left();
+    if (text.alignment & Qt::AlignRight)
+        left = text.area.right() - width;
+    else if (text.alignment & Qt::AlignHCenter)
+        left = text.area.center().x() - width / 2;
+    painter.drawText(QPointF(left, text.area.center().y() + metrics.capHeight() / 2), text.text);
+}
+
 void paintPage(QPainter& painter, const SetPage& page, const ReportPicture& picture) {
     if (!page.picture.isEmpty())
         paintPicture(painter, picture, page.picture);
     for (const SetPage::Fill& fill : page.fills)
         painter.fillRect(fill.area, fill.color);
-    for (const SetPage::Text& text : page.texts) {
-        painter.setFont(text.font);
-        painter.setPen(text.color);
-        painter.drawText(text.area, text.alignment | Qt::AlignVCenter | Qt::TextDontClip, text.text);
-    }
+    for (const SetPage::Text& text : page.texts)
+        paintText(painter, text);
 }
 
 } // namespace

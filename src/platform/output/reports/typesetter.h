@@ -16,7 +16,7 @@ struct SetPage {
         QRectF area;
         QColor color;
     };
-    /// One line of text, which stands in the middle of its area's height.
+    /// One line of text, which stands in the middle of its area's height, on the row's baseline.
     struct Text {
         QRectF area;
         QString text;
