@@ -79,12 +79,13 @@ TEST_F(TapeStoreTest, OnlyTheLatestLineOfAnOperatorIsRewritten) {
 }
 
 TEST_F(TapeStoreTest, FilesAreInWindows1252) {
-    tape.write("é π 😀 ?");
+    tape.write("é π 😀 ? —");
     const QString base = saveTapeFiles(tape, folder.filePath("tapes"), now);
     EXPECT_EQ(base, folder.filePath("tapes/03_07_26_14_05_09"));
-    EXPECT_EQ(readFile(base + ".txt"), stamp.toLatin1() + '\r' + QByteArray(37, '\x97') + "\r\xE9 ? ? ?\r");
+    EXPECT_EQ(readFile(base + ".txt"),
+              stamp.toLatin1() + '\r' + QByteArray(37, '\x97') + "\r\xE9 ? ? ? \x97\r");
     const QByteArray page = readFile(base + ".html");
-    EXPECT_TRUE(page.contains("\xE9 &#960; &#128512; ?"));
+    EXPECT_TRUE(page.contains("&#233; &#960; &#128512; ? &#8212;"));
     EXPECT_TRUE(page.contains(".number {color:rgb(0,0,0);"));
 
     EXPECT_THROW(saveTapeFiles(tape, base + ".txt/below a file", now), Error);

@@ -10,16 +10,14 @@
 namespace nb::calc {
 namespace {
 
-bool isInCodePage(char32_t character) {
-    return character == U'?' ||
-           (!QChar::requiresSurrogates(character) && windows1252Code(QChar(character)) != '?');
-}
-
+/// The page declares no character set, so that a browser guesses it. It guesses right only for the
+/// characters that all code pages share: every other one is written as a reference.
 QByteArray pageBytes(const QString& page) {
+    constexpr char32_t lastShared = 127;
     QByteArray bytes;
     for (const char32_t character : page.toUcs4()) {
-        if (isInCodePage(character))
-            bytes += static_cast<char>(windows1252Code(QChar(character)));
+        if (character <= lastShared)
+            bytes += static_cast<char>(character);
         else
             bytes += "&#" + QByteArray::number(character) + ';';
     }
