@@ -35,6 +35,22 @@ TEST_F(Formulas, ReadNamesAfreshAtEveryRun) {
     EXPECT_EQ(failureOf([&] { sum.number({1e308, 1e308}); }), "Numeric overflow.");
 }
 
+TEST_F(Formulas, AnInfinityInMidFormulaIsAnErrorEvenWhenTheEndIsFinite) {
+    const struct {
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"1 / (x * x)", "Numeric overflow."}, {"atan(x * x) + 1", "Numeric overflow."},
+        {"exp(-x * x)", "Numeric overflow."}, {"1 / (1 / (x - x))", "Division by zero."},
+        {"(x * x) ^ 0", "Numeric overflow."},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.text);
+        const Formula formula{interpreter, each.text, {"x"}};
+        EXPECT_EQ(failureOf([&] { formula.number({1e200}); }), each.message);
+    }
+}
+
 TEST_F(Formulas, FollowLaterDefinitionsOfAName) {
     const Formula root{interpreter, "sqrt(x) + 1", {"x"}};
     EXPECT_EQ(root.number({16}), 5);

@@ -4,6 +4,8 @@
 #include "platform/script/language/environment.h"
 #include "platform/script/language/tree.h"
 
+#include <algorithm>
+
 namespace nb::language {
 namespace {
 
@@ -84,7 +86,11 @@ NumberProgram::Register NumberProgram::translateCall(const Expression& node) {
     const Register argument = translate(node.operands.front());
     if (!argument)
         return {};
-    return addStep({.action = Action::Call, .left = *argument, .function = node.place.symbol});
+    called_.push_back(node.place.symbol);
+    return addStep({.action = Action::Call,
+                    .left = *argument,
+                    .right = *argument,
+                    .function = node.place.symbol->routine->arithmetic});
 }
 
 int NumberProgram::addRegister(double initial) {
@@ -98,30 +104,36 @@ int NumberProgram::addStep(Step step) {
     return step.target;
 }
 
+bool NumberProgram::callsAreArithmetic() const {
+    return std::ranges::all_of(called_, [](const Symbol* symbol) { return namesArithmetic(*symbol); });
+}
+
 double NumberProgram::runSteps() const {
+    // Sums, differences and products keep an infinity or NaN, so only the steps that could turn one
+    // into a number test what they are given, and the result is tested at the end.
     double* const registers = registers_.data();
     for (const Step& step : steps_) {
         const double left = registers[step.left];
         const double right = registers[step.right];
-        double result = givenUp;
+        double& result = registers[step.target];
         switch (step.action) {
-        case Action::Add: result = left + right; break;
-        case Action::Subtract: result = left - right; break;
-        case Action::Multiply: result = left * right; break;
+        case Action::Add: result = left + right; continue;
+        case Action::Subtract: result = left - right; continue;
+        case Action::Multiply: result = left * right; continue;
+        case Action::Negate: result = -left; continue;
+        default: break;
+        }
+        if (!std::isfinite(left) || !std::isfinite(right))
+            return givenUp;
+        switch (step.action) {
         case Action::Divide: result = left / right; break;
         case Action::Remainder: result = right == 0 ? givenUp : modulo(left, right); break;
         case Action::Power: result = std::pow(left, right); break;
-        case Action::Negate: result = -left; break;
-        case Action::Call:
-            if (namesArithmetic(*step.function))
-                result = step.function->routine->arithmetic(left);
-            break;
+        default: result = step.function(left); break;
         }
-        if (!std::isfinite(result))
-            return givenUp;
-        registers[step.target] = result;
     }
-    return registers[result_];
+    const double result = registers[result_];
+    return std::isfinite(result) ? result : givenUp;
 }
 
 } // namespace nb::language

@@ -33,6 +33,8 @@ public:
     /// The result, or `givenUp`. `read` gives the number at a place, and is asked once for each name.
     template <class Read>
     double run(const Read& read) const {
+        if (!callsAreArithmetic())
+            return givenUp;
         for (const Input& input : inputs_) {
             const double number = read(input.place);
             if (!std::isfinite(number))
@@ -58,8 +60,8 @@ private:
         Action action;
         int left;
         int right = 0;
-        const Symbol* function = nullptr;
         int target = 0;
+        double (*function)(double) = nullptr;
     };
     /// The register that holds a value; nothing for what cannot be compiled.
     using Register = std::optional<int>;
@@ -72,9 +74,13 @@ private:
     int addRegister(double initial = 0);
     int addStep(Step step);
 
+    /// False once a routine, a script's function or an array has taken a called built-in's name.
+    bool callsAreArithmetic() const;
     double runSteps() const;
 
     std::vector<Input> inputs_;
+    /// The names of the built-ins that the steps call.
+    std::vector<const Symbol*> called_;
     std::vector<Step> steps_;
     /// Constants keep their registers from run to run. Steps run no scripts, so one set is enough.
     mutable std::vector<double> registers_;
