@@ -47,8 +47,10 @@ MessageDialog::MessageDialog(Context& context, MessagePlan plan)
     setName(look.name);
     setFrame(plan_.frame);
     setAlwaysOnTop(plan_.onTop);
-    picture_.setSource(
-        QString(":/dialogs/%1.svg").arg(plan_.picture.isEmpty() ? look.picture : plan_.picture));
+    const QString picture =
+        QString(":/dialogs/%1.svg").arg(plan_.picture.isEmpty() ? look.picture : plan_.picture);
+    picture_.setSource(picture);
+    closingMark_.setSource(picture);
     message_.setCaption(plan_.text);
     if (plan_.fontSize)
         message_.setFontSize(std::clamp(*plan_.fontSize, smallestFont, largestFont));
@@ -72,6 +74,8 @@ bool MessageDialog::isQuestion() const {
 
 void MessageDialog::layOut() {
     picture_.setFixedSize(pictureSize, pictureSize);
+    closingMark_.setFixedSize(pictureSize, pictureSize);
+    closingMark_.setVisible(plan_.marksBothSides);
     accept_.setCaption(isQuestion() ? "Yes" : plan_.okCaption);
     accept_.setFixedWidth(keyWidth);
     accept_.setPrimary();
@@ -90,6 +94,8 @@ void MessageDialog::layOut() {
         setCancelKey(accept_);
     }
     Row message{picture_, Grow{message_}};
+    if (plan_.marksBothSides)
+        message.add(closingMark_);
     Column{Grow{message.spacing(theme::margin)}, keys}.attachTo(*this);
 }
 

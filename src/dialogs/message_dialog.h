@@ -31,6 +31,7 @@ private:
 
     Picture picture_{*this, "Image1"};
     Label message_{*this, "Label1"};
+    Picture closingMark_{*this, "Image2"};
     Canvas badge_{*this, "Badge"};
     Key accept_{*this, "Command1"};
     WindowTimer timer_{*this, "Timer1", 1000};

@@ -28,6 +28,8 @@ struct MessagePlan {
     Frame frame = Frame::TitleOnly;
     /// In place of the family's picture.
     QString picture = {};
+    /// The picture stands on both sides of the message, not only before it.
+    bool marksBothSides = false;
     QString okCaption = "Ok";
 
     /// When it closes by itself, if it does.
