@@ -82,6 +82,14 @@ void MessageDialog::layOut() {
     setDefaultKey(accept_);
 
     Row keys{Stretch{}, badge_, accept_};
+    if (plan_.centresKey) {
+        // The badge's counterweight keeps "Ok" itself in the middle.
+        if (badge_.isVisible())
+            keys.add(Space{theme::controlHeight});
+        keys.add(Stretch{});
+    }
+    if (plan_.centresText)
+        message_.setAlignment(Qt::AlignCenter);
     if (isQuestion()) {
         Key& refuse = add<Key>("Command2", "No");
         refuse.setFixedWidth(keyWidth);

@@ -31,6 +31,9 @@ struct MessagePlan {
     /// The picture stands on both sides of the message, not only before it.
     bool marksBothSides = false;
     QString okCaption = "Ok";
+    /// "Ok" stands in the middle of the box, and so may the message.
+    bool centresKey = false;
+    bool centresText = false;
 
     /// When it closes by itself, if it does.
     std::optional<double> seconds = {};
