@@ -112,24 +112,38 @@ double NumberProgram::runSteps() const {
     // Sums, differences and products keep an infinity or NaN, so only the steps that could turn one
     // into a number test what they are given, and the result is tested at the end.
     double* const registers = registers_.data();
+    const auto areFinite = [](double left, double right) {
+        return std::isfinite(left) && std::isfinite(right);
+    };
     for (const Step& step : steps_) {
         const double left = registers[step.left];
         const double right = registers[step.right];
         double& result = registers[step.target];
         switch (step.action) {
-        case Action::Add: result = left + right; continue;
-        case Action::Subtract: result = left - right; continue;
-        case Action::Multiply: result = left * right; continue;
-        case Action::Negate: result = -left; continue;
-        default: break;
-        }
-        if (!std::isfinite(left) || !std::isfinite(right))
-            return givenUp;
-        switch (step.action) {
-        case Action::Divide: result = left / right; break;
-        case Action::Remainder: result = right == 0 ? givenUp : modulo(left, right); break;
-        case Action::Power: result = std::pow(left, right); break;
-        default: result = step.function(left); break;
+        case Action::Add: result = left + right; break;
+        case Action::Subtract: result = left - right; break;
+        case Action::Multiply: result = left * right; break;
+        case Action::Negate: result = -left; break;
+        case Action::Divide:
+            if (!areFinite(left, right))
+                return givenUp;
+            result = left / right;
+            break;
+        case Action::Remainder:
+            if (!areFinite(left, right) || right == 0)
+                return givenUp;
+            result = modulo(left, right);
+            break;
+        case Action::Power:
+            if (!areFinite(left, right))
+                return givenUp;
+            result = std::pow(left, right);
+            break;
+        case Action::Call:
+            if (!std::isfinite(left))
+                return givenUp;
+            result = step.function(left);
+            break;
         }
     }
     const double result = registers[result_];
