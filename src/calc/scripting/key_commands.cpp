@@ -36,6 +36,8 @@ constexpr KeyCommand keyCommands[] = {
     {"CalcCubeRt", "Command22", MouseButton::Right, "Takes the cube root of the active level."},
 };
 
+constexpr auto memoryChartKey = "Command85";
+
 constexpr std::pair<const char*, const char*> operatorKeys[] = {
     {"+", "Command12"}, {"-", "Command13"}, {"x", "Command14"}, {"/", "Command15"}};
 
@@ -45,6 +47,10 @@ void press(Context& context, const QString& keyName, MouseButton button = MouseB
         key.click();
     else
         key.rightClick();
+}
+
+void chartMemory(Context& context, Arguments chartType) {
+    mainWindow(context).control(memoryChartKey).click({chartType.begin(), chartType.end()});
 }
 
 void typeDigits(Context& context, const QString& digits) {
@@ -86,6 +92,16 @@ void addKeyCommands(Context& context) {
     routines.add(
         "CalcFunction(operator)", [&](const QString& symbol) { pressOperator(context, symbol); },
         R"(Presses the operator key "+", "-", "x" or "/".)");
+    routines.add(
+        "CalcChartMemory(chartType)", [&](Arguments chartType) { chartMemory(context, chartType); },
+        "Charts the memory values in the chart type at that position of the list, or in the sixth.");
+    routines.add(
+        "ChartMemory()",
+        [&] {
+            if (context.windows.isOpen(mainWindowName))
+                chartMemory(context, {});
+        },
+        "Charts the memory values, when the calculator is open.");
     for (const char* name : {"CalcCopyValue", "nCalcValueCopy"})
         routines.add(
             name, [&] { return copyValue(context); }, "Copies the active level's text and gives it.");

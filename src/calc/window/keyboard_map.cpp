@@ -17,12 +17,19 @@ constexpr int ctrl(char letter) {
     return letter - 'A' + 1;
 }
 
+/// A key that a panel has not put on the window does nothing.
 Command click(const QString& key) {
-    return [key](MainWindow& window) { window.control(key).click(); };
+    return [key](MainWindow& window) {
+        if (Control* found = window.findControl(key))
+            found->click();
+    };
 }
 
 Command rightClick(const QString& key) {
-    return [key](MainWindow& window) { window.control(key).rightClick(); };
+    return [key](MainWindow& window) {
+        if (Control* found = window.findControl(key))
+            found->rightClick();
+    };
 }
 
 Command unary(const char* operation) {
