@@ -97,6 +97,8 @@ TEST(Conversions, ByCode) {
         {"4.45 @N-lbf", 1},
         {"1.30 @hr.mm-m", 90},
         {"2.999 @min-mmss", 3},
+        {"_1.5 @min-mmss", -1.3},
+        {"_90 @sec-mm.ss", -1.3},
         {"7 @nosuch", 7},
     });
     expectValues({{"10 @met/s-mph", 22.3694}, {"4.45 @n-lbf", 32.1869}, {"_125 @m-hr.hr", -2.05}}, 1e-4);
