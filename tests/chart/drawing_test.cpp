@@ -102,6 +102,15 @@ TEST(Drawing, ShapesPositionsAndBrushesAllLookDifferent) {
     EXPECT_EQ(pictures.size(), std::ssize(looks));
 }
 
+TEST(Drawing, ThePointChartsKeyShowsItsMarker) {
+    // Without values, only the key can tell the shapes apart.
+    const Data data{{{"Empty", {NAN, NAN}}}};
+    const auto picture = [&](PointShape shape) {
+        return Drawing(data, {.type = Type::Points, .pointShape = shape}, size).toImage();
+    };
+    EXPECT_NE(picture(PointShape::Circle), picture(PointShape::Cross));
+}
+
 TEST(Drawing, LabelsStayApartAndOnTheSheet) {
     Data data{{{QString(200, 'W'), std::vector<double>(60, 1234.5)}}};
     for (int row = 0; row < 60; ++row)

@@ -1,6 +1,7 @@
 #include "platform/chart/legend.h"
 
 #include "platform/chart/paints.h"
+#include "platform/chart/shapes/markers.h"
 
 #include <QPainterPath>
 
@@ -66,14 +67,22 @@ std::vector<Entry> entriesOf(const Sheet& sheet, QSizeF room) {
     return entries;
 }
 
+/// A point chart's key shows its marker; any other a small rounded square.
+QPolygonF swatchAt(const Look& look, QPointF center) {
+    if (look.type == Type::Points)
+        return markerOutline(look.pointShape, swatchSize / 2).translated(center);
+    QPainterPath swatch;
+    swatch.addRoundedRect(
+        QRectF(center - QPointF(swatchSize, swatchSize) / 2, QSizeF(swatchSize, swatchSize)), swatchRadius,
+        swatchRadius);
+    return swatch.toFillPolygon();
+}
+
 void addEntry(Sheet& sheet, const Entry& entry, const QRectF& cell) {
     const double middle = cell.center().y();
-    if (entry.color.isValid()) {
-        QPainterPath swatch;
-        swatch.addRoundedRect(cell.left(), middle - swatchSize / 2, swatchSize, swatchSize, swatchRadius,
-                              swatchRadius);
-        sheet.addFace(swatch.toFillPolygon(), entry.color, light::front);
-    }
+    if (entry.color.isValid())
+        sheet.addFace(swatchAt(sheet.look, {cell.left() + swatchSize / 2, middle}), entry.color,
+                      light::front);
     sheet.scene.add(entry.label, {cell.left() + swatchSize + 2 + entry.label.extent().width() / 2, middle});
 }
 
