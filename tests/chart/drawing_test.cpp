@@ -168,6 +168,15 @@ TEST(Drawing, LabelsAndLegendFollowTheLook) {
     EXPECT_THAT(texts({.showsValues = true}), Contains("second"));
 }
 
+TEST(Drawing, TurnedCaptionsAreShownWhole) {
+    Look look{.type = Type::Bars};
+    look.xCaption.text = "Quarter of the fiscal year";
+    look.yCaption.text = "Sales in thousands of units";
+    look.xCaption.style.rotation = look.yCaption.style.rotation = 30;
+    EXPECT_THAT(textsOf(Drawing(sales(), look, {760, 500})),
+                testing::IsSupersetOf({look.xCaption.text, look.yCaption.text}));
+}
+
 TEST(Paints, EverySchemeTellsTenSeriesApart) {
     for (int scheme = 0; scheme <= int(ColorScheme::Shades); ++scheme) {
         const Look look{.scheme = ColorScheme(scheme)};

@@ -17,7 +17,8 @@ constexpr int mostSteps = 10;
 constexpr double greatestDepthShare = 0.3;
 constexpr double depthSlope = 0.7;
 
-constexpr double captionShare = 0.2;
+// A caption takes only what it needs; a turned one may need more than a line.
+constexpr double captionShare = 0.3;
 constexpr double captionGap = 6;
 constexpr int quarterTurn = 90;
 
