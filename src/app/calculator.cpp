@@ -13,6 +13,7 @@
 #include "memory/memory.h"
 #include "platform/script/interpreter.h"
 #include "platform/tables/store.h"
+#include "puzzles/install.h"
 #include "tools/suite.h"
 
 #include <QDir>
@@ -35,6 +36,7 @@ void install(Program& program) {
         program.models().keep(std::make_unique<tools::Suite>(context, calc.calculator(), memory));
     math::install(suite);
     finance::install(suite);
+    puzzles::install(context);
 }
 
 void startUp(Program& program) {

@@ -9,12 +9,7 @@
 #include <QScopedValueRollback>
 
 namespace nb {
-namespace {
-
-constexpr int patienceMs = 200;
-constexpr int repaintIntervalMs = 50;
-
-} // namespace
+namespace {} // namespace
 
 /// Looks after the user from the moment that the work turns out to be long.
 class LongWork::Attendant : public QObject {
@@ -84,14 +79,16 @@ private:
     bool sawEscape_ = false;
 };
 
-LongWork::LongWork() {
+LongWork::LongWork() : LongWork(Pace{}) {}
+
+LongWork::LongWork(Pace pace) : pace_(pace) {
     sinceAttended_.start();
 }
 
 LongWork::~LongWork() = default;
 
 bool LongWork::isStopped() {
-    if (sinceAttended_.hasExpired(attendant_ ? repaintIntervalMs : patienceMs)) {
+    if (sinceAttended_.hasExpired(attendant_ ? pace_.repaintMs : pace_.patienceMs)) {
         if (!attendant_)
             attendant_ = std::make_unique<Attendant>();
         attendant_->repaintAndListen();

@@ -15,7 +15,15 @@ namespace nb {
 ///         step();
 class LongWork {
 public:
+    /// How long the work runs before it is first looked after, and how often it is from then on.
+    /// Work that the user is to watch, such as a puzzle being solved, repaints sooner and oftener.
+    struct Pace {
+        int patienceMs = 200;
+        int repaintMs = 50;
+    };
+
     LongWork();
+    explicit LongWork(Pace pace);
     LongWork(const LongWork&) = delete;
     LongWork& operator=(const LongWork&) = delete;
     ~LongWork();
@@ -31,6 +39,7 @@ private:
 
     /// Real time: a user's patience does not follow the program's clock.
     QElapsedTimer sinceAttended_;
+    Pace pace_;
     std::unique_ptr<Attendant> attendant_;
 };
 

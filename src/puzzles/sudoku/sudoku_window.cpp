@@ -1,0 +1,225 @@
+#include "puzzles/sudoku/sudoku_window.h"
+
+#include "calc/names.h"
+#include "dialogs/dialogs.h"
+#include "platform/core/number_text.h"
+#include "platform/desktop/desktop.h"
+#include "platform/output/reports/reports.h"
+#include "platform/tables/store.h"
+#include "platform/ui/help/help_window.h"
+#include "platform/ui/layouts.h"
+#include "platform/ui/prompts/prompts.h"
+#include "platform/ui/window_registry.h"
+#include "puzzles/sudoku/puzzle_tables.h"
+#include "puzzles/sudoku/sudoku_reports.h"
+#include "puzzles/sudoku/sudoku_sounds.h"
+
+namespace nb::puzzles {
+namespace {
+
+constexpr QPoint besideMainWindow{6, 10};
+
+} // namespace
+
+SudokuWindow::SudokuWindow(Context& context) : Window(context, "Cellwise ") {
+    setName("SUDOKU2");
+    setIcon(":/puzzles/pencil.svg");
+    setFrame(Frame::NoMaximize);
+    for (Record slot : context.store[slotTable])
+        slots_.addItem(slot[slotTable.number]);
+    layOut();
+    describeKeys();
+    connectKeys();
+    addScriptMembers();
+
+    Table& stored = puzzleCells();
+    stored.open();
+    context.store[slotTable].open();
+    onClose([&stored, &context] {
+        stored.close();
+        context.store[slotTable].close();
+    });
+
+    slots_.setIndex(1);
+    chooseSlot();
+    if (Window* mainWindow = context.windows.find(calc::mainWindowName))
+        placeBeside(*mainWindow, Side::Right, besideMainWindow);
+}
+
+void SudokuWindow::layOut() {
+    Row{
+        cells_.layout(),
+        Column{
+            Group{"Puzzle", Column{Row{"Location:", Grow{slots_}}, save_, recall_, overwrite_, findOpen_}},
+            Group{"Play", Column{solve_, clear_, enable_, withCandidates_, showOrHide_}},
+            Row{print_, help_},
+            status_,
+            Stretch{},
+        },
+    }
+        .attachTo(*this);
+    fitToContent();
+    solve_.setPrimary();
+    status_.setBold(true);
+    status_.setWordWrap();
+    help_.setCompact();
+    showOrHide_.setChosen(1);
+}
+
+void SudokuWindow::describeKeys() {
+    const std::pair<Key*, char> accessKeys[] = {{&save_, 'S'},   {&solve_, 'S'},     {&clear_, 'C'},
+                                                {&recall_, 'R'}, {&overwrite_, 'O'}, {&enable_, 'E'},
+                                                {&print_, 'P'},  {&findOpen_, 'F'}};
+    for (const auto& [key, letter] : accessKeys)
+        key->setAccessKey(QChar(letter));
+    const auto entry = [this] { return slots_.text().trimmed(); };
+    save_.setToolTip([this, entry] {
+        return save_.isEnabled() ? "Save Puzzle in " + entry() + " and lock entered numbers"
+                                 : QString("Select an open number in which to save puzzle");
+    });
+    recall_.setToolTip([entry] { return "Recall Unsolved Puzzle saved in Location \"" + entry() + '"'; });
+    showOrHide_.option(2).setToolTip("Right-click over cell for hint when puzzle results are hidden");
+}
+
+void SudokuWindow::connectKeys() {
+    cells_.typed = [this](CellPlace place) { checkTyped(place); };
+    cells_.hintAsked = [this](CellPlace place) { showHint(place); };
+    slots_.onChange([this] { chooseSlot(); });
+    save_.onClick([this] { saveAndLock(); });
+    solve_.onClick([this] { solvePuzzle(); });
+    clear_.onClick([this] { clearKey(); });
+    clear_.onRightClick([this] { deleteAndClear(); });
+    recall_.onClick([this] { recall(); });
+    overwrite_.onClick([this] { overwrite(); });
+    enable_.onClick([this] { cells_.enableAll(); });
+    help_.onClick([this] { help(); });
+    print_.onClick([this] { print(); });
+    findOpen_.onClick([this] { findOpen(); });
+    withCandidates_.onChange([this] { cells_.showCandidates(withCandidates_.isChecked()); });
+    showOrHide_.onAnyChange([this] { cells_.applyLook(isHidden()); });
+    onKey([this](const KeyStroke& stroke) {
+        if (stroke.code != keycode::f1)
+            return false;
+        help();
+        return true;
+    });
+}
+
+void SudokuWindow::addScriptMembers() {
+    addMethod("checknumvalid(row, column, digit)", [this](int row, int column, const QString& digit) {
+        return cells_.board().mayPlace({row, column}, digit);
+    });
+    addMethod("showvalidnumbers(row, column)", [this](int row, int column) {
+        return cells_.tipOf({row, column});
+    });
+    addMethod("clearcells()", [this] { clearCells(); });
+    addMethod("findfirstopen()", [this] { findOpen(); });
+    addMethod("playsoundno(number)", [this](int number) { playSound(number); });
+    addMethod("Solveit()", [this] { solvePuzzle(); });
+    addIndexed("Cell(row, column)", [this](int row, int column) {
+        return cells_.board()[CellPlace{row, column}].candidates;
+    });
+}
+
+void SudokuWindow::checkTyped(CellPlace place) {
+    TextBox& cell = cells_.cell(place);
+    const QString text = cell.text();
+    const QString candidates = cells_.board()[place].candidates;
+    if (text.isEmpty() || candidates.isEmpty() || candidates.contains(text)) {
+        if (!text.isEmpty() && place.index() + 1 < cellCount)
+            cells_.cell(CellPlace::at(place.index() + 1)).setFocus();
+        return;
+    }
+    dialogs::warnInside(context(), "Invalid Number", "Valid choices are: " + listedDigits(candidates));
+    cell.setText({});
+    cell.setFocus();
+}
+
+void SudokuWindow::clearCells() {
+    cells_.clear(isHidden());
+    status_.setCaption({});
+}
+
+void SudokuWindow::clearKey() {
+    clearCells();
+    if (withCandidates_.isChecked()) {
+        cells_.showCandidates(false);
+        withCandidates_.setChecked(false);
+    }
+    showOrHide_.setChosen(1);
+    playSound(7);
+    solve_.setEnabled(false);
+}
+
+void SudokuWindow::chooseSlot() {
+    const bool holds = holdsPuzzle(puzzleCells(), static_cast<int>(leadingNumber(slots_.text())));
+    recall_.setEnabled(holds);
+    overwrite_.setEnabled(holds);
+    save_.setEnabled(!holds);
+    if (holds)
+        recall();
+    else
+        clearKey();
+}
+
+void SudokuWindow::recall() {
+    clearCells();
+    if (cells_.load(puzzles::storedCells(puzzleCells(), slot())))
+        playSound(2);
+    solve_.setEnabled(true);
+    cells_.showCandidates(withCandidates_.isChecked());
+}
+
+void SudokuWindow::saveAndLock() {
+    storePuzzle(puzzleCells(), slot(), cells_.board());
+    cells_.lockFilled();
+    chooseSlot();
+    solve_.setEnabled(true);
+}
+
+void SudokuWindow::overwrite() {
+    removePuzzle(puzzleCells(), slot());
+    saveAndLock();
+}
+
+void SudokuWindow::deleteAndClear() {
+    removePuzzle(puzzleCells(), slot());
+    clearCells();
+}
+
+void SudokuWindow::findOpen() {
+    const std::optional<int> free = firstFreeSlot(puzzleCells(), slots_.count());
+    if (!free) {
+        context().prompts.notice("Every location holds a puzzle. Right-click Clear to empty the chosen one.");
+        return;
+    }
+    slots_.setIndex(*free);
+    save_.setEnabled(true);
+    recall_.setEnabled(false);
+    chooseSlot();
+}
+
+void SudokuWindow::showHint(CellPlace place) {
+    if (!status_.caption().trimmed().startsWith('C') || !isHidden())
+        return;
+    playSound(cells_.toggleHint(place) ? 17 : 7);
+}
+
+void SudokuWindow::playSound(int number) {
+    if (const QString sound = soundFor(number); !sound.isEmpty())
+        context().desktop.sound.play(sound);
+}
+
+void SudokuWindow::print() {
+    output::printReport(context(), withCandidates_.isChecked() ? candidatesReport : plainReport);
+}
+
+void SudokuWindow::help() {
+    showHelp(context(), "puzzles", "Sudoku");
+}
+
+Table& SudokuWindow::puzzleCells() const {
+    return context().store[puzzleTable];
+}
+
+} // namespace nb::puzzles
