@@ -135,6 +135,7 @@ void BoardCells::clear(bool hidden) {
         TextBox& cell = *cells_[index];
         cell.setText({});
         cell.setEnabled(true);
+        cell.setBold(false);
         cell.setCursor(Qt::PointingHandCursor);
         cell.setForeColor(hidden ? cell.backColor() : navy);
         candidates_[index].clear();
@@ -150,6 +151,7 @@ bool BoardCells::load(const std::vector<StoredCell>& stored) {
         cell.setText(each.digit);
         cell.setEnabled(each.digit.isEmpty());
         if (!each.digit.isEmpty()) {
+            cell.setBold(true);
             cell.setCursor(Qt::ForbiddenCursor);
             locked_[index] = true;
             hadGiven = true;
@@ -168,6 +170,7 @@ void BoardCells::lockFilled() {
         TextBox& cell = *cells_[index];
         if (!cell.text().isEmpty()) {
             cell.setEnabled(false);
+            cell.setBold(true);
             cell.setCursor(Qt::ForbiddenCursor);
             locked_[index] = true;
         }

@@ -2,6 +2,7 @@
 
 #include "calc/names.h"
 #include "dialogs/dialogs.h"
+#include "platform/core/error.h"
 #include "platform/core/number_text.h"
 #include "platform/desktop/desktop.h"
 #include "platform/output/reports/reports.h"
@@ -18,6 +19,15 @@ namespace nb::puzzles {
 namespace {
 
 constexpr QPoint besideMainWindow{6, 10};
+
+/// A cell that a script names by row and column.
+CellPlace placeOf(int row, int column) {
+    const auto onBoard = [](int line) { return line >= 1 && line <= boardSide; };
+    if (!onBoard(row) || !onBoard(column))
+        throw Error("A cell has a row and a column from 1 to 9.",
+                    QString::number(row) + ", " + QString::number(column));
+    return {row, column};
+}
 
 } // namespace
 
@@ -116,9 +126,10 @@ void SudokuWindow::addScriptMembers() {
     addMethod("findfirstopen()", [this] { findOpen(); });
     addMethod("playsoundno(number)", [this](int number) { playSound(number); });
     addMethod("Solveit()", [this] { solvePuzzle(); });
-    addIndexed("Cell(row, column)", [this](int row, int column) {
-        return cells_.board()[CellPlace{row, column}].candidates;
-    });
+    addIndexed("Cell(row, column)",
+               [this](int row, int column) { return cells_.board()[placeOf(row, column)].candidates; });
+    addIndexed("onumx(row, column)",
+               [this](int row, int column) { return Value(ObjectRef(cells_.cell(placeOf(row, column)))); });
 }
 
 void SudokuWindow::checkTyped(CellPlace place) {
