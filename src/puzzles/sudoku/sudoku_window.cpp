@@ -117,11 +117,11 @@ void SudokuWindow::connectKeys() {
 
 void SudokuWindow::addScriptMembers() {
     addMethod("checknumvalid(row, column, digit)", [this](int row, int column, const QString& digit) {
-        return cells_.board().mayPlace({row, column}, digit);
+        return cells_.board().mayPlace(placeOf(row, column), digit);
     });
-    addMethod("showvalidnumbers(row, column)", [this](int row, int column) {
-        return cells_.tipOf({row, column});
-    });
+    addMethod("showvalidnumbers(row, column)",
+              [this](int row, int column) { return cells_.tipOf(placeOf(row, column)); });
+    addMethod("showhint(row, column)", [this](int row, int column) { showHint(placeOf(row, column)); });
     addMethod("clearcells()", [this] { clearCells(); });
     addMethod("findfirstopen()", [this] { findOpen(); });
     addMethod("playsoundno(number)", [this](int number) { playSound(number); });
