@@ -34,8 +34,8 @@ AphorismWindow::AphorismWindow(Context& context, const Arguments& arguments)
 void AphorismWindow::layOut() {
     Column{
         Grow{text_},
-        Row{cycle_, "Interval in Sec", interval_, countdownLabel_, Stretch{}, previous_, next_},
-        Row{newOrSave_, cancel_, Stretch{}, print_},
+        Row{cycle_, "Interval in Sec", interval_, countdownLabel_, Stretch{}, previous_, next_, print_},
+        Row{newOrSave_, cancel_, Stretch{}},
     }
         .attachTo(*this);
     text_.setWordWrap(true);
@@ -45,8 +45,6 @@ void AphorismWindow::layOut() {
     countdownLabel_.setReadout(3);
     countdownLabel_.keepSpaceWhenHidden();
     print_.setIcon(":/icons/print.svg");
-    next_.setCompact();
-    previous_.setCompact();
 }
 
 void AphorismWindow::describeKeys() {
