@@ -122,7 +122,12 @@ void SudokuWindow::addScriptMembers() {
     addMethod("showvalidnumbers(row, column)",
               [this](int row, int column) { return cells_.tipOf(placeOf(row, column)); });
     addMethod("showhint(row, column)", [this](int row, int column) { showHint(placeOf(row, column)); });
+    addMethod("shownumbers(row, column)", [this](int row, int column) {
+        return listedDigits(cells_.board()[placeOf(row, column)].candidates);
+    });
     addMethod("clearcells()", [this] { clearCells(); });
+    addMethod("dispvalidnumbers(show)", [this](bool show) { cells_.showCandidates(show); });
+    addMethod("fillsinglecells()", [this] { cells_.fillSingles(); });
     addMethod("findfirstopen()", [this] { findOpen(); });
     addMethod("playsoundno(number)", [this](int number) { playSound(number); });
     addMethod("Solveit()", [this] { solvePuzzle(); });
