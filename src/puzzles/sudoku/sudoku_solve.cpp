@@ -4,6 +4,7 @@
 #include "platform/ui/long_work.h"
 #include "platform/ui/prompts/prompts.h"
 #include "puzzles/sudoku/solver.h"
+#include "puzzles/sudoku/sudoku_sounds.h"
 #include "puzzles/sudoku/sudoku_window.h"
 
 #include <QElapsedTimer>
@@ -40,7 +41,7 @@ void SudokuWindow::solvePuzzle() {
 
     const double seconds = std::chrono::duration<double>(clock.elapsed() - start).count();
     status_.setCaption(elapsedText(seconds));
-    playSound(1);
+    playSound(sounds::solved);
     context().prompts.waitMessage(outcome == SolveOutcome::Solved ? "Solved in" + elapsedText(seconds)
                                                                   : QString("No solution"),
                                   pauseSeconds);

@@ -6,10 +6,10 @@ namespace nb::puzzles {
 
 QString soundFor(int number) {
     static const std::pair<int, const char*> sounds[] = {
-        {1, ":/puzzles/solved.wav"},
-        {2, ":/puzzles/recalled.wav"},
-        {7, ":/puzzles/cleared.wav"},
-        {17, ":/puzzles/tick.wav"},
+        {sounds::solved, ":/puzzles/solved.wav"},
+        {sounds::recalled, ":/puzzles/recalled.wav"},
+        {sounds::cleared, ":/puzzles/cleared.wav"},
+        {sounds::tick, ":/puzzles/tick.wav"},
     };
     for (const auto& [each, sound] : sounds) {
         if (each == number)

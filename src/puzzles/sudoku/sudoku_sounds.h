@@ -4,9 +4,17 @@
 
 namespace nb::puzzles {
 
-/// The sound that the sudoku window plays under a number: 1 when a solve has ended, 2 when a
-/// puzzle is recalled, 7 when the board is cleared or a hint hidden, 17 when a hint is revealed.
-/// Empty for any other number.
+/// The numbers by which scripts play the sudoku window's sounds.
+namespace sounds {
+inline constexpr int solved = 1;
+inline constexpr int recalled = 2;
+/// Also when a hint is hidden again.
+inline constexpr int cleared = 7;
+/// When a hint is revealed.
+inline constexpr int tick = 17;
+} // namespace sounds
+
+/// The sound of that number; empty for any other.
 QString soundFor(int number);
 
 } // namespace nb::puzzles

@@ -163,7 +163,7 @@ void SudokuWindow::clearKey() {
         withCandidates_.setChecked(false);
     }
     showOrHide_.setChosen(1);
-    playSound(7);
+    playSound(sounds::cleared);
     solve_.setEnabled(false);
 }
 
@@ -181,7 +181,7 @@ void SudokuWindow::chooseSlot() {
 void SudokuWindow::recall() {
     clearCells();
     if (cells_.load(puzzles::storedCells(puzzleCells(), slot())))
-        playSound(2);
+        playSound(sounds::recalled);
     solve_.setEnabled(true);
     cells_.showCandidates(withCandidates_.isChecked());
 }
@@ -218,7 +218,7 @@ void SudokuWindow::findOpen() {
 void SudokuWindow::showHint(CellPlace place) {
     if (!status_.caption().trimmed().startsWith('C') || !isHidden())
         return;
-    playSound(cells_.toggleHint(place) ? 17 : 7);
+    playSound(cells_.toggleHint(place) ? sounds::tick : sounds::cleared);
 }
 
 void SudokuWindow::playSound(int number) {
