@@ -27,6 +27,15 @@ TEST(Holidays, TheRulesGiveThePublishedDaysOffOf2021) {
     EXPECT_EQ(federalHolidays().front().observedIn(2022), QDate(2021, 12, 31));
 }
 
+TEST(Holidays, JuneteenthIsADayOffFrom2021On) {
+    std::vector<QDate> daysOff;
+    for (const RecordValues& row : dayOffTable.shippedRows())
+        daysOff.push_back(row.front().date());
+    EXPECT_EQ(std::ranges::count(daysOff, QDate(2020, 6, 19)), 0);
+    EXPECT_EQ(std::ranges::count(daysOff, QDate(2021, 6, 18)), 1);
+    EXPECT_EQ(daysOff.size(), 16U * federalHolidays().size() - 1);
+}
+
 TEST(Holidays, OfTwoOnTheNearestDayTheLaterRecordIsNext) {
     test::TestProgram app;
     Table& holidays = app.context().store[holidayTable];

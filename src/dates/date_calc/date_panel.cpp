@@ -84,7 +84,8 @@ void DatePanel::connectCount() {
     subtract_.on(EventKind::MouseEnter, [this] { subtract_.setToolTip([this] { return subtractTip(); }); });
     subtract_.onClick([this] { move(second_, first_, -1); });
 
-    clear_.setToolTip("Click to clear days", "Right-click to clear days and set date 2 equal to date 1");
+    clear_.setToolTip(
+        lib::eitherTip("Click to clear days", "Right-click to clear days and set date 2 equal to date 1"));
     clear_.onClick([this] { count_.setNumber(0); });
     clear_.onRightClick([this] {
         count_.setNumber(0);

@@ -38,7 +38,7 @@ std::span<const HolidayRule> federalHolidays() {
         {"Martin Luther King Jr. Day", 1, third, Qt::Monday},
         {"Presidents' Day", 2, third, Qt::Monday},
         {"Memorial Day", 5, lastOfMay, Qt::Monday},
-        {"Juneteenth", 6, 19},
+        {.name = "Juneteenth", .month = 6, .day = 19, .since = 2021},
         {"Independence Day", 7, 4},
         {"Labor Day", 9, first, Qt::Monday},
         {"Columbus Day", 10, second, Qt::Monday},

@@ -14,8 +14,11 @@ struct HolidayRule {
     int day;
     /// A `Qt::DayOfWeek`; 0 for a fixed day.
     int weekday = 0;
+    /// The first year in which it was a day off; 0 for one that always was.
+    int since = 0;
 
     QDate dateIn(int year) const;
+    bool isDayOffIn(int year) const { return year >= since; }
     /// The day off: a Saturday is made up on the Friday before, a Sunday on the Monday after.
     QDate observedIn(int year) const;
 };

@@ -32,8 +32,10 @@ std::vector<RecordValues> shippedHolidays() {
 std::vector<RecordValues> shippedDaysOff() {
     std::vector<RecordValues> rows;
     for (int year = firstListedYear; year <= lastListedYear; ++year) {
-        for (const HolidayRule& holiday : federalHolidays())
-            rows.push_back({holiday.observedIn(year)});
+        for (const HolidayRule& holiday : federalHolidays()) {
+            if (holiday.isDayOffIn(year))
+                rows.push_back({holiday.observedIn(year)});
+        }
     }
     return rows;
 }

@@ -5,6 +5,8 @@
 #include "dates/occasions/occasions.h"
 #include "dates/pickers.h"
 #include "lib/text/phrases.h"
+#include "platform/core/error.h"
+#include "platform/core/text.h"
 #include "platform/desktop/desktop.h"
 #include "platform/tables/store.h"
 #include "platform/ui/controls/lists.h"
@@ -23,6 +25,19 @@ constexpr QColor sortedHeader{97, 217, 252};
 constexpr int windowWidth = 440;
 constexpr int dateColumnWidth = 120;
 constexpr int longKeyWidth = 170;
+
+// An occasion keeps a name and a date, as it had to have when it was saved.
+void renameOccasion(Record occasion, const Value& name) {
+    if (name.text().trimmed().isEmpty())
+        throw Error("An occasion needs a name.");
+    occasion.set(occasionTable.name, trimRight(name.text()));
+}
+
+void redateOccasion(Record occasion, const Value& date) {
+    if (!date.isDate() || !date.date().isValid())
+        throw Error("An occasion needs a date of the form MM/DD/YYYY.");
+    occasion.set(occasionTable.date, date.date());
+}
 
 } // namespace
 
@@ -54,9 +69,11 @@ void OccasionEditor::arrange() {
     editDates_.setFixedWidth(longKeyWidth);
     print_.setIcon(":/icons/print.svg");
     sort_.setVisible(false);
-    list_.setColumns(
-        {{.header = "Occasion", .field = occasionTable.name.name()},
-         {.header = "Occasion Date", .field = occasionTable.date.name(), .width = dateColumnWidth}});
+    list_.setColumns({{.header = "Occasion", .field = occasionTable.name.name(), .write = renameOccasion},
+                      {.header = "Occasion Date",
+                       .field = occasionTable.date.name(),
+                       .width = dateColumnWidth,
+                       .write = redateOccasion}});
     list_.show(occasions_);
     Column{
         Group{{},
