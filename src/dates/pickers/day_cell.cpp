@@ -12,8 +12,9 @@ namespace {
 
 constexpr QSize cellSize{42, 32};
 
-theme::Tones tonesOf(DayTone tone) {
-    switch (tone) {
+theme::Tones tonesOf(const DayLook& look) {
+    switch (look.tone) {
+    case DayTone::Signal: return theme::calmed({look.back, look.text});
     case DayTone::Muted: return {colors::window, colors::blend(colors::quietText, colors::disabledText, 0.5)};
     case DayTone::Tinted: return {colors::selection, colors::text};
     case DayTone::Chosen: return {colors::accent, colors::white};
@@ -31,7 +32,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* /*event*/) override {
-        const theme::Tones tones = tonesOf(look.tone);
+        const theme::Tones tones = tonesOf(look);
         QPainter painter(this);
         theme::drawPlate(painter, rect(), tones.back,
                          look.framed || look.isToday ? colors::accent : QColor());

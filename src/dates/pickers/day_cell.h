@@ -4,8 +4,8 @@
 
 namespace nb::dates {
 
-/// How a day is painted.
-enum class DayTone { Plain, Muted, Tinted, Chosen };
+/// How a day is painted. `Signal` keeps the hue of the colours set, in a calm tone.
+enum class DayTone { Plain, Muted, Tinted, Chosen, Signal };
 
 /// The state of one day on a calendar's page.
 struct DayLook {

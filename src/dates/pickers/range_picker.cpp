@@ -57,9 +57,9 @@ DayLook RangePicker::lookOf(QDate day, bool underPointer) const {
     if (selection_.encloses(day))
         look = {day == today() ? enclosedTodayText : colors::white, enclosedColor, DayTone::Tinted};
     else if (day == selection_.end())
-        look = {colors::white, endColor, DayTone::Chosen};
+        look = {colors::white, endColor, DayTone::Signal};
     else if (day == selection_.start())
-        look = {colors::white, startColor, DayTone::Chosen};
+        look = {colors::white, startColor, DayTone::Signal};
     look.bold = underPointer;
     look.framed = day == givenDate();
     return look;
