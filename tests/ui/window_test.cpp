@@ -145,6 +145,22 @@ TEST_F(WindowTest, TheTabOrderFollowsTheLayoutNotTheDeclarations) {
     }
 }
 
+TEST_F(WindowTest, FormsAboveEachOtherLineUpTheirFieldsButFormsSideBySideDoNot) {
+    auto& near = window.add<TextBox>("Near");
+    auto& far = window.add<TextBox>("Far");
+    auto& beside = window.add<TextBox>("Beside");
+    showWith(Column{
+        Group{"Terms", Form{{"A:", near}}},
+        Group{"Result", Form{{"A much longer caption:", far}}},
+        Row{Form{{"B:", beside}}, Stretch{}},
+    });
+    const auto left = [](const Control& box) {
+        return box.widget()->mapTo(box.widget()->window(), QPoint()).x();
+    };
+    EXPECT_EQ(left(near), left(far));
+    EXPECT_LT(left(beside), left(far));
+}
+
 TEST_F(WindowTest, TimersFollowTheClockAndStopWithTheWindow) {
     window.add<WindowTimer>("Timer1").onTick(note("tick"));
     auto& once = window.add<WindowTimer>("Timer2", 150, WindowTimer::Ticks::Once);

@@ -3,7 +3,6 @@
 #include "calc/engine/calculator.h"
 #include "platform/output/reports/reports.h"
 #include "platform/ui/layouts.h"
-#include "platform/ui/theme/theme.h"
 
 namespace nb::finance {
 
@@ -63,14 +62,12 @@ std::vector<output::Fact> PaymentWindow::facts() const {
 
 void PaymentWindow::layOut() {
     layOutAround(
-        Grid{
+        Form{
             {calculation_.result.window, resultBox_, "/ Month"},
             {"Total # of Payments:", payments_},
             {"Total of Payments:", paid_},
             {"Total Loan Interest:", interest_},
-        }
-            .spacing(theme::lineSpacing)
-            .growColumn(1),
+        },
         print_);
 }
 

@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QPainter>
 
+#include <vector>
+
 namespace nb {
 namespace {
 
@@ -45,6 +47,49 @@ QLabel* cardTitle(const QString& title) {
     label->setPalette(palette);
     label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     return label;
+}
+
+/// Marks the grid of a `Form`, for lining up forms.
+constexpr auto formMark = "nbForm";
+
+/// The forms that stand one above the other in `layout`: in its columns and cards, but not side by side.
+void collectStackedForms(QLayout* layout, std::vector<QGridLayout*>& forms) {
+    if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
+        if (grid->property(formMark).toBool())
+            forms.push_back(grid);
+        return;
+    }
+    const auto* box = qobject_cast<QBoxLayout*>(layout);
+    if (!box || box->direction() != QBoxLayout::TopToBottom)
+        return;
+    for (int index = 0; index < box->count(); ++index) {
+        QLayoutItem* item = box->itemAt(index);
+        if (item->layout())
+            collectStackedForms(item->layout(), forms);
+        else if (auto* card = dynamic_cast<Card*>(item->widget()))
+            collectStackedForms(card->layout(), forms);
+    }
+}
+
+int captionWidth(const QGridLayout& form) {
+    int widest = 0;
+    for (int row = 0; row < form.rowCount(); ++row) {
+        if (const QLayoutItem* caption = form.itemAtPosition(row, 0))
+            widest = std::max(widest, caption->sizeHint().width());
+    }
+    return widest;
+}
+
+void lineUpStackedForms(QLayout* content) {
+    std::vector<QGridLayout*> forms;
+    collectStackedForms(content, forms);
+    if (forms.size() < 2)
+        return;
+    int widest = 0;
+    for (const QGridLayout* form : forms)
+        widest = std::max(widest, captionWidth(*form));
+    for (QGridLayout* form : forms)
+        form->setColumnMinimumWidth(0, widest);
 }
 
 template <class Layout>
@@ -87,6 +132,7 @@ void LayoutItem::attachTo(Container& container, int margin) const {
         outer = withSpacing(new QVBoxLayout(host), 0);
     QLayout* content = toLayout();
     content->setContentsMargins(margin, margin, margin, margin);
+    lineUpStackedForms(content);
     outer->addLayout(content);
 }
 
@@ -199,12 +245,13 @@ Form::Form(std::initializer_list<Line> lines) {
     grid_.spacing(theme::lineSpacing).growColumn(1);
     layout_ = grid_.layout_;
     static_cast<QGridLayout*>(layout_)->setHorizontalSpacing(theme::spacing);
+    layout_->setProperty(formMark, true);
     for (const Line& line : lines)
-        add(line.caption, line.field);
+        add(line.caption, line.field, line.unit);
 }
 
-Form& Form::add(const LayoutItem& caption, const LayoutItem& field) {
-    grid_.addRow({caption, field});
+Form& Form::add(const LayoutItem& caption, const LayoutItem& field, const LayoutItem& unit) {
+    grid_.addRow({caption, field, unit});
     const auto* label = qobject_cast<QLabel*>(caption.widget_);
     if (label && field.widget_ && field.widget_->accessibleName() == field.widget_->objectName())
         field.widget_->setAccessibleName(label->text());

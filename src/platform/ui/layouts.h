@@ -114,17 +114,20 @@ private:
     int nextRow_ = 0;
 };
 
-/// Captions on the left, their fields on the right: `Form{{"Amount:", amount_}, …}`.
+/// Captions on the left, their fields on the right: `Form{{"Amount:", amount_}, …}`. Forms that stand
+/// one above the other in a window, each in its card or not, share the width of their captions, so
+/// that their fields start at one edge.
 class Form : public LayoutItem {
 public:
-    /// A caption (a text or a label) and its field.
+    /// A caption (a text or a label), its field, and perhaps a unit after it, such as "/ Month".
     struct Line {
         LayoutItem caption;
         LayoutItem field;
+        LayoutItem unit = {};
     };
 
     Form(std::initializer_list<Line> lines = {});
-    Form& add(const LayoutItem& caption, const LayoutItem& field);
+    Form& add(const LayoutItem& caption, const LayoutItem& field, const LayoutItem& unit = {});
 
 private:
     Grid grid_;

@@ -16,6 +16,8 @@ constexpr int arrowWidth = 16;
 constexpr int arrowInset = 2;
 constexpr int textInset = 3;
 constexpr int fewestDigits = 6;
+/// A box for a single digit would leave its text against the frame.
+constexpr int fewestNaturalDigits = 2;
 
 class Arrow : public QAbstractButton {
 public:
@@ -49,7 +51,7 @@ LineEditor::LineEditor() {
 }
 
 void LineEditor::setNaturalDigits(int digits) {
-    digits_ = digits;
+    digits_ = std::max(digits, fewestNaturalDigits);
     updateGeometry();
 }
 
