@@ -92,6 +92,32 @@ void lineUpStackedForms(QLayout* content) {
         form->setColumnMinimumWidth(0, widest);
 }
 
+bool growsVertically(const QLayout& layout);
+
+/// Follows `QWidgetItem::expandingDirections`, without its cache of size hints.
+bool growsVertically(const QWidget& widget) {
+    const QSizePolicy::Policy policy = widget.sizePolicy().verticalPolicy();
+    if (policy & QSizePolicy::ExpandFlag)
+        return true;
+    return (policy & QSizePolicy::GrowFlag) && widget.layout() && growsVertically(*widget.layout());
+}
+
+/// Whether anything in `layout` asks for more height. Unlike `expandingDirections`, this computes no size
+/// hints, which the window would compute again once it is polished.
+bool growsVertically(const QLayout& layout) {
+    for (int index = 0; index < layout.count(); ++index) {
+        QLayoutItem* item = layout.itemAt(index);
+        if (item->alignment() & Qt::AlignVertical_Mask)
+            continue;
+        const bool grows = item->layout()   ? growsVertically(*item->layout())
+                           : item->widget() ? growsVertically(*item->widget())
+                                            : item->expandingDirections().testFlag(Qt::Vertical);
+        if (grows)
+            return true;
+    }
+    return false;
+}
+
 template <class Layout>
 Layout* withSpacing(Layout* layout, int spacing) {
     layout->setContentsMargins({});
@@ -268,7 +294,7 @@ Group::Group(const QString& title, const LayoutItem& content) : LayoutItem(new C
     QLayout* inside = content.toLayout();
     column->addLayout(inside);
     // Content that does not ask for room stays under the title when a neighbour makes the card taller.
-    if (!inside->expandingDirections().testFlag(Qt::Vertical))
+    if (!growsVertically(*inside))
         inside->setAlignment(Qt::AlignTop);
     widget_->setAccessibleName(title);
 }

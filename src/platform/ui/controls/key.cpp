@@ -18,18 +18,13 @@ public:
         updateGeometry();
     }
 
-    QSize sizeHint() const override {
-        const QSize content = contentSize();
-        const int height = compact_ ? theme::compactHeight : theme::controlHeight;
-        const int padding = compact_ || text().isEmpty() ? compactPadding : 2 * theme::margin;
-        return {std::max(content.width() + padding, height),
-                std::max(content.height() + theme::lineSpacing, height)};
-    }
+    QSize sizeHint() const override { return naturalSize(contentSize()); }
     QSize minimumSizeHint() const override {
-        const QSize natural = sizeHint();
-        return {
-            std::min(natural.width(), std::max(contentSize().width() + compactPadding, theme::compactHeight)),
-            natural.height()};
+        // Measuring a caption shapes its text, which is most of what a key costs to lay out.
+        const QSize content = contentSize();
+        const QSize natural = naturalSize(content);
+        return {std::min(natural.width(), std::max(content.width() + compactPadding, theme::compactHeight)),
+                natural.height()};
     }
 
     /// Runs in place of Qt's handling of the access key, which clicks late, and never when it is shared.
@@ -52,6 +47,13 @@ protected:
 
 private:
     static constexpr int compactPadding = 10;
+
+    QSize naturalSize(QSize content) const {
+        const int height = compact_ ? theme::compactHeight : theme::controlHeight;
+        const int padding = compact_ || text().isEmpty() ? compactPadding : 2 * theme::margin;
+        return {std::max(content.width() + padding, height),
+                std::max(content.height() + theme::lineSpacing, height)};
+    }
 
     QSize contentSize() const {
         const QSize caption =
