@@ -111,7 +111,10 @@ void Window::applyFlags() {
     // A modal window must not be covered by one that it blocks.
     const bool onTop = state_->onTop || (state_->modal && std::ranges::any_of(context_.windows.openWindows(),
                                                                               &Window::isAlwaysOnTop));
-    const Qt::WindowFlags flags = flagsOf(state_->frame).setFlag(Qt::WindowStaysOnTopHint, onTop);
+    Qt::WindowFlags flags = flagsOf(state_->frame).setFlag(Qt::WindowStaysOnTopHint, onTop);
+    // So that the desktop treats it as a dialog: centred on its opener, and without keys to minimise it.
+    if (state_->modal)
+        flags = (flags & ~Qt::WindowType_Mask) | Qt::Dialog;
     // The widget's own setter would hide the window.
     widget()->overrideWindowFlags(flags);
     if (QWindow* handle = widget()->windowHandle())
