@@ -36,7 +36,8 @@ protected:
         if (!keyOption_)
             return QRadioButton::paintEvent(event);
         QPainter painter(this);
-        const QColor back = keyOption_->backColor();
+        // The palette holds the colour as the theme paints it, calmed if it glares.
+        const QColor back = palette().color(QPalette::Window);
         theme::drawPlate(painter, rect(), back, hasFocus() ? colors::accent : colors::outline);
         painter.setPen(colors::readableOn(back));
         painter.drawText(rect(), Qt::AlignCenter | Qt::TextShowMnemonic, text());
