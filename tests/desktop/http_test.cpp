@@ -41,6 +41,13 @@ TEST_F(HttpGet, GivesUpOnSilenceAndOnFloodsWithoutTellingTheKey) {
     EXPECT_EQ(failureOf({.address = address, .maxBytes = 100}), "127.0.0.1 sent a reply that is too large.");
 }
 
+TEST_F(HttpGet, CanGiveNothingForSilence) {
+    server.staySilent();
+    EXPECT_FALSE(http.getInTime({.address = server.address() + "/", .timeout = 30ms}));
+    server.answerWith("late enough");
+    EXPECT_EQ(http.getInTime({.address = server.address() + "/"})->body, "late enough");
+}
+
 TEST_F(HttpGet, RefusesPlainHttpToOtherMachines) {
     EXPECT_TRUE(
         failureOf({.address = "http://example.invalid/"}).starts_with("A web service needs an https"));

@@ -33,13 +33,25 @@ Http::Http(Clock& clock) : clock_(clock) {}
 Http::~Http() = default;
 
 HttpReply Http::get(const HttpRequest& request) {
+    return *fetch(request, true);
+}
+
+std::optional<HttpReply> Http::getInTime(const HttpRequest& request) {
+    return fetch(request, false);
+}
+
+std::optional<HttpReply> Http::fetch(const HttpRequest& request, bool timeoutIsError) {
     const std::unique_ptr<QNetworkReply> reply(send(request));
     QString failure;
+    bool timedOut = false;
     const auto giveUp = [&](const QString& reason) {
         failure = reason;
         reply->abort();
     };
-    const auto timeOut = [&] { giveUp("did not answer in time"); };
+    const auto timeOut = [&] {
+        timedOut = true;
+        giveUp("did not answer in time");
+    };
 
     QEventLoop loop;
     QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
@@ -58,11 +70,13 @@ HttpReply Http::get(const HttpRequest& request) {
 
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const bool answered = reply->error() == QNetworkReply::NoError || status >= 400;
+    if (timedOut && !timeoutIsError)
+        return std::nullopt;
     if (failure.isEmpty() && !answered)
         failure = describeFailure(reply->error());
     if (!failure.isEmpty())
         throw Error(QString("%1 %2.").arg(reply->request().url().host(), failure));
-    return {status, reply->readAll()};
+    return HttpReply{status, reply->readAll()};
 }
 
 void Http::abortAll() {

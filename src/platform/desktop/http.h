@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QNetworkAccessManager;
@@ -37,12 +38,15 @@ public:
     /// Waits for the reply, whatever its status, while the event loop runs: the caller's window may
     /// have been closed by the time it returns. No reply is an Error, which never holds the query.
     HttpReply get(const HttpRequest& request);
+    /// The same, but gives nothing when the time-out ran out, for a caller that says so in its own words.
+    std::optional<HttpReply> getInTime(const HttpRequest& request);
 
     /// Ends every wait with an Error.
     void abortAll();
 
 private:
     QNetworkReply* send(const HttpRequest& request);
+    std::optional<HttpReply> fetch(const HttpRequest& request, bool timeoutIsError);
 
     Clock& clock_;
     std::unique_ptr<QNetworkAccessManager> network_;

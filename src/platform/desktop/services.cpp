@@ -58,6 +58,13 @@ QString Services::key(Service service) const {
     return read(service, "key");
 }
 
+QString Services::masked(Service service, QString text) const {
+    const QString secret = key(service);
+    if (!secret.isEmpty())
+        text.replace(secret, QString(secret.size(), '*'));
+    return text;
+}
+
 QString Services::howToSet(Service service, const QString& setting) const {
     return QString(R"(Fill in "%1" under [%2] in %3.)").arg(setting, sectionOf(service).name, path_);
 }

@@ -19,6 +19,10 @@ public:
     /// The user's key; empty when there is none. Never show or store it.
     QString key(Service service) const;
 
+    /// The text with the user's key, wherever it stands, replaced by asterisks: for what a reply or a
+    /// failure may echo.
+    QString masked(Service service, QString text) const;
+
     /// A sentence that tells the user which setting ("host", "key") to fill in, and where.
     QString howToSet(Service service, const QString& setting) const;
 
