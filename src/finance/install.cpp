@@ -1,6 +1,7 @@
 #include "finance/install.h"
 
 #include "finance/currency/install.h"
+#include "finance/stocks/install.h"
 #include "finance/time_value/install.h"
 
 namespace nb::finance {
@@ -8,6 +9,7 @@ namespace nb::finance {
 void install(const tools::Suite& suite) {
     installTimeValue(suite);
     installCurrency(suite);
+    installStocks(suite);
 }
 
 } // namespace nb::finance

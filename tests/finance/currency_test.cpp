@@ -99,7 +99,7 @@ TEST_F(CurrencyUpdate, AGoodReplyUpdatesEveryCurrencyItNames) {
     EXPECT_EQ(rateOf(secondCurrencyRates, last), 1.0523456789e-05);
     EXPECT_EQ(lastUpdate(), "Last Update: 01/02/2027 09:30:00 AM");
     EXPECT_FALSE(app_.evaluate("oCurrencyConvert.Command1.Enabled").flag());
-    EXPECT_EQ(app_.evaluate("oCurrencyConvert.Label17.Caption").text(), "Currency QQQ not found");
+    EXPECT_EQ(app_.dialogs, QStringList{"|Currency QQQ not found"});
 
     Table& updated = store()[updatedRates];
     ASSERT_EQ(updated.count(), 4);

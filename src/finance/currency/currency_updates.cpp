@@ -13,12 +13,13 @@
 #include "platform/desktop/desktop.h"
 #include "platform/output/reports/reports.h"
 #include "platform/tables/store.h"
+#include "platform/ui/prompts/prompts.h"
 #include "platform/ui/window_registry.h"
 
 namespace nb::finance {
 namespace {
 
-constexpr int noticeMilliseconds = 500;
+constexpr double noticeSeconds = 0.5;
 constexpr int watchdogMessageSeconds = 5;
 
 QString dollars(double amount) {
@@ -237,14 +238,11 @@ void CurrencyWindow::watchdogFired() {
 }
 
 void CurrencyWindow::noteMissing(const QStringList& codes) {
-    if (codes.isEmpty())
-        return;
     QStringList lines;
     for (const QString& code : codes)
         lines << "Currency " + code + " not found";
-    notice_.setCaption(lines.join('\n'));
-    notice_.setVisible(true);
-    after(noticeMilliseconds * static_cast<int>(codes.size()), [this] { notice_.setVisible(false); });
+    if (!lines.isEmpty())
+        context().prompts.notice(lines.join("   "), noticeSeconds * static_cast<double>(lines.size()));
 }
 
 } // namespace nb::finance

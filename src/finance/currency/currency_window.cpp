@@ -73,7 +73,6 @@ void CurrencyWindow::arrange() {
     calculateFuel_.setEnabled(false);
     indicator_.setVisible(false);
     indicator_.setBold(true);
-    notice_.setVisible(false);
     print_.setIcon(":/icons/print.svg");
     update_.setPrimary();
     clearDollars_.setToolTip("Click to clear first value\n  - OR -\nRight click to clear second value");
@@ -108,7 +107,6 @@ void CurrencyWindow::arrange() {
                          calculateFuel_},
                      Row{perGallon_, Stretch{}, forLiters_}}},
         Row{update_, lastUpdate_, Stretch{}, indicator_},
-        notice_,
         Row{viewAll_, print_, Stretch{}, clearOnExit_},
     }
         .attachTo(*this);

@@ -103,7 +103,6 @@ private:
     Key update_{*this, "Command1", "Update Rates", "Update all currency conversion rates to latest rates"};
     Label lastUpdate_{*this, "Label10"};
     Label indicator_{*this, "Shape1", "Updating Exchange Rates"};
-    Label notice_{*this, "Label17"};
     Key viewAll_{*this, "Command3", "View All Currency Rates in USD", "View All Currency Rates"};
     Key print_{*this, "Command76", {}, "Print All Currency Converstion Rates"};
     CheckBox clearOnExit_{*this, "ClronExit", "Clear on Exit"};

@@ -76,7 +76,8 @@ std::optional<HttpReply> Http::fetch(const HttpRequest& request, bool timeoutIsE
         failure = describeFailure(reply->error());
     if (!failure.isEmpty())
         throw Error(QString("%1 %2.").arg(reply->request().url().host(), failure));
-    return HttpReply{status, reply->readAll()};
+    return HttpReply{status, reply->readAll(),
+                     reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString()};
 }
 
 void Http::abortAll() {

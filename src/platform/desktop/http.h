@@ -27,6 +27,8 @@ struct HttpReply {
 
     int status = 0;
     QByteArray body;
+    /// The words that the server gave with its status, such as "Not Found".
+    QString reason = {};
 };
 
 /// Fetches from web services, verifying their certificates.

@@ -53,8 +53,11 @@ void Prompts::waitMessage(const QString& text, double seconds) {
     noticeTimer_->stop();
 }
 
-void Prompts::messageBox(const QString& caption, const QString& message) {
-    QMessageBox box(QMessageBox::Information, {}, {}, QMessageBox::Ok);
+void Prompts::messageBox(const QString& caption, const QString& message, Icon icon) {
+    const QMessageBox::Icon look = icon == Icon::Stop          ? QMessageBox::Critical
+                                   : icon == Icon::Exclamation ? QMessageBox::Warning
+                                                               : QMessageBox::Information;
+    QMessageBox box(look, {}, {}, QMessageBox::Ok);
     setUp(box, caption, message);
     runModally(box);
     if (standIn_)

@@ -42,8 +42,10 @@ public:
     void clearNotice();
     /// Shows one line and returns at the next key or click, or after `seconds` when above 0.
     void waitMessage(const QString& text, double seconds = 0);
+    /// The look of a message box.
+    enum class Icon { Information, Exclamation, Stop };
     /// The system's message box with an "OK" key.
-    void messageBox(const QString& caption, const QString& message);
+    void messageBox(const QString& caption, const QString& message, Icon icon = Icon::Information);
     /// The system's message box with "Yes" and "No".
     bool confirm(const QString& caption, const QString& question);
     /// Asks for one line of text; gives the empty text when cancelled.

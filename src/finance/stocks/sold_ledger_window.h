@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/ui/controls.h"
+#include "platform/ui/grid/table_grid.h"
+
+namespace nb::finance {
+
+/// The ledger of sales, with the realised profit or loss in all, short-term and long-term.
+class SoldLedgerWindow : public Window {
+public:
+    explicit SoldLedgerWindow(Context& context);
+
+    /// Works out the three totals again.
+    void showTotals();
+
+private:
+    void arrange();
+    void deleteCurrent();
+    void deleteAll();
+
+    Table& sales_;
+    TableGrid grid_{*this, "Grid1"};
+    TextBox total_{*this, "TotalPL"};
+    TextBox shortTerm_{*this, "ShortTermPL"};
+    TextBox longTerm_{*this, "LongTermPL"};
+    Key print_{*this, "Command76", {}, "Print Stocks Sold Report"};
+    Key delete_{*this, "Delete", "Delete"};
+};
+
+} // namespace nb::finance
