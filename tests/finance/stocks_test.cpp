@@ -140,7 +140,8 @@ TEST_F(StockPortfolio, AnUpdateGivesEachHoldingThePriceOfItsSymbol) {
         return test::LocalServer::Answer{""};
     };
     QStringList quotes;
-    EXPECT_EQ(updateAllPrices(app_.context(), [&quotes](const QString& quote) { quotes << quote; }), "");
+    EXPECT_EQ(
+        updateAllPrices(app_.context(), {.found = [&quotes](const QString& quote) { quotes << quote; }}), "");
     EXPECT_THAT(server_.targets,
                 testing::Contains(QString("/query?function=GLOBAL_QUOTE&apikey=%1&symbol=BRK.B").arg(key)));
     EXPECT_EQ(quotes, (QStringList{"BRK.B 712345.6700", "IBM 110.5000"}));
@@ -159,7 +160,7 @@ TEST_F(StockPortfolio, AnUpdateGivesEachHoldingThePriceOfItsSymbol) {
 }
 
 TEST_F(StockPortfolio, AnEmptyPortfolioSendsNothing) {
-    EXPECT_EQ(updateAllPrices(app_.context(), [](const QString&) {}), "Invalid JSON: No stocks array found.");
+    EXPECT_EQ(updateAllPrices(app_.context()), "Invalid JSON: No stocks array found.");
     EXPECT_EQ(store()[priceList].first()[priceList.prices], noSymbolsList);
     EXPECT_TRUE(server_.targets.isEmpty());
 }

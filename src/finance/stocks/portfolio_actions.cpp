@@ -110,7 +110,8 @@ void PortfolioWindow::connectOutput() {
 void PortfolioWindow::updatePrices() {
     Prompts& prompts = context().prompts;
     const QString failure = updateAllPrices(
-        context(), [&prompts](const QString& quote) { prompts.waitMessage(quote, quoteSeconds); });
+        context(), {.found = [&prompts](const QString& quote) { prompts.waitMessage(quote, quoteSeconds); },
+                    .goesOn = [this] { return isOpen(); }});
     if (!isOpen())
         return;
     showFromFirst();

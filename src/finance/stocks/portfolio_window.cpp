@@ -17,7 +17,7 @@ constexpr int narrowest = 780;
 constexpr int widest = 1089;
 constexpr int lowest = 340;
 constexpr int startingHeight = 660;
-constexpr int numberWidth = 72;
+constexpr int numberWidth = 71;
 constexpr QColor gainColor{0, 150, 0};
 constexpr QColor lossColor{255, 0, 0};
 constexpr QColor profitColor{20, 255, 20};
@@ -75,7 +75,7 @@ void PortfolioWindow::arrangeGrid() {
         {.header = "Company", .field = holdings.company.name(), .width = 150, .editable = true},
         {.header = "Symbol", .field = holdings.symbol.name(), .width = 60},
         {.header = "Type", .field = holdings.type.name(), .width = 45},
-        {.header = "Purch Date", .field = holdings.bought.name(), .width = 80, .editable = true},
+        {.header = "Purch Date", .field = holdings.bought.name(), .width = 88, .editable = true},
         shares,
         numberColumn("Buy Price", holdings.buyPrice),
         {.header = "Buy Total",

@@ -13,20 +13,21 @@ namespace nb::finance {
 namespace {
 
 std::vector<ListedPrice> askForPrices(QuoteService& service, const QStringList& symbols,
-                                      const std::function<void(const QString&)>& found) {
+                                      const PriceUpdateWatch& watch) {
     std::vector<ListedPrice> prices;
     for (const QString& symbol : symbols) {
-        const std::optional<ListedPrice> quote = readQuote(service.replyForList(symbol));
+        const std::optional<ListedPrice> quote =
+            watch.goesOn() ? readQuote(service.replyForList(symbol)) : std::nullopt;
         prices.push_back({symbol, quote ? quote->name : symbol, quote ? quote->price : noPrice});
         if (quote)
-            found(quote->name + " " + quote->price);
+            watch.found(quote->name + " " + quote->price);
     }
     return prices;
 }
 
 } // namespace
 
-QString updateAllPrices(Context& context, const std::function<void(const QString&)>& found) {
+QString updateAllPrices(Context& context, const PriceUpdateWatch& watch) {
     Table& table = context.store[holdings];
     QStringList symbols;
     for (Record holding : table) {
@@ -41,7 +42,7 @@ QString updateAllPrices(Context& context, const std::function<void(const QString
 
     const QString list =
         symbols.isEmpty() ? noSymbolsList
-                          : priceListText(askForPrices(service, symbols, found), context.desktop.clock.now());
+                          : priceListText(askForPrices(service, symbols, watch), context.desktop.clock.now());
     context.store[priceList].first().set(priceList.prices, list);
     const PriceListReading reading = readPriceList(list);
     for (Record holding : table) {

@@ -10,9 +10,17 @@ struct Context;
 
 namespace nb::finance {
 
+/// How an update of all prices keeps the user informed.
+struct PriceUpdateWatch {
+    /// Hears of each quote found.
+    std::function<void(const QString& quote)> found = [](const QString&) {};
+    /// Asked before each request; false stops the requests, as when the window has closed.
+    std::function<bool()> goesOn = [] { return true; };
+};
+
 /// Asks for the price of every holding, keeps the price list, and gives each holding the price found
-/// for its symbol. `found` hears of each quote. Gives why the price list could not be read, or nothing.
-QString updateAllPrices(Context& context, const std::function<void(const QString& quote)>& found);
+/// for its symbol. Gives why the price list could not be read, or nothing.
+QString updateAllPrices(Context& context, const PriceUpdateWatch& watch = {});
 
 /// Asks for the last price of one symbol. Each failure is told to the user, and gives 0.
 double askOnePrice(Context& context, const QString& symbol);

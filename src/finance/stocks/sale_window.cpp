@@ -72,7 +72,8 @@ void SaleWindow::arrange() {
 
 void SaleWindow::connectEntry() {
     symbols_.onChange([this] {
-        holdings_.goTo(holding());
+        if (holdings_.has(holding()))
+            holdings_.goTo(holding());
         shares_.setNumber(0);
         percent_.setNumber(0);
         shortTerm_ = isShortTerm();
@@ -116,7 +117,8 @@ void SaleWindow::showHoldings() {
 }
 
 void SaleWindow::chooseHolding(int number) {
-    symbols_.pick(holdings_.has(number) ? number : 1);
+    if (!holdings_.isEmpty())
+        symbols_.pick(holdings_.has(number) ? number : 1);
 }
 
 double SaleWindow::sharesHeld() const {
