@@ -40,6 +40,8 @@ CurrencyWindow::CurrencyWindow(const tools::Suite& suite)
     setIcon(":/finance/money.svg");
     if (updated_.isEmpty())
         updated_.append({{updatedRates.lastUpdate, shippedRatesDate()}});
+    for (int index = 0; index < 4; ++index)
+        addVariable(QString("nconv%1").arg(index + 1), conversions_[index]);
     arrange();
     connectLists();
     connectAmounts();

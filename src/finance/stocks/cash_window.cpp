@@ -30,6 +30,7 @@ CashWindow::CashWindow(Context& context)
     setFrame(Frame::NoMaximize);
     arrange();
     showBalance();
+    addMethod("DoTransaction(lwithdrawal)", [this](bool withdrawal) { post(withdrawal); });
 }
 
 void CashWindow::arrange() {

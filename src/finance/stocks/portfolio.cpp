@@ -37,10 +37,15 @@ void revalue(Table& table) {
                      {holdings.marketValueText, dollarText(market)},
                      {holdings.buyTotal, bought},
                      {holdings.buyTotalText, dollarText(bought)}});
-        if (bought > 0) {
-            const double gain = market - bought;
-            holding.set({{holdings.gainLoss, gain}, {holdings.percentGainLoss, 100 * gain / bought}});
-        }
+        revalueHolding(holding);
+    }
+}
+
+void revalueHolding(Record holding) {
+    const double bought = holding[holdings.buyTotal];
+    if (bought > 0) {
+        const double gain = holding[holdings.marketValue] - bought;
+        holding.set({{holdings.gainLoss, gain}, {holdings.percentGainLoss, 100 * gain / bought}});
     }
 }
 

@@ -4,6 +4,7 @@
 #include <QString>
 
 namespace nb {
+class Record;
 class Store;
 class Table;
 } // namespace nb
@@ -19,6 +20,8 @@ QString sharesText(double shares, bool commas = false);
 
 /// Works out the values, totals and gains of every holding from its shares and prices.
 void revalue(Table& holdings);
+/// The gain or loss of one holding from its values, left as it was while it cost nothing.
+void revalueHolding(Record holding);
 
 /// The sums over every holding, checked or not.
 struct PortfolioTotals {

@@ -1,8 +1,12 @@
 #include "finance/stocks/portfolio_window.h"
 
+#include "dialogs/dialogs.h"
 #include "finance/stocks/portfolio.h"
+#include "finance/stocks/price_update.h"
+#include "finance/stocks/quotes.h"
 #include "finance/stocks/stock_tables.h"
 #include "finance/stocks/stock_windows.h"
+#include "platform/core/array.h"
 #include "platform/core/number_text.h"
 #include "platform/tables/store.h"
 #include "platform/ui/layouts.h"
@@ -184,6 +188,29 @@ void PortfolioWindow::addScriptMembers() {
         showFromFirst();
     });
     addMethod("Checkaddstockok()", [this] { checkPurchaseKey(); });
+    addVariable("lignorettcclick", ignoreCalcClick_);
+    addVariable("lignorettmclick", ignoreMemClick_);
+    addMethod("CalcGainLoss()", [this] { revalueCurrent(); });
+    addMethod("GetOneStockPrice(lcStockSymbol)",
+              [this](const QString& symbol) { return askOnePrice(context(), symbol); });
+    addMethod("GetMultipleStockPrices(tcSymbolList)",
+              [this](const QString& symbols) { return priceListFor(context(), symbols); });
+    addMethod("ParseMultipleStockPrices(tcJson, taPriceArray)", [this](const QString& json, Array& prices) {
+        const PriceListEntries entries = readPriceEntries(json);
+        if (!entries.failure.isEmpty()) {
+            dialogs::showMessage(context(), entries.failure);
+            return false;
+        }
+        prices.resize(static_cast<int>(entries.prices.size()));
+        for (size_t index = 0; index < entries.prices.size(); ++index)
+            prices.at(static_cast<int>(index) + 1) = entries.prices[index];
+        return true;
+    });
+}
+
+void PortfolioWindow::revalueCurrent() {
+    if (!holdings_.isEmpty())
+        revalueHolding(holdings_.current());
 }
 
 void PortfolioWindow::revalueAll() {

@@ -44,6 +44,7 @@ private:
     void followWidth();
 
     void showTotals();
+    void revalueCurrent();
     void updatePrices();
     void deleteAll();
     void openSale();

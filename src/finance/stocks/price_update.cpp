@@ -55,6 +55,19 @@ QString updateAllPrices(Context& context, const PriceUpdateWatch& watch) {
     return reading.failure;
 }
 
+QString priceListFor(Context& context, const QString& symbolList, const PriceUpdateWatch& watch) {
+    QStringList symbols;
+    for (const QString& symbol : symbolList.split(',')) {
+        if (!symbol.trimmed().isEmpty())
+            symbols << symbol.trimmed();
+    }
+    if (symbols.isEmpty())
+        return noSymbolsList;
+    QuoteService service(context.desktop);
+    service.requireSettings();
+    return priceListText(askForPrices(service, symbols, watch), context.desktop.clock.now());
+}
+
 double askOnePrice(Context& context, const QString& symbol) {
     Prompts& prompts = context.prompts;
     QuoteService::Reply reply;

@@ -22,6 +22,9 @@ struct PriceUpdateWatch {
 /// for its symbol. Gives why the price list could not be read, or nothing.
 QString updateAllPrices(Context& context, const PriceUpdateWatch& watch = {});
 
+/// The price list of the symbols of a list with commas between them, asking for each.
+QString priceListFor(Context& context, const QString& symbolList, const PriceUpdateWatch& watch = {});
+
 /// Asks for the last price of one symbol. Each failure is told to the user, and gives 0.
 double askOnePrice(Context& context, const QString& symbol);
 

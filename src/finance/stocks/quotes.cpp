@@ -9,6 +9,8 @@
 #include <QJsonObject>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace nb::finance {
 namespace {
 
@@ -43,21 +45,40 @@ QString priceListText(const std::vector<ListedPrice>& prices, const QDateTime& w
            "}";
 }
 
-PriceListReading readPriceList(const QString& text) {
+namespace {
+
+/// The entries of a price list, or why it cannot be read.
+std::pair<QJsonArray, QString> entriesOf(const QString& text) {
     const QJsonObject object = QJsonDocument::fromJson(text.toUtf8()).object();
     if (!object.contains("stocks"))
-        return {"Invalid JSON: No stocks array found."};
+        return {{}, "Invalid JSON: No stocks array found."};
     if (!object.value("stocks").isArray())
-        return {"Invalid JSON: Malformed stocks array."};
+        return {{}, "Invalid JSON: Malformed stocks array."};
     const QJsonArray entries = object.value("stocks").toArray();
-    if (entries.isEmpty())
-        return {"No stocks found in JSON."};
-    PriceListReading reading;
+    return {entries, entries.isEmpty() ? "No stocks found in JSON." : QString()};
+}
+
+double priceOf(const QJsonValue& entry) {
+    return std::max(0.0, entry.toObject().value("price").toString().toDouble());
+}
+
+} // namespace
+
+PriceListReading readPriceList(const QString& text) {
+    const auto [entries, failure] = entriesOf(text);
+    PriceListReading reading{failure};
     for (const QJsonValue& entry : entries) {
-        const double price = entry.toObject().value("price").toString().toDouble();
-        if (price > 0)
-            reading.prices.insert(entry.toObject().value("symbol").toString(), price);
+        if (priceOf(entry) > 0)
+            reading.prices.insert(entry.toObject().value("symbol").toString(), priceOf(entry));
     }
+    return reading;
+}
+
+PriceListEntries readPriceEntries(const QString& text) {
+    const auto [entries, failure] = entriesOf(text);
+    PriceListEntries reading{failure};
+    for (const QJsonValue& entry : entries)
+        reading.prices.push_back(priceOf(entry));
     return reading;
 }
 

@@ -47,6 +47,13 @@ struct PriceListReading {
 };
 PriceListReading readPriceList(const QString& text);
 
+/// The price of each entry of a price list in its order, 0 where it has none; or why it cannot be read.
+struct PriceListEntries {
+    QString failure;
+    std::vector<double> prices;
+};
+PriceListEntries readPriceEntries(const QString& text);
+
 /// Whether a symbol can be asked for and found again in the price list.
 bool isUsableSymbol(const QString& symbol);
 

@@ -41,6 +41,11 @@ SaleWindow::SaleWindow(Context& context, const Arguments& arguments)
     const Value first = conversion::valueAt(arguments, 0);
     chooseHolding(first.isNumber() ? static_cast<int>(first.number()) : 1);
     date_.setDate(context.desktop.clock.today());
+    addVariable("shorttermgain", shortTerm_);
+    addMethod("CalcTotals()", [this] { showAmounts(); });
+    addMethod("UpdateTypeGain()", [this] { showAmounts(); });
+    addMethod("CheckEnableSell()", [this] { checkSellKey(); });
+    addMethod("ClearValues()", [this] { clearValues(); });
     onOpen([this] { shares_.setFocus(); });
     onClose([this] { this->context().windows.close(soldLedgerModule); });
 }

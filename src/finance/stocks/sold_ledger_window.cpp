@@ -33,6 +33,7 @@ SoldLedgerWindow::SoldLedgerWindow(Context& context)
     setFrame(Frame::NoMaximize);
     arrange();
     showTotals();
+    addMethod("CalcValues()", [this] { showTotals(); });
 }
 
 void SoldLedgerWindow::arrange() {
