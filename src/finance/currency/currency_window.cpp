@@ -69,6 +69,7 @@ void CurrencyWindow::arrange() {
     }
     for (DropDown* list : {&firstName_, &secondName_})
         list->setWidthInDigits(listDigits);
+    dollarHeading_.setBold(true);
     secondHeading_.setBold(true);
     fuelHeading_.setBold(true);
     liters_.setNumber(1);
@@ -91,8 +92,8 @@ void CurrencyWindow::arrange() {
                        {Grow{firstName_}, firstCode_, Row{rate_, rateCaption_}},
                        {{}, {}, Row{dollarsPerUnit_, dollarsPerUnitCaption_}}},
               }},
-        Group{"Convert foreign currency into US Dollars ($)",
-              Column{amountRow(toDollars_, toDollarsDirection_, toDollarsResult_),
+        Group{{},
+              Column{dollarHeading_, amountRow(toDollars_, toDollarsDirection_, toDollarsResult_),
                      amountRow(fromDollars_, fromDollarsDirection_, fromDollarsResult_),
                      Row{Stretch{}, clearDollars_}}},
         Group{{},

@@ -91,6 +91,7 @@ private:
     Key clearDollars_{*this, "Clr1", "Clear"};
     Key clearSecond_{*this, "Clr2", "Clear"};
 
+    Label dollarHeading_{*this, "Label2", "Convert foreign currency into US Dollars ($)"};
     Label secondHeading_{*this, "Label5"};
     Label fuelHeading_{*this, "Label6"};
     NumberBox fuelPrice_{*this, "Text2", "99999.99"};

@@ -104,9 +104,6 @@ void PortfolioWindow::arrangeGrid() {
          .editable = true,
          .alignment = Qt::AlignCenter},
     });
-    grid_.changeColumn(1, [](GridColumn& company) {
-        company.write = [](Record holding, const Value& entry) { holding.setValue(holdings.company, entry); };
-    });
     grid_.setToolTip("Enter Company Name");
     grid_.show(holdings_);
 }
