@@ -7,6 +7,7 @@
 #include "dates/install.h"
 #include "dialogs/dialogs.h"
 #include "dialogs/library_host.h"
+#include "expr/install.h"
 #include "finance/install.h"
 #include "math/install.h"
 #include "memory/install.h"
@@ -36,6 +37,7 @@ void install(Program& program) {
         program.models().keep(std::make_unique<tools::Suite>(context, calc.calculator(), memory));
     math::install(suite);
     finance::install(suite);
+    expr::install(suite);
     puzzles::install(context);
 }
 
