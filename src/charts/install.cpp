@@ -2,6 +2,7 @@
 
 #include "charts/data/chart_tables.h"
 #include "charts/look/look_settings.h"
+#include "charts/look_dialogs/install_look_dialogs.h"
 #include "charts/window/chart_commands.h"
 #include "charts/window/chart_report.h"
 #include "platform/tables/store.h"
@@ -13,6 +14,7 @@ void install(Context& context) {
     context.store.declare(chartTypes, alternateChartTypes, colorOptions, savedChartLabels);
     declareChartSettings(context.store);
     installChartWindows(context);
+    installLookDialogs(context);
     addChartReport(context);
 }
 

@@ -64,6 +64,13 @@ void freeSlot(Context& context, int slot) {
     windowArray(context)->at(slot) = false;
 }
 
+Object* windowInSlot(Context& context, int slot) {
+    if (slot < 1 || slot > slotCount)
+        return nullptr;
+    const Value& held = windowArray(context)->at(slot);
+    return held.isObject() ? held.object().get() : nullptr;
+}
+
 std::vector<SeriesRequest> sharedSeries(Context& context, int count) {
     if (count > mostSeries)
         throw Error("A chart has room for 10 series.");

@@ -23,6 +23,9 @@ int takeSlot(Context& context, Object& window);
 
 void freeSlot(Context& context, int slot);
 
+/// The window in a slot, or null when the slot is free or out of range.
+Object* windowInSlot(Context& context, int slot);
+
 /// The series in the first `count` rows of `cplotvar`.
 std::vector<SeriesRequest> sharedSeries(Context& context, int count);
 
