@@ -9,6 +9,7 @@ inline constexpr const char* overflowDialog = "selectchartoverflowoptions";
 inline constexpr const char* titlesDialog = "customchartsettings";
 inline constexpr const char* colorsDialog = "setchartbackcolors2";
 inline constexpr const char* colorsDialogBySlot = "setchartbackcolors";
+inline constexpr const char* labelsDialog = "updatecharttitle";
 
 inline constexpr const char* openAlternateWindow = "oPlot";
 inline constexpr const char* openTitlesDialog = "oCustomChartSelect";

@@ -29,6 +29,8 @@ namespace settings {
 inline const Setting<bool> autoRecall{"lccautosel"};
 /// A recall also redraws the chart.
 inline const Setting<bool> autoUpdate{"lccautoup"};
+/// Choosing saved labels closes the labels dialog.
+inline const Setting<bool> autoExit{"lccautoex"};
 } // namespace settings
 
 } // namespace nb::charts
