@@ -2,6 +2,7 @@
 
 #include "calc/install.h"
 #include "calc/tape/install.h"
+#include "chartdata/install.h"
 #include "charts/data/chart_copy.h"
 #include "charts/install.h"
 #include "dates/install.h"
@@ -32,6 +33,7 @@ void install(Program& program) {
     charts::install(context);
     dates::install(context);
     memory::Memory& memory = program.models().keep(memory::install(context, calc));
+    chartdata::install(context);
 
     const auto& suite =
         program.models().keep(std::make_unique<tools::Suite>(context, calc.calculator(), memory));
