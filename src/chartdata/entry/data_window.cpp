@@ -46,6 +46,32 @@ DataWindow::DataWindow(Context& context) : Window(context, "Data Value Entry and
         table().goTo(1);
     setXRule();
     updateForm();
+    addMembers();
+}
+
+void DataWindow::addMembers() {
+    addMethod("UpdateForm", [this] { updateForm(); });
+    addMethod("UpdateChartButton", [this] { updateChartKey(); });
+    addMethod("DetermineOptionsEnabled", [this] { updateOptions(); });
+    addMethod("ChkMoveEnable", [this] {
+        previous_.setEnabled(count() > 1);
+        next_.setEnabled(count() > 1);
+    });
+    addMethod("SetXValInputMask", [this] { setXRule(); });
+    addMethod("NormalInputMask", [this] {
+        for (TextBox* box : x_)
+            box->setPattern({});
+    });
+    addMethod("PopulateXValues", [this] { numberXValues(); });
+}
+
+void DataWindow::numberXValues() {
+    if (count() == 0)
+        return;
+    const Record set = table().at(current());
+    for (int slot = 0; slot < slotCount; ++slot)
+        set.set(dataSets.x[slot], QString::number(slot + 1));
+    refresh();
 }
 
 void DataWindow::bindBoxes() {
@@ -162,12 +188,8 @@ void DataWindow::updateChartKey() {
     generate_.setCaption("Create " + types_.text().trimmed() + " Chart");
     const bool round = ignoresNegatives();
     note_.setCaption(round ? "(Zero and negative values are ignored)" : "(Zero Values are ignored)");
-    if (round && count() > 0 && x_[0]->text().trimmed().isEmpty()) {
-        const Record set = table().at(current());
-        for (int slot = 0; slot < slotCount; ++slot)
-            set.set(dataSets.x[slot], QString::number(slot + 1));
-        refresh();
-    }
+    if (round && count() > 0 && x_[0]->text().trimmed().isEmpty())
+        numberXValues();
     for (TextBox* box : x_)
         box->setPattern(round ? twoDigitPattern : QString());
     updateOptions();

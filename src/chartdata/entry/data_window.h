@@ -18,6 +18,8 @@ private:
     LayoutItem slotsLayout();
     void connect();
     void bindBoxes();
+    void addMembers();
+    void numberXValues();
 
     Table& table() const;
     int count() const;

@@ -70,7 +70,13 @@ SalesEditor::SalesEditor(Context& context, const Arguments& arguments)
     closeOnCreate_.setChecked(context.store.get(closeOnCreateSetting));
     updateOnClose_.setToolTip("If Checked, Totals will be updated automatically when window closes");
     closeOnCreate_.setToolTip("If Checked, this window will close automatically when chart is generated");
-    setUpGrid(yearNames(arguments));
+    const QStringList years = yearNames(arguments);
+    for (int year = 1; year <= mostYears; ++year) {
+        // The years of the columns, as the column names end in them.
+        const double number = years.value(year - 1).right(4).toDouble();
+        addProperty(QString("nyr%1").arg(year), [number] { return number; });
+    }
+    setUpGrid(years);
     layOut();
 
     update_.onClick([this] { updateTotals(); });

@@ -4,8 +4,6 @@
 #include "platform/tables/record.h"
 #include "platform/tables/store.h"
 
-#include <QLocale>
-
 namespace nb::chartdata {
 namespace {
 
@@ -15,8 +13,11 @@ constexpr int monthsPerQuarter = 3;
 constexpr int monthsWidth = 20;
 constexpr int salesDecimals = 2;
 
+const QStringList monthNames{"January", "February", "March",     "April",   "May",      "June",
+                             "July",    "August",   "September", "October", "November", "December"};
+
 QString monthName(int month) {
-    return QLocale(QLocale::English).standaloneMonthName(month, QLocale::LongFormat);
+    return monthNames.value(month - 1);
 }
 
 QString quarterName(int quarter) {

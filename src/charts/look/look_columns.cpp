@@ -56,31 +56,33 @@ LookColumn rotation(const QString& column, const QString& control, const QString
     return number(column, control, lookField, -greatestTurn, greatestTurn);
 }
 
-/// The controls of one element in the grid of the titles dialog, and the fields they are kept in.
+/// One element in the grid of the titles dialog: its controls and the fields they are kept in, each
+/// in the order caption, font, size, fore colour, back colour, bold, fore alpha, back alpha, turn.
+/// The side and shape legends have no caption.
 struct Element {
-    QString look;         ///< The element's prefix among the look's settings.
-    QString field;        ///< The element's part of the field names.
-    QStringList controls; ///< Caption, font, size, fore, back, bold, fore alpha, back alpha, turn.
-    QString caption = {};
+    QString look; ///< The element's prefix among the look's settings.
+    QStringList fields;
+    QStringList controls;
 };
 
 void addElement(std::vector<LookColumn>& columns, const Element& element) {
-    const QString& f = element.field;
+    const QStringList& f = element.fields;
     const QStringList& c = element.controls;
-    const auto alpha = [](const QString& column, const QString& control, const QString& lookField) {
-        return number(column, control, lookField, 0, greatestAlpha);
+    const QString& look = element.look;
+    const auto alpha = [](const QString& column, const QString& control, const QString& setting) {
+        return number(column, control, setting, 0, greatestAlpha);
     };
-    if (!element.caption.isEmpty())
-        columns.push_back({element.caption, c[0], element.look + "Text", ColumnKind::Text});
+    if (!f[0].isEmpty())
+        columns.push_back({f[0], c[0], look + "Text", ColumnKind::Text});
     columns.insert(columns.end(), {
-                                      fontName(f + "Font", c[1], element.look + "FontName"),
-                                      fontSize(f + "Fontsz", c[2], element.look + "FontSize"),
-                                      color(f + "forecol", c[3], element.look + "ForeColor"),
-                                      color(f + "backcol", c[4], element.look + "BackColor"),
-                                      flag(f + "Fontbld", c[5], element.look + "Bold"),
-                                      alpha(f + "fortran", c[6], element.look + "ForeAlpha"),
-                                      alpha(f + "baktran", c[7], element.look + "BackAlpha"),
-                                      rotation(f + "rotate", c[8], element.look + "Rotation"),
+                                      fontName(f[1], c[1], look + "FontName"),
+                                      fontSize(f[2], c[2], look + "FontSize"),
+                                      color(f[3], c[3], look + "ForeColor"),
+                                      color(f[4], c[4], look + "BackColor"),
+                                      flag(f[5], c[5], look + "Bold"),
+                                      alpha(f[6], c[6], look + "ForeAlpha"),
+                                      alpha(f[7], c[7], look + "BackAlpha"),
+                                      rotation(f[8], c[8], look + "Rotation"),
                                   });
 }
 
@@ -102,32 +104,34 @@ std::vector<LookColumn> allParameterSetColumns() {
     std::vector<LookColumn> columns;
     const Element elements[]{
         {"Title",
-         "cT",
+         {"cTitle", "cTFont", "cTFontsz", "cTforecol", "cTbackcol", "ctFontbld", "ctfortran", "ctbaktran",
+          "ctrotate"},
          {"ChartTitle", "Titlefont", "titlefontsize", "titleforecolor", "titleBackColor", "TitlefontBold",
-          "TitleForeTrans", "TitleBackTrans", "TitleRotation"},
-         "cTitle"},
+          "TitleForeTrans", "TitleBackTrans", "TitleRotation"}},
         {"Subtitle",
-         "csT",
+         {"cSubTitle", "csTFont", "csTFontsz", "csTforecol", "cstbackcol", "cstFontbld", "cstfortran",
+          "cstbaktran", "cstrotate"},
          {"ChartSubTitle", "Subtitlefont", "subtitlefontsize", "SubtitleForeColor", "SubtitleBackColor",
-          "SubtitleFontBold", "SubTitleForeTrans", "SubTitleBackTrans", "SubTitleRotation"},
-         "cSubTitle"},
+          "SubtitleFontBold", "SubTitleForeTrans", "SubTitleBackTrans", "SubTitleRotation"}},
         {"XCaption",
-         "chT",
+         {"cHTitle", "chTFont", "chTFontsz", "chTforecol", "chTbackcol", "chtFontbld", "chtfortran",
+          "chtbaktran", "chtrotate"},
          {"HorizTitle", "horiztitlefont", "horiztitlefontsize", "horiztitleForeColor", "horiztitleBackColor",
-          "horiztitlefontBold", "HorizTitleForeTrans", "HorizTitleBackTrans", "HorizTitleRotation"},
-         "cHTitle"},
+          "horiztitlefontBold", "HorizTitleForeTrans", "HorizTitleBackTrans", "HorizTitleRotation"}},
         {"YCaption",
-         "cvT",
+         {"cVTitle", "cvTFont", "cvTFontsz", "cvTforecol", "cvTbackcol", "cvTFontbld", "cvTfortran",
+          "cvTbaktran", "cvTrotate"},
          {"VertTitle", "verttitlefont", "verttitlefontsize", "VertTitleForeColor", "VertTitleBackColor",
-          "verttitlefontBold", "VertTitleForeTrans", "VertTitleBackTrans", "VertTitleRotation"},
-         "cVTitle"},
+          "verttitlefontBold", "VertTitleForeTrans", "VertTitleBackTrans", "VertTitleRotation"}},
         {"Legend",
-         "cSL",
+         {"", "cslFont", "cSLFontsz", "cSLforecol", "cSLbackcol", "cSLFontbld", "cSLfortran", "cSLbaktran",
+          "cSLrotate"},
          {"", "sidelegendfont", "sidelegendfontsize", "SideLegendForeColor", "SideLegendBackColor",
           "sidelegendfontBold", "SideLegnedTitleForeTrans", "SideLegnedTitleBackTrans",
           "SideLegendRotation"}},
         {"ShapeLabels",
-         "cxl",
+         {"", "cxlFont", "cxlFontsz", "cxlforecol", "cxlbackcol", "cxlFontbld", "cxlfortran", "cxlbaktran",
+          "cxlrotate"},
          {"", "ShapeLegendfont", "ShapeLegendFontSize", "ShapeLegendForeColor", "ShapeLegendBackColor",
           "ShapeLegendFontBold", "ShapeLegnedTitleForeTrans", "ShapeLegnedTitleBackTrans",
           "ShapeLegendRotation"}},

@@ -21,6 +21,7 @@ constexpr int swatchedSeries = 4;
 constexpr int firstSeriesControl = 18;
 constexpr int threeQuarters = 75;
 constexpr int fullTurn = 360;
+constexpr int redrawWarningSeconds = 6;
 
 QString seriesColumn(int series) {
     return QString("V%1LineCol").arg(series);
@@ -66,6 +67,23 @@ ColorsDialog::ColorsDialog(Context& context, ChartReach reach, const Arguments& 
     connect();
     readChart();
     listProfiles(1);
+    addMembers();
+}
+
+void ColorsDialog::addMembers() {
+    if (reach_ == ChartReach::Slot)
+        addProperty("nplot", [this] { return slot_; });
+    else
+        addProperty("oThisChart", [this] { return chartWindow_; });
+    addMethod("AssignSettingsToChartObjects", [this] {
+        if (ChartWindow* shown = chart())
+            applyAll(shown->look());
+    });
+    addMethod("RecallProfileSettings", [this] {
+        if (profiles_.index() > 0)
+            screen_.loadFrom(context().store[chartProfiles].at(profiles_.index()));
+    });
+    addMethod("CheckEnableNewChart", [this] { updateSaveKey(); });
 }
 
 ChartWindow* ColorsDialog::chart() const {
@@ -196,7 +214,12 @@ void ColorsDialog::redraw() {
         dialogs::warn(context(), "Redraw Problem", "Cannot redraw when not the last chart opened.");
         return;
     }
-    shown->redraw();
+    try {
+        shown->draw();
+    } catch (const Error&) {
+        dialogs::warnCounting(context(), "Redraw Problem", "Something went wrong during chart rendering!",
+                              redrawWarningSeconds);
+    }
 }
 
 void ColorsDialog::changed(const LookColumn& column) {

@@ -29,6 +29,7 @@ private:
     LayoutItem seriesLayout();
     LayoutItem profilesLayout();
     void addTips();
+    void addMembers();
     void connect();
 
     /// The chart window, or null when the slot no longer holds one.

@@ -47,6 +47,28 @@ TitlesDialog::TitlesDialog(Context& context, const Arguments& arguments)
     readChart_.click();
     listSets(1);
     updateSaveKey();
+    addMembers();
+}
+
+void TitlesDialog::addMembers() {
+    addProperty("oplotx", [this] { return ObjectRef(chart_); });
+    addProperty("chartx", [this] { return ObjectRef(chart_.control("Chart")); });
+    addMethod("AssignParamsToChartVariables", [this] { applyToChart(); });
+    addMethod("EnableUpdate", [this] { updateSaveKey(); });
+    addMethod("SaveChartParametersTo(lbackup, loverwrite)", [this](bool backup, bool /*overwrite*/) {
+        if (backup)
+            screen_.storeIn(context().store[chartParamsBackup].first());
+        else
+            save();
+    });
+    addMethod("AssignSavedParametersToScreenObjects(lfrombackup)", [this](bool fromBackup) {
+        if (!fromBackup && selectedSet() == 0)
+            return;
+        const Record set = fromBackup ? context().store[chartParamsBackup].first()
+                                      : context().store[chartParameters].at(selectedSet());
+        name_.setText(set.value(0).text());
+        screen_.loadFrom(set);
+    });
 }
 
 void TitlesDialog::layOut() {

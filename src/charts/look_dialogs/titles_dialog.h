@@ -20,6 +20,7 @@ private:
     LayoutItem optionsLayout();
     LayoutItem setsLayout();
     void connect();
+    void addMembers();
 
     void readChart();
     void applyToChart();

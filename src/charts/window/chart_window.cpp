@@ -66,13 +66,17 @@ ChartWindow::ChartWindow(Context& context, Table& table, const ChartRequest& req
 }
 
 void ChartWindow::redraw() {
-    if (!copy_.isOpen())
-        return tellOfClosedTable();
     try {
-        view_.draw(chartData());
+        draw();
     } catch (const Error&) {
         dialogs::warn(context(), "Charting Error", "Error Encountered when attempting to render chart");
     }
+}
+
+void ChartWindow::draw() {
+    if (!copy_.isOpen())
+        return tellOfClosedTable();
+    view_.draw(chartData());
 }
 
 void ChartWindow::layOut() {

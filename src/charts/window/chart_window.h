@@ -41,6 +41,8 @@ public:
 
     /// Draws the chart, or tells the user why it cannot.
     void redraw();
+    /// The same, but a failure to draw is the caller's to report.
+    void draw();
 
 private:
     void layOut();
