@@ -88,7 +88,7 @@ void ColorsDialog::addMembers() {
 
 ChartWindow* ColorsDialog::chart() const {
     if (reach_ == ChartReach::Window)
-        return chartWindow_.isObject() ? dynamic_cast<ChartWindow*>(chartWindow_.object().get()) : nullptr;
+        return chartWindowIn(chartWindow_);
     return dynamic_cast<ChartWindow*>(windowInSlot(context(), slot_));
 }
 

@@ -14,14 +14,6 @@ namespace {
 /// Who the dialog works for, while it is open.
 constexpr const char* chartName = "oPlot5";
 
-ChartWindow& chartIn(const Arguments& arguments) {
-    const Value& given = conversion::valueAt(arguments, 0);
-    auto* chart = given.isObject() ? dynamic_cast<ChartWindow*>(given.object().get()) : nullptr;
-    if (!chart)
-        throw Error("The labels dialog is opened for a chart window.");
-    return *chart;
-}
-
 bool holdsText(const TextBox& box) {
     return !box.text().trimmed().isEmpty();
 }
@@ -29,7 +21,8 @@ bool holdsText(const TextBox& box) {
 } // namespace
 
 LabelsDialog::LabelsDialog(Context& context, const Arguments& arguments)
-    : Window(context, "Change/Recall Chart/Graph Labels"), chart_(chartIn(arguments)) {
+    : Window(context, "Change/Recall Chart/Graph Labels"),
+      chart_(chartWindowFor(arguments, "labels dialog")) {
     setName("UPDATECHARTINFO");
     setModal();
     setAlwaysOnTop(true);

@@ -17,14 +17,6 @@ constexpr int savedMilliseconds = 1300;
 const QColor savedColor{0, 121, 0};
 constexpr int attributeCount = 8;
 
-ChartWindow& chartIn(const Arguments& arguments) {
-    const Value& given = conversion::valueAt(arguments, 0);
-    auto* chart = given.isObject() ? dynamic_cast<ChartWindow*>(given.object().get()) : nullptr;
-    if (!chart)
-        throw Error("The titles dialog is opened for a chart window.");
-    return *chart;
-}
-
 bool isBlank(const Value& value) {
     return value.text().trimmed().isEmpty();
 }
@@ -33,7 +25,7 @@ bool isBlank(const Value& value) {
 
 TitlesDialog::TitlesDialog(Context& context, const Arguments& arguments)
     : Window(context, "Change/Recall Chart/Graph Titles and Labeling Parameters"),
-      chart_(chartIn(arguments)) {
+      chart_(chartWindowFor(arguments, "titles dialog")) {
     setName("CustomizeChart");
     setModal();
     setFrame(Frame::CloseOnly);

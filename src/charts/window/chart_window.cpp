@@ -248,4 +248,15 @@ void ChartWindow::cleanUp() {
         context().windows.close(dialog);
 }
 
+ChartWindow* chartWindowIn(const Value& value) {
+    return value.isObject() ? dynamic_cast<ChartWindow*>(value.object().get()) : nullptr;
+}
+
+ChartWindow& chartWindowFor(const Arguments& arguments, const QString& dialog) {
+    ChartWindow* chart = chartWindowIn(conversion::valueAt(arguments, 0));
+    if (!chart)
+        throw Error(QString("The %1 is opened for a chart window.").arg(dialog));
+    return *chart;
+}
+
 } // namespace nb::charts

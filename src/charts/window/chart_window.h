@@ -83,4 +83,10 @@ private:
     Key save_{*this, "Command1", "Save", "Save this chart as a .jpg image"};
 };
 
+/// The chart window that a value holds, or null.
+ChartWindow* chartWindowIn(const Value& value);
+
+/// The chart window that a dialog is opened for, its first argument; an Error when there is none.
+ChartWindow& chartWindowFor(const Arguments& arguments, const QString& dialog);
+
 } // namespace nb::charts
