@@ -29,6 +29,7 @@ TitlesDialog::TitlesDialog(Context& context, const Arguments& arguments)
     setName("CustomizeChart");
     setModal();
     setFrame(Frame::CloseOnly);
+    setResult(QString());
     layOut();
     moveToGiven(conversion::valueAt(arguments, 1), conversion::valueAt(arguments, 2));
     connect();
