@@ -82,7 +82,6 @@ LayoutItem TitlesDialog::elementGrid() {
                "BackColor",
                "Bold",
                Span{"---Transparency---", 2},
-               {},
                "Rotation"},
               {{}, {}, {}, {}, {}, {}, {}, "Fore Col", "Back Col", {}}};
     const std::vector<LookColumn>& columns = screen_.columns();
