@@ -16,6 +16,7 @@
 #include "platform/script/interpreter.h"
 #include "platform/tables/store.h"
 #include "puzzles/install.h"
+#include "time/install.h"
 #include "tools/suite.h"
 
 #include <QDir>
@@ -40,6 +41,7 @@ void install(Program& program) {
     math::install(suite);
     finance::install(suite);
     expr::install(suite);
+    time::install(suite);
     puzzles::install(context);
 }
 

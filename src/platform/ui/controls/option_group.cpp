@@ -88,17 +88,32 @@ OptionGroup::OptionGroup(Container& parent, const QString& name, const QStringLi
     : Input(parent, name, new QWidget), buttons_(new QButtonGroup(widget())) {
     if (columns <= 0)
         columns = std::max(1, static_cast<int>(captions.size()));
+    addOptions(
+        captions, [columns](int index) { return QPoint(index % columns, index / columns); },
+        columns > 1 ? theme::lineSpacing : theme::keySpacing);
+}
+
+OptionGroup::OptionGroup(Container& parent, const QString& name, const QStringList& captions,
+                         const std::vector<QPoint>& cells)
+    : Input(parent, name, new QWidget), buttons_(new QButtonGroup(widget())) {
+    addOptions(
+        captions, [&cells](int index) { return cells.at(index); }, theme::keySpacing);
+}
+
+void OptionGroup::addOptions(const QStringList& captions, const std::function<QPoint(int)>& cell,
+                             int spacing) {
     Grid grid;
+    int lastColumn = 0;
     for (const QString& caption : captions) {
         const int before = count();
         Option& added = add<Option>(before + 1, caption);
         options_.push_back(&added);
         buttons_->addButton(buttonOf(added));
-        grid.add(added, before / columns, before % columns);
+        const QPoint at = cell(before);
+        grid.add(added, at.y(), at.x());
+        lastColumn = std::max(lastColumn, at.x());
     }
-    grid.spacing(columns > 1 ? theme::lineSpacing : theme::keySpacing)
-        .growColumn(columns - 1)
-        .attachTo(*this, 0);
+    grid.spacing(spacing).growColumn(lastColumn).attachTo(*this, 0);
     widget()->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     OptionGroup::showValue(1);
 }

@@ -2,7 +2,11 @@
 
 #include "platform/ui/controls/input.h"
 
+#include <QPoint>
 #include <QStringList>
+
+#include <functional>
+#include <vector>
 
 class QButtonGroup;
 
@@ -35,6 +39,9 @@ class OptionGroup : public Input {
 public:
     /// With `columns` 0 the options stand in one row.
     OptionGroup(Container& parent, const QString& name, const QStringList& captions, int columns = 0);
+    /// Puts each option in its own cell of a grid, counted from 0: a dial, a cross of arrows.
+    OptionGroup(Container& parent, const QString& name, const QStringList& captions,
+                const std::vector<QPoint>& cells);
 
     /// Draws the options as keys, whose back colours must then tell which one is chosen.
     void setKeyLook();
@@ -55,6 +62,7 @@ protected:
 
 private:
     friend class Option;
+    void addOptions(const QStringList& captions, const std::function<QPoint(int index)>& cell, int spacing);
     void pick(int position);
     int positionOf(const QString& caption) const;
 

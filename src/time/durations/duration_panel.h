@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/ui/controls.h"
+#include "platform/ui/layouts.h"
+#include "time/durations/stored_durations.h"
+
+namespace nb::time {
+
+/// The duration B of days, hours and minutes, with the list of stored durations behind it.
+class DurationPanel {
+public:
+    DurationPanel(Window& window, Table& storedTable);
+
+    LayoutItem entryLayout();
+    LayoutItem listLayout();
+
+    Duration duration() const;
+    /// Shows a duration and re-evaluates everything that depends on it.
+    void set(const Duration& duration);
+    /// Sets the hours and minutes and keeps the days.
+    void setClock(qint64 hours, int minutes);
+    /// Runs after every change of the duration.
+    void onChange(Action handler) { changed_ = std::move(handler); }
+    /// Recalls the first stored duration, at opening.
+    void recallFirst();
+    /// Finds the duration in the list again and sets the keys by it.
+    void update();
+
+private:
+    void connectEntry();
+    void connectList();
+    void setToolTips();
+    void changed();
+    void save();
+    void recall();
+    void remove();
+    void clearAll();
+    void putInOrder();
+    void endFeedback();
+    void showFeedback(Key& key, const QString& caption);
+    QString hoursText() const { return duration().hoursText(); }
+
+    Window& window_;
+    StoredDurations stored_;
+    Action changed_;
+    bool clearedAll_ = false;
+
+    Spinner days_{window_, "Spinner6", 0, 720, "999"};
+    Spinner hours_{window_, "Spinner1", 0, 200, "999"};
+    Spinner minutes_{window_, "Spinner2", 0, 59, "99"};
+    Key clearClock_{window_, "Command15", "Clr", "Set Hrs:Min to \"0:00\""};
+    Key clearDays_{window_, "Command26", "Clr", "Set Days to \"0\""};
+
+    Key save_{window_, "Command11", "Save"};
+    Key recall_{window_, "Command12", "Recall",
+                "Click to cycle through previously saved times to add or subtract"};
+    Key delete_{window_, "Command14", "Delete Time"};
+    Key clear_{window_, "Command13", "Clear All Stored Times"};
+    Key order_{window_, "Command16", "Order"};
+    Label counter_{window_, "Label38"};
+    WindowTimer feedback_{window_, "Timer4", 1500, WindowTimer::Ticks::Once};
+};
+
+} // namespace nb::time
