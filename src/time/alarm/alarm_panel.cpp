@@ -68,6 +68,8 @@ void AlarmPanel::setUpControls() {
     for (Control* kept : std::initializer_list<Control*>{&countdownText_, &stopChime_, &clockText_, &toGo_,
                                                          &toGoCaption_, &chimeText_})
         kept->keepSpaceWhenHidden();
+    for (Control* kept : std::initializer_list<Control*>{&alarmFrame_, &soundCaption_, &sounds_})
+        kept->keepSpaceWhenHidden();
     Row{alarmTimeText_}.attachTo(alarmFrame_);
 }
 
@@ -282,6 +284,7 @@ void AlarmPanel::arm() {
     alarmMoment_ = alarmMoment(now, alarmSeconds_[alarmTime() - 1]);
     alarmTimeText_.setCaption(alarmMoment_.time().toString("HH:mm"));
     alarmFrame_.setVisible(true);
+    alarmTimeText_.setVisible(true);
     for (Label* label : {&clockText_, &toGo_, &toGoCaption_})
         label->setVisible(true);
     clockText_.setColors({}, {});
@@ -394,6 +397,7 @@ void AlarmPanel::stopAlarmChime() {
     }
     toGoCaption_.setVisible(false);
     alarmFrame_.setVisible(false);
+    alarmTimeText_.setVisible(false);
     chimeTimer_.stop();
     phase_.reset();
     chimeText_.setVisible(false);

@@ -1,0 +1,140 @@
+#include "platform/desktop/desktop.h"
+#include "platform/tables/store.h"
+#include "support/test_program.h"
+#include "time/alarm/chime_phase.h"
+#include "time/difference/clock_time.h"
+#include "time/durations/saved_times.h"
+#include "time/durations/stored_durations.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+namespace nb::time {
+namespace {
+
+TEST(ClockTime, TwelveHourTimesGiveTheirTwentyFourHourTexts) {
+    const struct {
+        TwelveHour time;
+        const char* text;
+    } cases[]{
+        {{12, 0, false}, "0000"}, {{12, 30, true}, "1230"}, {{1, 5, true}, "1305"},
+        {{11, 59, true}, "2359"}, {{9, 7, false}, "0907"},
+    };
+    for (const auto& [time, text] : cases) {
+        EXPECT_EQ(twentyFourHourText(minuteOfDay(time)), text);
+        EXPECT_EQ(twelveHour(minuteOfDay(time)), time);
+    }
+}
+
+TEST(ClockTime, ThePresentTimeGoesToTheNearestMinuteRoundTheClock) {
+    EXPECT_EQ(nearestMinute({10, 20, 30}), 10 * 60 + 20);
+    EXPECT_EQ(nearestMinute({10, 20, 31}), 10 * 60 + 21);
+    EXPECT_EQ(twelveHour(nearestMinute({11, 59, 45})), (TwelveHour{12, 0, true}));
+    EXPECT_EQ(nearestMinute({23, 59, 45}), 0);
+}
+
+TEST(ClockTime, TheDifferenceRunsForwardIntoTheNextDay) {
+    EXPECT_EQ(minutesForward(600, 600), 0);
+    EXPECT_EQ(minutesForward(22 * 60, 2 * 60), 4 * 60);
+    EXPECT_EQ(minutesForward(601, 600), minutesPerDay - 1);
+}
+
+TEST(ClockTime, AddingCarriesDaysAndSubtractingBorrowsThem) {
+    const int halfPastEleven = 23 * 60 + 30;
+    EXPECT_EQ(added(halfPastEleven, {0, 1, 0}).minuteOfDay, 30);
+    EXPECT_EQ(added(halfPastEleven, {0, 1, 0}).days, 1);
+    EXPECT_EQ(added(halfPastEleven, {2, 0, 30}).days, 3);
+    EXPECT_EQ(added(halfPastEleven, {0, 0, 10}).days, 0);
+    EXPECT_EQ(subtracted(15, {0, 0, 30}).minuteOfDay, 23 * 60 + 45);
+    EXPECT_EQ(subtracted(15, {0, 0, 30}).days, 1);
+    EXPECT_EQ(subtracted(15, {0, 0, 15}).days, 0);
+    EXPECT_EQ(subtracted(0, {0, 500, 0}).minuteOfDay, 4 * 60);
+    EXPECT_EQ(subtracted(0, {0, 500, 0}).days, 21);
+}
+
+TEST(ClockTime, HoursAreWrittenInFullWithTheSign) {
+    EXPECT_EQ(hoursAndMinutes(0), "0:00");
+    EXPECT_EQ(hoursAndMinutes(-30), "-0:30");
+    EXPECT_EQ(hoursAndMinutes(125 * 60 + 10), "125:10");
+    EXPECT_EQ(hoursAndMinutes(60000), "1000:00");
+    EXPECT_EQ(minutesOfDisplay("-125:10"), 125 * 60 + 10);
+    EXPECT_EQ(hoursMinutesSeconds(150 * 3600), "150:00:00");
+}
+
+int ticksUntilTheEnd(ChimePhase phase) {
+    for (int tick = 1; tick < 1000; ++tick) {
+        if (phase.tick() == ChimePhase::Step::End)
+            return tick;
+    }
+    return 0;
+}
+
+TEST(ChimePhase, ItGoesOffAfterItsSecondsOrItsChimes) {
+    EXPECT_EQ(ticksUntilTheEnd({10, ChimeCount::Seconds, true}), 10);
+    EXPECT_EQ(ticksUntilTheEnd({2, ChimeCount::Seconds, true}), 2);
+    EXPECT_EQ(ticksUntilTheEnd({10, ChimeCount::Chimes, true}), 28);
+    EXPECT_EQ(ticksUntilTheEnd({2, ChimeCount::Chimes, true}), 4);
+    EXPECT_EQ(ticksUntilTheEnd({60, ChimeCount::Chimes, true}), 175);
+    EXPECT_EQ(ticksUntilTheEnd({2, ChimeCount::Seconds, false}), 0);
+}
+
+TEST(ChimePhase, TheDisplayHasFourCharacters) {
+    EXPECT_EQ(chimeDisplay(9), "9.00");
+    EXPECT_EQ(chimeDisplay(15), "15.0");
+    EXPECT_EQ(chimeDisplay(1), "1.00");
+}
+
+TEST(Alarm, ATimeAlreadyPassedRingsTomorrow) {
+    const QDateTime now({2025, 3, 1}, {10, 15, 20});
+    EXPECT_EQ(alarmMoment(now, (10 * 60 + 15) * 60), QDateTime({2025, 3, 2}, {10, 15}));
+    EXPECT_EQ(alarmMoment(now, (10 * 60 + 16) * 60), QDateTime({2025, 3, 1}, {10, 16}));
+}
+
+TEST(StoredDurations, RecallStepsThroughTheOrderAndDeleteLeavesTheFirst) {
+    test::TestProgram app;
+    StoredDurations stored(app.context().store[savedTimesTable]);
+    for (const Duration& duration : {Duration{0, 2, 30}, Duration{1, 0, 30}, Duration{0, 1, 0}})
+        EXPECT_TRUE(stored.save(duration));
+    EXPECT_FALSE(stored.save({0, 1, 0}));
+    EXPECT_FALSE(stored.save({}));
+    EXPECT_EQ(stored.counter(), "3/3");
+
+    stored.putInAscendingOrder();
+    EXPECT_EQ(stored.recall(), (Duration{0, 2, 30}));
+    EXPECT_EQ(stored.recall(), (Duration{1, 0, 30}));
+    EXPECT_EQ(stored.recall(), (Duration{0, 1, 0}));
+    EXPECT_EQ(stored.recall(), (Duration{0, 2, 30}));
+
+    EXPECT_EQ(stored.remove({0, 2, 30}), (Duration{1, 0, 30}));
+    EXPECT_EQ(stored.counter(), "1/2");
+    stored.follow({0, 5, 0});
+    EXPECT_EQ(stored.counter(), "0/2");
+}
+
+TEST(Alarm, TheRingSoundsAndRepeatsWhileTheChimesLast) {
+    test::TestProgram app;
+    Sound& sound = app.context().desktop.sound;
+    app.run("TCStartTimer(2, .F., .F., 3)");
+    app.context().desktop.clock.advance(Milliseconds(2000));
+    EXPECT_EQ(sound.lastPlayed(), ":/time/sounds/ring.wav");
+    EXPECT_EQ(sound.timesPlayed(), 1);
+    app.context().desktop.clock.advance(Milliseconds(5000));
+    EXPECT_EQ(sound.timesPlayed(), 3);
+}
+
+TEST(Alarm, AUsersOwnRingAndTickSoundsArePlayed) {
+    test::TestProgram app;
+    const QString ring = QDir(app.context().desktop.folders.working).filePath("Ring07.Wav");
+    QFile::copy(":/time/sounds/ring.wav", ring);
+    Sound& sound = app.context().desktop.sound;
+    app.run("TCStartTimer(2, .F., .T.)");
+    app.context().desktop.clock.advance(Milliseconds(1000));
+    EXPECT_EQ(sound.lastPlayed(), ":/time/sounds/tick.wav");
+    app.context().desktop.clock.advance(Milliseconds(1000));
+    EXPECT_EQ(sound.lastPlayed(), ring);
+}
+
+} // namespace
+} // namespace nb::time
