@@ -54,7 +54,8 @@ private:
     Key add_{*this, "Command9", "Add"};
     Key subtract_{*this, "Command10", "Subtract"};
     DurationPanel duration_;
-    TotalPanel total_{*this, duration_, [this] { return differenceText(); }};
+    TotalPanel total_{
+        *this, duration_, {[this] { return qint64{difference_}; }, [this] { return differenceText(); }}};
 
     Key toCalculator_{*this, "Command1", ">> Calc"};
     Key toMemory_{*this, "Command27", ">> Mem"};

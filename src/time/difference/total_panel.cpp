@@ -4,23 +4,23 @@
 
 namespace nb::time {
 
-TotalPanel::TotalPanel(Window& window, DurationPanel& duration, std::function<QString()> difference)
+TotalPanel::TotalPanel(Window& window, DurationPanel& duration, Difference difference)
     : window_(window), duration_(duration), difference_(std::move(difference)) {
     display_.setReadout(8);
     window.addProperty("ntimeresult", [this] { return static_cast<double>(total_); });
 
-    addDifference_.onClick([this] { set(total_ + differenceMinutes()); });
-    subtractDifference_.onClick([this] { set(total_ - differenceMinutes()); });
-    addDuration_.onClick([this] { set(total_ + duration_.duration().clockMinutes()); });
-    subtractDuration_.onClick([this] { set(total_ - duration_.duration().clockMinutes()); });
+    addDifference_.onClick([this] { set(total_ + difference_.minutes()); });
+    subtractDifference_.onClick([this] { set(total_ - difference_.minutes()); });
+    addDuration_.onClick([this] { set(total_ + duration_.totalMinutes()); });
+    subtractDuration_.onClick([this] { set(total_ - duration_.totalMinutes()); });
     clear_.onClick([this] { clear(); });
     transfer_.onClick([this] {
         const qint64 magnitude = std::llabs(total_);
-        duration_.setClock(magnitude / 60, static_cast<int>(magnitude % 60));
+        duration_.takeTotal(magnitude / 60, static_cast<int>(magnitude % 60));
     });
 
-    addDifference_.setToolTip([this] { return "Add " + difference_() + " to " + text(); });
-    subtractDifference_.setToolTip([this] { return "Subtract " + difference_() + " from " + text(); });
+    addDifference_.setToolTip([this] { return "Add " + difference_.text() + " to " + text(); });
+    subtractDifference_.setToolTip([this] { return "Subtract " + difference_.text() + " from " + text(); });
     addDuration_.setToolTip([this] { return "Add " + durationText() + " to " + text(); });
     subtractDuration_.setToolTip([this] { return "Subtract " + durationText() + " from " + text(); });
     transfer_.setToolTip(

@@ -8,11 +8,16 @@
 
 namespace nb::time {
 
+/// What the running total reads of its window: A's minutes with their sign, and A's display.
+struct Difference {
+    std::function<qint64()> minutes;
+    std::function<QString()> text;
+};
+
 /// The running total C in minutes, built from the difference A and the duration B.
 class TotalPanel {
 public:
-    /// `difference` gives A's display.
-    TotalPanel(Window& window, DurationPanel& duration, std::function<QString()> difference);
+    TotalPanel(Window& window, DurationPanel& duration, Difference difference);
 
     LayoutItem layout();
     qint64 minutes() const { return total_; }
@@ -22,12 +27,11 @@ public:
 
 private:
     void set(qint64 minutes);
-    qint64 differenceMinutes() const { return minutesOfDisplay(difference_()); }
-    QString durationText() const { return duration_.duration().hoursText(); }
+    QString durationText() const { return duration_.text(); }
 
     Window& window_;
     DurationPanel& duration_;
-    std::function<QString()> difference_;
+    Difference difference_;
     qint64 total_ = 0;
     Action changed_;
 

@@ -14,7 +14,16 @@ const QColor actedText{255, 255, 255};
 
 } // namespace
 
-DurationPanel::DurationPanel(Window& window, Table& storedTable) : window_(window), stored_(storedTable) {
+DurationPanel::DurationPanel(Window& window, Table& storedTable, DurationStyle style)
+    : window_(window), style_(style), stored_(storedTable) {
+    if (style_ == DurationStyle::RollingIntoDays) {
+        inhibit_.emplace(window_, "Check1", "Inhibit hour to day rollover");
+        inhibit_->onChange([this] { changed(); });
+        hours_.setRange(-1, 200);
+        minutes_.setRange(-1, 60);
+        save_.setCaption("Save ");
+        recall_.setToolTip("Cycle through previously saved times for \"B\" and recall");
+    }
     for (Key* key : {&delete_, &clear_})
         key->setColors(keyBack, keyText);
     counter_.setReadout(5);
@@ -24,11 +33,14 @@ DurationPanel::DurationPanel(Window& window, Table& storedTable) : window_(windo
 }
 
 LayoutItem DurationPanel::entryLayout() {
-    return Grid{
-        {"Days", "Hrs", "Min", {}},
-        {days_, hours_, minutes_, {}},
-        {clearDays_, Span{clearClock_, 2}, {}},
+    Grid grid{
+        {"Days", "Hrs", "Min"},
+        {days_, hours_, minutes_},
+        {clearDays_, Span{clearClock_, 2}},
     };
+    if (inhibit_)
+        grid.addRow({Span{*inhibit_, 3}});
+    return grid;
 }
 
 LayoutItem DurationPanel::listLayout() {
@@ -50,10 +62,25 @@ void DurationPanel::set(const Duration& duration) {
     changed();
 }
 
+QString DurationPanel::text() const {
+    return style_ == DurationStyle::Hours ? duration().hoursText() : duration().daysText();
+}
+
+qint64 DurationPanel::totalMinutes() const {
+    const Duration shown = duration();
+    return style_ == DurationStyle::Hours ? shown.clockMinutes() : shown.totalSeconds() / 60;
+}
+
 void DurationPanel::setClock(qint64 hours, int minutes) {
     hours_.setNumber(static_cast<double>(hours));
     minutes_.setNumber(minutes);
     changed();
+}
+
+void DurationPanel::takeTotal(qint64 hours, int minutes) {
+    if (style_ == DurationStyle::RollingIntoDays)
+        days_.setNumber(0);
+    setClock(hours, minutes);
 }
 
 void DurationPanel::connectEntry() {
@@ -77,12 +104,11 @@ void DurationPanel::connectList() {
 
 void DurationPanel::setToolTips() {
     save_.setToolTip([this] {
-        return save_.isEnabled() ? "Save " + hoursText() + " to stored times list"
-                                 : hoursText() + " Already Saved";
+        return save_.isEnabled() ? "Save " + text() + " to stored times list" : text() + " Already Saved";
     });
     delete_.setToolTip([this] {
         return delete_.isEnabled()
-                   ? "Delete stored time " + lib::quoted(hoursText())
+                   ? "Delete stored time " + lib::quoted(text())
                    : QString("Cannot Delete stored time unless displayed and previously stored");
     });
     clear_.setToolTip([this] {
@@ -93,16 +119,48 @@ void DurationPanel::setToolTips() {
     });
 }
 
+void DurationPanel::rollOver() {
+    if (style_ != DurationStyle::RollingIntoDays)
+        return;
+    int days = days_.integer();
+    int hours = hours_.integer();
+    int minutes = minutes_.integer();
+    if (minutes < 0) {
+        minutes = hours > 0 || days > 0 ? 59 : 0;
+        hours -= hours > 0 || days > 0 ? 1 : 0;
+    } else if (minutes >= 60) {
+        hours += minutes / 60;
+        minutes %= 60;
+    }
+    if (hours < 0) {
+        const bool borrows = rolls() && days > 0;
+        hours = borrows ? 23 : 0;
+        days -= borrows ? 1 : 0;
+    }
+    while (rolls() && hours > 23) {
+        hours -= 24;
+        ++days;
+    }
+    days_.setNumber(days);
+    hours_.setNumber(hours);
+    minutes_.setNumber(minutes);
+}
+
 void DurationPanel::changed() {
+    rollOver();
     update();
     if (changed_)
         changed_();
 }
 
 void DurationPanel::update() {
+    stored_.follow(duration());
+    refreshKeys();
+}
+
+void DurationPanel::refreshKeys() {
     const Duration shown = duration();
-    stored_.follow(shown);
-    const bool isStored = stored_.currentPlace() > 0;
+    const bool isStored = stored_.contains(shown);
     save_.setEnabled(!shown.isZero() && !isStored);
     delete_.setEnabled(isStored);
     recall_.setEnabled(!stored_.isEmpty());
@@ -125,8 +183,18 @@ void DurationPanel::save() {
 }
 
 void DurationPanel::recall() {
-    if (const std::optional<Duration> recalled = stored_.recall())
-        set(*recalled);
+    const std::optional<Duration> recalled = stored_.recall();
+    if (!recalled)
+        return;
+    days_.setNumber(recalled->days);
+    hours_.setNumber(recalled->hours);
+    minutes_.setNumber(recalled->minutes);
+    rollOver();
+    // A recalled duration that rolled into days no longer equals its entry, and the next Recall
+    // still goes on from it.
+    refreshKeys();
+    if (changed_)
+        changed_();
 }
 
 void DurationPanel::remove() {

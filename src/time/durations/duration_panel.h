@@ -4,12 +4,23 @@
 #include "platform/ui/layouts.h"
 #include "time/durations/stored_durations.h"
 
+#include <optional>
+
 namespace nb::time {
+
+/// How the duration of a calculator behaves.
+enum class DurationStyle {
+    /// Hours up to 200 stay hours; texts name hours and minutes.
+    Hours,
+    /// More than 23 hours roll into days unless the user inhibits it; the arrows run past the ends
+    /// of the hours and minutes; texts name days, hours and minutes.
+    RollingIntoDays,
+};
 
 /// The duration B of days, hours and minutes, with the list of stored durations behind it.
 class DurationPanel {
 public:
-    DurationPanel(Window& window, Table& storedTable);
+    DurationPanel(Window& window, Table& storedTable, DurationStyle style = DurationStyle::Hours);
 
     LayoutItem entryLayout();
     LayoutItem listLayout();
@@ -17,8 +28,14 @@ public:
     Duration duration() const;
     /// Shows a duration and re-evaluates everything that depends on it.
     void set(const Duration& duration);
-    /// Sets the hours and minutes and keeps the days.
+    /// Sets the hours and minutes and keeps the days; hours may roll into days.
     void setClock(qint64 hours, int minutes);
+    /// What the running total's Transfer puts in: the days stay, or start again from 0.
+    void takeTotal(qint64 hours, int minutes);
+    /// B as its texts show it: "h:mm" or "d:h:mm".
+    QString text() const;
+    /// B in minutes as the running total takes it.
+    qint64 totalMinutes() const;
     /// Runs after every change of the duration.
     void onChange(Action handler) { changed_ = std::move(handler); }
     /// Recalls the first stored duration, at opening.
@@ -27,6 +44,12 @@ public:
     void update();
 
 private:
+    /// Carries whole days out of the hours and the arrows' end points into the next field.
+    void rollOver();
+    bool rolls() const {
+        return style_ == DurationStyle::RollingIntoDays && !(inhibit_ && inhibit_->isChecked());
+    }
+    void refreshKeys();
     void connectEntry();
     void connectList();
     void setToolTips();
@@ -38,9 +61,9 @@ private:
     void putInOrder();
     void endFeedback();
     void showFeedback(Key& key, const QString& caption);
-    QString hoursText() const { return duration().hoursText(); }
 
     Window& window_;
+    DurationStyle style_;
     StoredDurations stored_;
     Action changed_;
     bool clearedAll_ = false;
@@ -50,6 +73,7 @@ private:
     Spinner minutes_{window_, "Spinner2", 0, 59, "99"};
     Key clearClock_{window_, "Command15", "Clr", "Set Hrs:Min to \"0:00\""};
     Key clearDays_{window_, "Command26", "Clr", "Set Days to \"0\""};
+    std::optional<CheckBox> inhibit_;
 
     Key save_{window_, "Command11", "Save"};
     Key recall_{window_, "Command12", "Recall",
