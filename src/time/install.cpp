@@ -2,19 +2,26 @@
 
 #include "platform/tables/store.h"
 #include "time/alarm/alarm_settings.h"
+#include "time/datetime/date_time_window.h"
+#include "time/datetime/routines.h"
 #include "time/difference/routines.h"
 #include "time/difference/time_calc_window.h"
 #include "time/durations/saved_times.h"
+#include "time/log/code_dialog.h"
+#include "time/log/time_log_tables.h"
 #include "time/names.h"
 
 namespace nb::time {
 
 void install(const tools::Suite& suite) {
     Store& store = suite.context.store;
-    store.declare(savedTimesTable, chimesTable);
+    store.declare(savedTimesTable, chimesTable, timeLogTable, codesAndRatesTable);
     store.declare(chimeLength, chimeCount, closeOnChimeOff, ticks, countdownSeconds, clickSound);
     suite.addWindow<TimeCalcWindow>({timeCalcModule, timeCalcName});
+    suite.addWindow<DateTimeWindow>({DateTimeWindow::moduleName, DateTimeWindow::publishedName});
+    suite.context.windows.add<CodeDialog>({CodeDialog::moduleName});
     addTimeCalcRoutines(suite.context);
+    addDateTimeRoutines(suite.context);
 }
 
 } // namespace nb::time

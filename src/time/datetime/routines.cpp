@@ -1,0 +1,66 @@
+#include "time/datetime/routines.h"
+
+#include "platform/core/error.h"
+#include "platform/script/routines.h"
+#include "platform/ui/window_registry.h"
+#include "time/datetime/date_time_window.h"
+
+namespace nb::time {
+namespace {
+
+Window& openedWindow(Context& context) {
+    Window* window = context.windows.find(DateTimeWindow::publishedName);
+    if (!window)
+        throw Error("The date-time calculator is not open.", DateTimeWindow::publishedName);
+    return *window;
+}
+
+void openDateTimeCalc(Context& context, bool close, bool invisible) {
+    if (close) {
+        context.windows.close(DateTimeWindow::publishedName);
+        return;
+    }
+    if (Window* window = context.windows.find(DateTimeWindow::publishedName)) {
+        if (!invisible)
+            window->bringToFront();
+        return;
+    }
+    context.windows.open(DateTimeWindow::moduleName, {invisible});
+}
+
+void setDateTime(Context& context, int which, int year, int month, int day, int hour, int minute) {
+    const QDateTime value(QDate(year, month, day), QTime(hour, minute));
+    if (!value.isValid())
+        throw Error("There is no such date and time.");
+    Window& window = openedWindow(context);
+    const QString number = which == 2 ? "2" : "1";
+    window.setMember("Date" + number, value);
+    callMethod(window, "UpdateDateTime" + number);
+}
+
+Value calculate(Context& context) {
+    Window& window = openedWindow(context);
+    window.control("Command3").click({1});
+    return window.member("ntimediffx");
+}
+
+} // namespace
+
+void addDateTimeRoutines(Context& context) {
+    const auto routines = context.routines.category("Time Calc");
+    routines.add(
+        "OpenDateTimeCalc(lClose, lInvisible)",
+        [&context](bool close, bool invisible) { openDateTimeCalc(context, close, invisible); },
+        "Opens the date-time calculator, hidden if asked, or closes it.");
+    routines.add(
+        "SetDTCalcDT(nDateTime, nYear, nMonth, nDay, nHour, nMinute)",
+        [&context](int which, int year, int month, int day, int hour, int minute) {
+            setDateTime(context, which, year, month, day, hour, minute);
+        },
+        "Sets date-time 1 or 2 of the date-time calculator.");
+    routines.add(
+        "DTCalcCalc", [&context] { return calculate(context); },
+        "The difference of the date-time calculator in whole minutes, without its sign.");
+}
+
+} // namespace nb::time
