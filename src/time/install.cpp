@@ -8,7 +8,9 @@
 #include "time/difference/time_calc_window.h"
 #include "time/durations/saved_times.h"
 #include "time/log/code_dialog.h"
+#include "time/log/time_log_report.h"
 #include "time/log/time_log_tables.h"
+#include "time/log/time_log_window.h"
 #include "time/names.h"
 
 namespace nb::time {
@@ -16,10 +18,13 @@ namespace nb::time {
 void install(const tools::Suite& suite) {
     Store& store = suite.context.store;
     store.declare(savedTimesTable, chimesTable, timeLogTable, codesAndRatesTable);
-    store.declare(chimeLength, chimeCount, closeOnChimeOff, ticks, countdownSeconds, clickSound);
+    store.declare(chimeLength, chimeCount, closeOnChimeOff, ticks, countdownSeconds, clickSound,
+                  reportSubtitle);
     suite.addWindow<TimeCalcWindow>({timeCalcModule, timeCalcName});
     suite.addWindow<DateTimeWindow>({DateTimeWindow::moduleName, DateTimeWindow::publishedName});
     suite.context.windows.add<CodeDialog>({CodeDialog::moduleName});
+    suite.context.windows.add<TimeLogWindow>({timeLogModule, timeLogName});
+    addTimeLogReport(suite.context);
     addTimeCalcRoutines(suite.context);
     addDateTimeRoutines(suite.context);
 }

@@ -12,6 +12,7 @@
 #include "time/log/code_dialog.h"
 #include "time/log/logging.h"
 #include "time/log/time_log_tables.h"
+#include "time/log/time_log_window.h"
 
 #include <cmath>
 
@@ -295,8 +296,9 @@ void DateTimeWindow::logTimes() {
                           .hoursMinutes = difference_.hoursMinutes,
                           .code = dialog.code(),
                           .purpose = dialog.purpose()});
-    if (Window* log = context().windows.find(timeLogName))
-        log->refresh();
+    if (auto* log = context().windows.find<TimeLogWindow>(timeLogName);
+        log && !store()[timeLogTable].isEmpty())
+        log->reload();
 }
 
 void DateTimeWindow::openTimeLog() {
