@@ -2,9 +2,13 @@
 #include "platform/tables/store.h"
 #include "support/test_program.h"
 #include "time/alarm/chime_phase.h"
+#include "time/datetime/difference_texts.h"
 #include "time/difference/clock_time.h"
 #include "time/durations/saved_times.h"
 #include "time/durations/stored_durations.h"
+#include "time/log/billing.h"
+#include "time/log/logging.h"
+#include "time/log/time_log_tables.h"
 
 #include <gtest/gtest.h>
 
@@ -134,6 +138,51 @@ TEST(Alarm, AUsersOwnRingAndTickSoundsArePlayed) {
     EXPECT_EQ(sound.lastPlayed(), ":/time/sounds/tick.wav");
     app.context().desktop.clock.advance(Milliseconds(1000));
     EXPECT_EQ(sound.lastPlayed(), ring);
+}
+
+TEST(DateTimeDifference, ItIsShownFourWaysWithCommasAndItsSign) {
+    const DifferenceTexts long_ = differenceTexts((1234LL * 60 + 5) * 60);
+    EXPECT_EQ(long_.seconds, "4,442,700");
+    EXPECT_EQ(long_.minutes, "74,045");
+    EXPECT_EQ(long_.hoursMinutes, "1,234:05");
+    EXPECT_EQ(long_.daysHoursMinutes, "51:10:05");
+    const DifferenceTexts back = differenceTexts(-60);
+    EXPECT_EQ(back.seconds + back.minutes + back.hoursMinutes + back.daysHoursMinutes, "-60-1-0:01-0:00:01");
+    EXPECT_EQ(back.wholeMinutes, 1);
+}
+
+TEST(DateTimeDifference, DaysCountByTheCalendar) {
+    const QDateTime before({2025, 3, 8}, {12, 0});
+    const QDateTime after({2025, 3, 9}, {12, 0});
+    EXPECT_EQ(secondsBetween(before, after), 86400);
+    EXPECT_EQ(shifted(before, 86400), after);
+    EXPECT_EQ(shifted(before, -12 * 3600 - 60), QDateTime({2025, 3, 7}, {23, 59}));
+}
+
+TEST(TimeLog, AmountsAreCutToWholeCentsWithoutBinaryLoss) {
+    EXPECT_EQ(amountInCents(21.00, 180), 6300);
+    EXPECT_EQ(amountInCents(9.99, 135), 2247);
+    EXPECT_EQ(amountInCents(10, 135), 2250);
+    EXPECT_EQ(dollars(123450), "$1,234.50");
+    EXPECT_EQ(dollars(0), "$0.00");
+}
+
+TEST(TimeLog, AnIntervalKeepsItsSignedTextAndANewCodeStartsAtRateZero) {
+    test::TestProgram app;
+    Store& store = app.context().store;
+    store[codesAndRatesTable].append(
+        {{codesAndRatesTable.code, "ABCD"}, {codesAndRatesTable.hourlyRate, 12.5}});
+    const Interval back{.minutes = 1440, .hoursMinutes = "-24:00", .code = "ABCD", .purpose = "Back"};
+    logInterval(store, back);
+    logInterval(store, {.minutes = 30, .hoursMinutes = "0:30", .code = "abcd", .purpose = "Lower"});
+    Table& log = store[timeLogTable];
+    EXPECT_EQ(log[1][timeLogTable.shown], "    -24:00");
+    Table& codes = store[codesAndRatesTable];
+    ASSERT_EQ(codes.count(), 2);
+    EXPECT_EQ(codes[1][codesAndRatesTable.hourlyRate], 12.5);
+    EXPECT_EQ(codes[2][codesAndRatesTable.hourlyRate], 0);
+    EXPECT_EQ(minutesOfCode(log, "ABCD"), 1440);
+    EXPECT_EQ(minutesOfCode(log, "abcd", StartDates{{2025, 1, 1}, {2025, 1, 2}}), 0);
 }
 
 } // namespace

@@ -28,10 +28,19 @@ std::vector<GridColumn> gridColumns() {
         };
     };
     return {
-        {.header = "Start Time", .field = timeLogTable.begin.name(), .text = dateTime(timeLogTable.begin)},
-        {.header = "End Time", .field = timeLogTable.end.name(), .text = dateTime(timeLogTable.end)},
-        {.header = "Time Interval", .field = timeLogTable.shown.name()},
-        {.header = "Code", .field = timeLogTable.code.name()},
+        {.header = "Start Time",
+         .field = timeLogTable.begin.name(),
+         .width = 118,
+         .text = dateTime(timeLogTable.begin)},
+        {.header = "End Time",
+         .field = timeLogTable.end.name(),
+         .width = 118,
+         .text = dateTime(timeLogTable.end)},
+        {.header = "Time Interval",
+         .field = timeLogTable.shown.name(),
+         .width = 90,
+         .alignment = Qt::AlignRight},
+        {.header = "Code", .field = timeLogTable.code.name(), .width = 50},
         {.header = "Purpose", .field = timeLogTable.purpose.name(), .editable = true},
     };
 }
@@ -71,12 +80,14 @@ LayoutItem TimeLogWindow::layout() {
     return Column{
         Grow{grid_},
         Row{selectedOnly_, Stretch{}, all_, delete_},
-        Grid{
-            {"Code:", codes_, rateCaption_, rate_},
-            {sumTimes_, automatic_, "Sum:", sum_},
-            {{}, {}, amountCaption_, amountBox_},
-        },
-        Row{range_, startTimes_, rangeKey_, start_, end_, Stretch{}, subtitle_, print_},
+        Row{Column{
+                Row{"Code:", codes_, Stretch{}},
+                Row{sumTimes_, automatic_, Stretch{}},
+                Row{range_, startTimes_, Stretch{}},
+                Row{rangeKey_, start_, end_, Stretch{}},
+            },
+            Form{{rateCaption_, rate_}, {"Sum:", sum_}, {amountCaption_, amountBox_}}},
+        Row{subtitle_, Stretch{}, print_},
     };
 }
 
