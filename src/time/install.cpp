@@ -2,6 +2,7 @@
 
 #include "platform/tables/store.h"
 #include "time/alarm/alarm_settings.h"
+#include "time/clocks/resizable_clock.h"
 #include "time/datetime/date_time_window.h"
 #include "time/datetime/routines.h"
 #include "time/difference/routines.h"
@@ -24,6 +25,7 @@ void install(const tools::Suite& suite) {
     suite.addWindow<DateTimeWindow>({DateTimeWindow::moduleName, DateTimeWindow::publishedName});
     suite.context.windows.add<CodeDialog>({CodeDialog::moduleName});
     suite.context.windows.add<TimeLogWindow>({timeLogModule, timeLogName});
+    suite.context.windows.add<ResizableClock>({clockModule, clockName});
     addTimeLogReport(suite.context);
     addTimeCalcRoutines(suite.context);
     addDateTimeRoutines(suite.context);
