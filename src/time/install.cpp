@@ -2,7 +2,9 @@
 
 #include "platform/tables/store.h"
 #include "time/alarm/alarm_settings.h"
+#include "time/clocks/digital_clock.h"
 #include "time/clocks/resizable_clock.h"
+#include "time/clocks/small_clock.h"
 #include "time/datetime/date_time_window.h"
 #include "time/datetime/routines.h"
 #include "time/difference/routines.h"
@@ -15,6 +17,22 @@
 #include "time/names.h"
 
 namespace nb::time {
+namespace {
+
+const SmallClockVariant smallClocks[]{
+    {.module = "analogclock2",
+     .published = secondClockName,
+     .hasRings = true,
+     .capitalWeekday = true,
+     .marksCloseKey = true},
+    {.module = "analogclock3",
+     .published = "oAClock3",
+     .hasRings = false,
+     .capitalWeekday = false,
+     .marksCloseKey = false},
+};
+
+} // namespace
 
 void install(const tools::Suite& suite) {
     Store& store = suite.context.store;
@@ -26,6 +44,9 @@ void install(const tools::Suite& suite) {
     suite.context.windows.add<CodeDialog>({CodeDialog::moduleName});
     suite.context.windows.add<TimeLogWindow>({timeLogModule, timeLogName});
     suite.context.windows.add<ResizableClock>({clockModule, clockName});
+    for (const SmallClockVariant& variant : smallClocks)
+        suite.context.windows.add<SmallClock>({variant.module, variant.published}, variant);
+    suite.context.windows.add<DigitalClock>({"timeclock2", "oTCD"});
     addTimeLogReport(suite.context);
     addTimeCalcRoutines(suite.context);
     addDateTimeRoutines(suite.context);
