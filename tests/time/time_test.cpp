@@ -2,6 +2,9 @@
 #include "platform/tables/store.h"
 #include "support/test_program.h"
 #include "time/alarm/chime_phase.h"
+#include "time/clocks/clock_face.h"
+#include "time/clocks/seconds_bar.h"
+#include "time/clocks/stepped_clock.h"
 #include "time/datetime/difference_texts.h"
 #include "time/difference/clock_time.h"
 #include "time/durations/saved_times.h"
@@ -183,6 +186,46 @@ TEST(TimeLog, AnIntervalKeepsItsSignedTextAndANewCodeStartsAtRateZero) {
     EXPECT_EQ(codes[2][codesAndRatesTable.hourlyRate], 0);
     EXPECT_EQ(minutesOfCode(log, "ABCD"), 1440);
     EXPECT_EQ(minutesOfCode(log, "abcd", StartDates{{2025, 1, 1}, {2025, 1, 2}}), 0);
+}
+
+TEST(Clocks, TheResizableFacePointsItsHandsByTheClock) {
+    const HandAngles halfPastOne = handAngles({13, 30, 0});
+    EXPECT_DOUBLE_EQ(halfPastOne.hour, -45);
+    EXPECT_DOUBLE_EQ(halfPastOne.minute, 90);
+    EXPECT_DOUBLE_EQ(halfPastOne.second, -90);
+}
+
+TEST(Clocks, TheSmallClocksStepQuarterSecondsAndSetThemselvesRightEachMinute) {
+    SteppedClock clock({15, 45, 30});
+    EXPECT_DOUBLE_EQ(clock.secondAngle(), -90);
+    EXPECT_DOUBLE_EQ(clock.minuteAngle(), -183);
+    EXPECT_DOUBLE_EQ(clock.hourAngle(), -22.5);
+    EXPECT_DOUBLE_EQ(SteppedClock({12, 0, 0}).hourAngle(), -270);
+    EXPECT_DOUBLE_EQ(SteppedClock({0, 0, 0}).hourAngle(), 90);
+
+    SteppedClock late({10, 0, 59});
+    for (int tick = 0; tick < 4; ++tick)
+        EXPECT_FALSE(late.tick({10, 0, 59}));
+    EXPECT_DOUBLE_EQ(late.secondAngle(), 90 - 360);
+    EXPECT_TRUE(late.tick({10, 1, 7}));
+    EXPECT_DOUBLE_EQ(late.seconds(), 7);
+}
+
+TEST(Clocks, TheDigitalBarTakesTheMinutesColourAndThenARedThatBrightens) {
+    const struct {
+        int second, minute;
+        double width;
+        QColor fill;
+    } cases[]{
+        {0, 0, 150, {255, 255, 0}}, {0, 13, 150, {255, 0, 255}}, {0, 37, 150, {0, 255, 255}},
+        {0, 59, 150, {0, 0, 255}},  {30, 5, 75, {165, 0, 0}},     {59, 5, 147.5, {252, 0, 0}},
+    };
+    for (const auto& [second, minute, width, fill] : cases) {
+        const BarLook look = secondsBar(second, minute);
+        EXPECT_DOUBLE_EQ(look.width, width);
+        EXPECT_EQ(look.fill, fill);
+    }
+    EXPECT_EQ(secondsBar(30, 5).border, QColor(128, 64, 64));
 }
 
 } // namespace
