@@ -218,7 +218,7 @@ TEST(Clocks, TheDigitalBarTakesTheMinutesColourAndThenARedThatBrightens) {
         QColor fill;
     } cases[]{
         {0, 0, 150, {255, 255, 0}}, {0, 13, 150, {255, 0, 255}}, {0, 37, 150, {0, 255, 255}},
-        {0, 59, 150, {0, 0, 255}},  {30, 5, 75, {165, 0, 0}},     {59, 5, 147.5, {252, 0, 0}},
+        {0, 59, 150, {0, 0, 255}},  {30, 5, 75, {165, 0, 0}},    {59, 5, 147.5, {252, 0, 0}},
     };
     for (const auto& [second, minute, width, fill] : cases) {
         const BarLook look = secondsBar(second, minute);
