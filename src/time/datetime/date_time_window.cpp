@@ -1,28 +1,22 @@
 #include "time/datetime/date_time_window.h"
 
-#include "calc/engine/calculator.h"
-#include "calc/names.h"
 #include "lib/text/phrases.h"
 #include "memory/memory.h"
 #include "platform/desktop/desktop.h"
 #include "platform/script/conversion.h"
 #include "platform/tables/store.h"
 #include "platform/ui/window_registry.h"
+#include "time/calculator_link.h"
 #include "time/durations/saved_times.h"
 #include "time/log/code_dialog.h"
 #include "time/log/logging.h"
 #include "time/log/time_log_tables.h"
 #include "time/log/time_log_window.h"
 
-#include <cmath>
-
 namespace nb::time {
 namespace {
 
-constexpr int gapToMainWindow = 10;
-constexpr int leftMargin = 20;
 constexpr int dropFromCentre = 60;
-constexpr double mostMinutesTaken = 12060;
 const QColor negativeText{255, 60, 60};
 const QColor negativeBack{0, 0, 0};
 const QColor plainText{255, 255, 255};
@@ -107,7 +101,7 @@ DateTimeWindow::DateTimeWindow(const tools::Suite& suite, const Arguments& argum
     recompute();
     duration_.recallFirst();
     enableMoves();
-    placeBesideMainWindow();
+    placeLeftOfMainWindow(*this, dropFromCentre);
     if (conversion::valueAt(arguments, 0) == Value(true))
         startHidden();
     onClose([this] { context().windows.close(timeLogName); });
@@ -208,65 +202,34 @@ void DateTimeWindow::subtract() {
 
 // The calculator and the memory
 
-bool DateTimeWindow::hasMainWindow() const {
-    return context().windows.isOpen(calc::mainWindowName);
-}
-
 void DateTimeWindow::connectTransfers() {
     toCalculator_.onClick([this] {
-        if (hasMainWindow())
+        if (hasMainWindow(*this))
             toCalculator({static_cast<double>(difference_.wholeMinutes),
                           "TimeCalc[" + difference_.hoursMinutes + "]-> min ="});
     });
-    toCalculator_.setToolTip([this] { return toCalculatorTip(); });
+    toCalculator_.setToolTip([this] {
+        if (!hasMainWindow(*this))
+            return QString(
+                "Transfer to Calc active cacl level.  Will transfer as minutes if not in time mode");
+        return toCalculatorTip(*this, difference_.hoursMinutes, difference_.wholeMinutes, "minutes");
+    });
     toMemory_.onClick([this] {
-        if (hasMainWindow())
+        if (hasMainWindow(*this))
             memory().add(static_cast<double>(difference_.wholeMinutes),
                          "Timecalc [" + difference_.daysHoursMinutes + "]");
     });
     toMemory_.setToolTip([this] {
-        if (!hasMainWindow())
+        if (!hasMainWindow(*this))
             return QString("Transfer result to memory in minutes");
         return "Transfer result: " + inQuotes(difference_.hoursMinutes) + "as " +
                inQuotes(QString::number(difference_.wholeMinutes)) + "minutes to memory";
     });
-    fromCalculator_.onClick([this] { takeFromCalculator(); });
-    fromCalculator_.setToolTip([this] { return fromCalculatorTip(); });
-}
-
-QString DateTimeWindow::toCalculatorTip() const {
-    if (!hasMainWindow())
-        return "Transfer to Calc active cacl level.  Will transfer as minutes if not in time mode";
-    QString tip = "Transfer " + lib::quoted(difference_.hoursMinutes) + " to Calc ";
-    if (calculator().mode() != calc::NumberMode::Time)
-        tip += "as " + lib::quoted(QString::number(difference_.wholeMinutes)) + " minutes";
-    return tip;
-}
-
-void DateTimeWindow::takeFromCalculator() {
-    if (!hasMainWindow())
-        return;
-    const double magnitude = std::fabs(calculator().value());
-    if (magnitude > mostMinutesTaken)
-        return;
-    const auto minutes = static_cast<qint64>(std::round(magnitude));
-    duration_.setClock(minutes / 60, static_cast<int>(minutes % 60));
-}
-
-QString DateTimeWindow::fromCalculatorTip() const {
-    if (!hasMainWindow())
-        return {};
-    const double magnitude = std::fabs(calculator().value());
-    if (magnitude > mostMinutesTaken)
-        return "Value to transfer exceeds limit allowed";
-    QString shown = calculator().text().trimmed();
-    if (shown.startsWith('-'))
-        shown.remove(0, 1);
-    if (calculator().mode() == calc::NumberMode::Time)
-        return "Transfer " + lib::quoted(shown) + " from calc to time input values";
-    return "Transfer " + lib::quoted(shown) + " minutes as " +
-           lib::quoted(hoursAndMinutes(static_cast<qint64>(std::round(magnitude)))) +
-           " from calc and put into hrs:min";
+    fromCalculator_.onClick([this] {
+        if (const std::optional<qint64> minutes = minutesFromCalculator(*this))
+            duration_.setClock(*minutes / 60, static_cast<int>(*minutes % 60));
+    });
+    explainTakingFromCalculator(*this, fromCalculator_);
 }
 
 // The time log
@@ -309,21 +272,6 @@ void DateTimeWindow::openTimeLog() {
     openLog_.setBackColor(green);
     context().windows.open(timeLogModule);
     closeLog_.setVisible(context().windows.isOpen(timeLogName));
-}
-
-// Placement
-
-void DateTimeWindow::placeBesideMainWindow() {
-    center();
-    int wantedLeft = left();
-    if (Window* mainWindow = context().windows.find(calc::mainWindowName)) {
-        wantedLeft = mainWindow->left() - width() - gapToMainWindow;
-        if (wantedLeft < 0) {
-            mainWindow->moveTo(leftMargin + width() + gapToMainWindow, mainWindow->top());
-            wantedLeft = mainWindow->left() - width() - gapToMainWindow;
-        }
-    }
-    moveTo(wantedLeft, top() + dropFromCentre);
 }
 
 } // namespace nb::time

@@ -26,7 +26,6 @@ private:
     void connectTransfers();
     void connectLog();
     void addScriptMembers();
-    void placeBesideMainWindow();
     LayoutItem layout();
 
     void recompute(Follow follow = Follow::None);
@@ -35,10 +34,6 @@ private:
     void swap();
     void add();
     void subtract();
-    bool hasMainWindow() const;
-    void takeFromCalculator();
-    QString toCalculatorTip() const;
-    QString fromCalculatorTip() const;
     void logTimes();
     void openTimeLog();
 

@@ -1,25 +1,18 @@
 #include "time/difference/time_calc_window.h"
 
-#include "calc/engine/calculator.h"
-#include "calc/names.h"
 #include "lib/text/phrases.h"
 #include "memory/memory.h"
 #include "platform/script/conversion.h"
 #include "platform/tables/store.h"
 #include "platform/ui/window_registry.h"
+#include "time/calculator_link.h"
 #include "time/durations/saved_times.h"
 #include "time/names.h"
-
-#include <cmath>
 
 namespace nb::time {
 namespace {
 
-constexpr int gapToMainWindow = 10;
-constexpr int roomForMainWindow = 20;
 constexpr int dropFromCentre = 60;
-/// The largest calculator value, in minutes, that B takes.
-constexpr double mostMinutesTaken = 12060;
 const QColor green{0, 255, 0};
 const QColor keyGrey{240, 240, 240};
 
@@ -75,7 +68,7 @@ TimeCalcWindow::TimeCalcWindow(const tools::Suite& suite, const Arguments& argum
     duration_.recallFirst();
     durationChanged();
 
-    placeBesideMainWindow();
+    placeLeftOfMainWindow(*this, dropFromCentre);
     if (conversion::valueAt(arguments, 0) == Value(true))
         startHidden();
     onClose([this] { context().windows.close(secondClockName); });
@@ -155,61 +148,28 @@ void TimeCalcWindow::subtract() {
 
 // The calculator and the memory
 
-bool TimeCalcWindow::hasMainWindow() const {
-    return context().windows.isOpen(calc::mainWindowName);
-}
-
 void TimeCalcWindow::connectTransfers() {
     toCalculator_.onClick([this] {
-        if (hasMainWindow())
+        if (hasMainWindow(*this))
             toCalculator({static_cast<double>(difference_), "TimeCalc[" + differenceText() + "]-> min ="});
     });
-    toCalculator_.setToolTip([this] { return toCalculatorTip(); });
+    toCalculator_.setToolTip([this] {
+        return hasMainWindow(*this) ? toCalculatorTip(*this, differenceText(), difference_, "min ")
+                                    : QString("Will transfer as minutes if not in time mode");
+    });
     toMemory_.onClick([this] {
-        if (hasMainWindow())
+        if (hasMainWindow(*this))
             memory().add(difference_, "Timecalc [" + differenceText() + "]");
     });
     toMemory_.setToolTip([this] {
         return "Transfer result: " + inQuotes(differenceText()) + "as " +
                inQuotes(QString::number(difference_)) + "minutes to memory";
     });
-    fromCalculator_.onClick([this] { takeFromCalculator(); });
-    fromCalculator_.setToolTip([this] { return fromCalculatorTip(); });
-}
-
-QString TimeCalcWindow::toCalculatorTip() const {
-    if (!hasMainWindow())
-        return "Will transfer as minutes if not in time mode";
-    QString tip = "Transfer " + lib::quoted(differenceText()) + " to Calc ";
-    if (calculator().mode() != calc::NumberMode::Time)
-        tip += "as " + lib::quoted(QString::number(difference_)) + " min ";
-    return tip;
-}
-
-void TimeCalcWindow::takeFromCalculator() {
-    if (!hasMainWindow())
-        return;
-    const double magnitude = std::fabs(calculator().value());
-    if (magnitude > mostMinutesTaken)
-        return;
-    const auto minutes = static_cast<qint64>(std::round(magnitude));
-    duration_.setClock(minutes / 60, static_cast<int>(minutes % 60));
-}
-
-QString TimeCalcWindow::fromCalculatorTip() const {
-    if (!hasMainWindow())
-        return {};
-    const double magnitude = std::fabs(calculator().value());
-    if (magnitude > mostMinutesTaken)
-        return "Value to transfer exceeds limit allowed";
-    QString shown = calculator().text().trimmed();
-    if (shown.startsWith('-'))
-        shown.remove(0, 1);
-    if (calculator().mode() == calc::NumberMode::Time)
-        return "Transfer " + lib::quoted(shown) + " from calc to time input values";
-    return "Transfer " + lib::quoted(shown) + " minutes as " +
-           lib::quoted(hoursAndMinutes(static_cast<qint64>(std::round(magnitude)))) +
-           " from calc and put into hrs:min";
+    fromCalculator_.onClick([this] {
+        if (const std::optional<qint64> minutes = minutesFromCalculator(*this))
+            duration_.setClock(*minutes / 60, static_cast<int>(*minutes % 60));
+    });
+    explainTakingFromCalculator(*this, fromCalculator_);
 }
 
 // The clock beside the window
@@ -237,22 +197,6 @@ QString TimeCalcWindow::clockTip() const {
     if (!clock)
         return "Click to Open Clock";
     return clock->state() == WindowState::Normal ? "Click to Minimize Clock" : "Click to Display Clock";
-}
-
-// Placement
-
-void TimeCalcWindow::placeBesideMainWindow() {
-    center();
-    int wantedLeft = left();
-    Window* mainWindow = context().windows.find(calc::mainWindowName);
-    if (mainWindow) {
-        wantedLeft = mainWindow->left() - width() - gapToMainWindow;
-        if (wantedLeft < 0) {
-            mainWindow->moveTo(mainWindow->left() - wantedLeft + roomForMainWindow, mainWindow->top());
-            wantedLeft = mainWindow->left() - width() - gapToMainWindow;
-        }
-    }
-    moveTo(wantedLeft, top() + dropFromCentre);
 }
 
 } // namespace nb::time

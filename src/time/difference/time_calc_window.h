@@ -22,7 +22,6 @@ private:
     void connectTransfers();
     void connectClockKeys();
     void addScriptMembers();
-    void placeBesideMainWindow();
     LayoutItem layout();
 
     /// A in minutes, 0 to 1439.
@@ -34,10 +33,6 @@ private:
     void add();
     void subtract();
     void showDays(Label& shown, qint64 days);
-    bool hasMainWindow() const;
-    void takeFromCalculator();
-    QString toCalculatorTip() const;
-    QString fromCalculatorTip() const;
     void pressClockKey();
     QString clockTip() const;
 
