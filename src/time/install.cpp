@@ -39,8 +39,9 @@ void install(const tools::Suite& suite) {
     store.declare(savedTimesTable, chimesTable, timeLogTable, codesAndRatesTable);
     store.declare(chimeLength, chimeCount, closeOnChimeOff, ticks, countdownSeconds, clickSound,
                   reportSubtitle);
-    suite.addWindow<TimeCalcWindow>({timeCalcModule, timeCalcName});
-    suite.addWindow<DateTimeWindow>({DateTimeWindow::moduleName, DateTimeWindow::publishedName});
+    const auto stored = std::make_shared<StoredDurations>(store[savedTimesTable]);
+    suite.addWindow<TimeCalcWindow>({timeCalcModule, timeCalcName}, stored);
+    suite.addWindow<DateTimeWindow>({DateTimeWindow::moduleName, DateTimeWindow::publishedName}, stored);
     suite.context.windows.add<CodeDialog>({CodeDialog::moduleName});
     suite.context.windows.add<TimeLogWindow>({timeLogModule, timeLogName});
     suite.context.windows.add<ResizableClock>({clockModule, clockName});

@@ -7,7 +7,6 @@
 #include "platform/tables/store.h"
 #include "platform/ui/window_registry.h"
 #include "time/calculator_link.h"
-#include "time/durations/saved_times.h"
 #include "time/log/code_dialog.h"
 #include "time/log/logging.h"
 #include "time/log/time_log_tables.h"
@@ -72,11 +71,13 @@ QString inQuotes(const QString& text) {
 
 } // namespace
 
-DateTimeWindow::DateTimeWindow(const tools::Suite& suite, const Arguments& arguments)
+DateTimeWindow::DateTimeWindow(const tools::Suite& suite, const std::shared_ptr<StoredDurations>& stored,
+                               const Arguments& arguments)
     : ToolWindow(suite, "DateTime Difference Calculator"),
+      stored_(stored),
       first_(*this, firstNames(), holdsFields_),
       second_(*this, secondNames(), holdsFields_),
-      duration_(*this, suite.context.store[savedTimesTable], DurationStyle::RollingIntoDays),
+      duration_(*this, *stored, DurationStyle::RollingIntoDays),
       total_(
           *this, duration_,
           {[this] { return difference_.isNegative ? -difference_.wholeMinutes : difference_.wholeMinutes; },
@@ -99,7 +100,7 @@ DateTimeWindow::DateTimeWindow(const tools::Suite& suite, const Arguments& argum
     first_.show(now);
     second_.show(now);
     recompute();
-    duration_.recallFirst();
+    duration_.open();
     enableMoves();
     placeLeftOfMainWindow(*this, dropFromCentre);
     if (conversion::valueAt(arguments, 0) == Value(true))

@@ -16,7 +16,8 @@ public:
     static constexpr const char* moduleName = "datetimecalc";
     static constexpr const char* publishedName = "oDateTimeCalc";
 
-    DateTimeWindow(const tools::Suite& suite, const Arguments& arguments);
+    DateTimeWindow(const tools::Suite& suite, const std::shared_ptr<StoredDurations>& stored,
+                   const Arguments& arguments);
 
 private:
     /// What else a recompute does: bring the fields of Time 1 or Time 2 in line with its date-time.
@@ -38,6 +39,7 @@ private:
     void openTimeLog();
 
     DifferenceTexts difference_;
+    std::shared_ptr<StoredDurations> stored_;
     bool holdsFields_ = false;
 
     DateTimeEntry first_;

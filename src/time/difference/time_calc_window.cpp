@@ -6,7 +6,6 @@
 #include "platform/tables/store.h"
 #include "platform/ui/window_registry.h"
 #include "time/calculator_link.h"
-#include "time/durations/saved_times.h"
 #include "time/names.h"
 
 namespace nb::time {
@@ -22,9 +21,11 @@ QString inQuotes(const QString& text) {
 
 } // namespace
 
-TimeCalcWindow::TimeCalcWindow(const tools::Suite& suite, const Arguments& arguments)
+TimeCalcWindow::TimeCalcWindow(const tools::Suite& suite, const std::shared_ptr<StoredDurations>& stored,
+                               const Arguments& arguments)
     : ToolWindow(suite, "Time Difference Calculator"),
-      duration_(*this, suite.context.store[savedTimesTable]),
+      stored_(stored),
+      duration_(*this, *stored),
       alarm_(*this,
              {.seconds = [this](CountdownSource source) -> qint64 {
                   switch (source) {
@@ -65,7 +66,7 @@ TimeCalcWindow::TimeCalcWindow(const tools::Suite& suite, const Arguments& argum
     total_.onChange([this] { alarm_.update(); });
     duration_.onChange([this] { durationChanged(); });
     timesChanged();
-    duration_.recallFirst();
+    duration_.open();
     durationChanged();
 
     placeLeftOfMainWindow(*this, dropFromCentre);

@@ -13,7 +13,8 @@ namespace nb::time {
 /// whether it opens hidden, as scripts open it for a countdown in the background.
 class TimeCalcWindow : public tools::ToolWindow {
 public:
-    TimeCalcWindow(const tools::Suite& suite, const Arguments& arguments);
+    TimeCalcWindow(const tools::Suite& suite, const std::shared_ptr<StoredDurations>& stored,
+                   const Arguments& arguments);
 
     AlarmPanel& alarm() { return alarm_; }
 
@@ -37,6 +38,7 @@ private:
     QString clockTip() const;
 
     int difference_ = 0;
+    std::shared_ptr<StoredDurations> stored_;
 
     TimeEntry time1_{
         *this, {"Time 1", "Combo1", "Combo2", "Combo3", "Optiongroup1", "Spinner4", "Command4", "Label27"}};

@@ -14,8 +14,8 @@ const QColor actedText{255, 255, 255};
 
 } // namespace
 
-DurationPanel::DurationPanel(Window& window, Table& storedTable, DurationStyle style)
-    : window_(window), style_(style), stored_(storedTable) {
+DurationPanel::DurationPanel(Window& window, StoredDurations& stored, DurationStyle style)
+    : window_(window), style_(style), stored_(stored) {
     if (style_ == DurationStyle::RollingIntoDays) {
         inhibit_.emplace(window_, "Check1", "Inhibit hour to day rollover");
         inhibit_->onChange([this] { changed(); });
@@ -171,10 +171,15 @@ void DurationPanel::refreshKeys() {
     counter_.setCaption(stored_.counter());
 }
 
-void DurationPanel::recallFirst() {
+void DurationPanel::open() {
+    stored_.startAgain();
+    if (style_ == DurationStyle::RollingIntoDays)
+        stored_.makeFirstCurrent();
     if (!stored_.isEmpty())
         recall();
-    update();
+    refreshKeys();
+    // The other calculator's keys follow what this one does to the list.
+    window_.keep(stored_.table().changed.connect([this] { refreshKeys(); }));
 }
 
 void DurationPanel::save() {

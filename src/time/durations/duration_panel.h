@@ -20,7 +20,7 @@ enum class DurationStyle {
 /// The duration B of days, hours and minutes, with the list of stored durations behind it.
 class DurationPanel {
 public:
-    DurationPanel(Window& window, Table& storedTable, DurationStyle style = DurationStyle::Hours);
+    DurationPanel(Window& window, StoredDurations& stored, DurationStyle style = DurationStyle::Hours);
 
     LayoutItem entryLayout();
     LayoutItem listLayout();
@@ -38,8 +38,9 @@ public:
     qint64 totalMinutes() const;
     /// Runs after every change of the duration.
     void onChange(Action handler) { changed_ = std::move(handler); }
-    /// Recalls the first stored duration, at opening.
-    void recallFirst();
+    /// What the window does as it opens: the list in the order of saving, and one Recall. With days,
+    /// the first duration is current before that Recall.
+    void open();
     /// Finds the duration in the list again and sets the keys by it.
     void update();
 
@@ -64,7 +65,7 @@ private:
 
     Window& window_;
     DurationStyle style_;
-    StoredDurations stored_;
+    StoredDurations& stored_;
     Action changed_;
     bool clearedAll_ = false;
 

@@ -8,9 +8,7 @@
 
 namespace nb::time {
 
-StoredDurations::StoredDurations(Table& table) : table_(table) {
-    table_.open();
-}
+StoredDurations::StoredDurations(Table& table) : table_(table) {}
 
 int StoredDurations::count() const {
     return table_.count();
@@ -96,6 +94,12 @@ std::optional<Duration> StoredDurations::remove(const Duration& duration) {
     const std::vector<int> numbers = ordered();
     makeCurrent(numbers.empty() ? 0 : numbers.front());
     return current();
+}
+
+void StoredDurations::startAgain() {
+    table_.open();
+    ascending_ = false;
+    current_ = 0;
 }
 
 void StoredDurations::clear() {

@@ -13,11 +13,13 @@ namespace nb::time {
 
 /// The list of stored durations: none twice, none all zero. One of them may be current, the one
 /// that was last recalled, saved or found equal to the duration being edited. The list is shown in
-/// the order of saving or, once asked, by hours and minutes; days do not count in that order.
+/// the order of saving or, once asked, by hours and minutes; days do not count in that order. Both
+/// calculators share one list, with its current duration and its order.
 class StoredDurations {
 public:
     explicit StoredDurations(Table& table);
 
+    Table& table() const { return table_; }
     int count() const;
     bool isEmpty() const { return count() == 0; }
     bool contains(const Duration& duration) const { return find(duration) != 0; }
@@ -41,6 +43,10 @@ public:
 
     bool isAscending() const { return ascending_; }
     void putInAscendingOrder() { ascending_ = true; }
+    /// What a calculator does as it opens: the order of saving, and none current.
+    void startAgain();
+    /// Makes the first stored duration current, if there is one.
+    void makeFirstCurrent() { makeCurrent(isEmpty() ? 0 : 1); }
 
 private:
     /// The record number of an equal duration, or 0.
