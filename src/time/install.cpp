@@ -2,6 +2,7 @@
 
 #include "platform/tables/store.h"
 #include "time/alarm/alarm_settings.h"
+#include "time/clocks/clock_routines.h"
 #include "time/clocks/digital_clock.h"
 #include "time/clocks/resizable_clock.h"
 #include "time/clocks/small_clock.h"
@@ -51,6 +52,7 @@ void install(const tools::Suite& suite) {
     addTimeLogReport(suite.context);
     addTimeCalcRoutines(suite.context);
     addDateTimeRoutines(suite.context);
+    addClockRoutines(suite.context);
 }
 
 } // namespace nb::time
