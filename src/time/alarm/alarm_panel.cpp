@@ -124,6 +124,8 @@ void AlarmPanel::addScriptMembers() {
     window_.addProperty("calarm1", [this] { return alarmSeconds_[0]; });
     window_.addProperty("calarm2", [this] { return alarmSeconds_[1]; });
     window_.addProperty("nchimes", [this] { return phase_ ? phase_->shown() : 0.0; });
+    window_.addProperty("nchimecountdown",
+                        [this] { return phase_ ? phase_->secondsLeft() : length_.integer(); });
     window_.addProperty(
         "lcloseaftertimer", [this] { return closeAfter_; }, [this](bool close) { closeAfter_ = close; });
 }

@@ -20,6 +20,7 @@ public:
     Step tick();
     /// What the phase's display shows: the seconds left, or the chimes so far.
     double shown() const { return shown_; }
+    int secondsLeft() const { return secondsLeft_; }
 
 private:
     double chimes() const;
