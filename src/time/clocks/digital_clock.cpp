@@ -4,6 +4,8 @@
 #include "platform/script/conversion.h"
 #include "platform/ui/layouts.h"
 
+#include <QWidget>
+
 #include <cmath>
 
 namespace nb::time {
@@ -42,6 +44,7 @@ DigitalClock::DigitalClock(Context& context, const Arguments& arguments) : Windo
         .attachTo(*this);
     resize(narrowest, fixedHeight);
     setMinimumSize(narrowest, fixedHeight);
+    widget()->setMaximumWidth(widest);
 
     const Value right = conversion::valueAt(arguments, 0);
     const Value top = conversion::valueAt(arguments, 1);
