@@ -1,11 +1,13 @@
 #include "expr/install.h"
 
 #include "expr/fits/install.h"
+#include "expr/tables/install.h"
 
 namespace nb::expr {
 
 void install(const tools::Suite& suite) {
     installFits(suite);
+    installTables(suite);
 }
 
 } // namespace nb::expr

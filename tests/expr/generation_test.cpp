@@ -1,0 +1,181 @@
+#include "expr/tables/generation.h"
+#include "expr/tables/result_tables.h"
+#include "expr/tables/table_maker.h"
+#include "platform/core/error.h"
+#include "platform/script/interpreter.h"
+#include "platform/tables/store.h"
+#include "support/test_program.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace nb::expr {
+namespace {
+
+using Rows = std::vector<TableRow>;
+
+Rows made(const TableRequest& request, std::function<double(double, double)> y,
+          std::function<double(double)> z = {}) {
+    Rows rows;
+    makeTable(request, {.y = std::move(y), .z = std::move(z)},
+              [&](const TableRow& row) { rows.push_back(row); });
+    return rows;
+}
+
+void expectRows(const Rows& rows, const std::vector<std::pair<double, double>>& expected) {
+    ASSERT_EQ(rows.size(), expected.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_NEAR(rows[i].x, expected[i].first, 1e-12) << "row " << i + 1;
+        EXPECT_NEAR(rows[i].y, expected[i].second, 1e-12) << "row " << i + 1;
+    }
+}
+
+const auto square = [](double x, double) { return x * x; };
+
+TEST(Generation, CountsWholeRowsOnly) {
+    EXPECT_TRUE(made({.method = Method::Count, .begin = 1, .increment = 1, .limit = 0}, square).empty());
+    expectRows(made({.method = Method::Count, .begin = 1, .increment = 1, .limit = 2.5}, square),
+               {{1, 1}, {2, 4}});
+}
+
+TEST(Generation, RangeReachesItsEndDespiteRounding) {
+    expectRows(made({.method = Method::Range, .begin = 1, .increment = 0.5, .limit = 2}, square),
+               {{1, 1}, {1.5, 2.25}, {2, 4}});
+    EXPECT_TRUE(made({.method = Method::Range, .begin = 5, .increment = 1, .limit = 1}, square).empty());
+    expectRows(made({.method = Method::Range, .begin = 3, .increment = -1, .limit = 1}, square),
+               {{3, 9}, {2, 4}, {1, 1}});
+    EXPECT_EQ(made({.method = Method::Range, .begin = 0, .increment = 0.1, .limit = 0.3}, square).size(), 4U);
+    const Rows samples = made({.method = Method::Range, .begin = 0, .increment = 0.1, .limit = 2}, square);
+    ASSERT_EQ(samples.size(), 21U);
+    EXPECT_DOUBLE_EQ(samples.back().x, 2);
+}
+
+TEST(Generation, RangeRefusesAnIncrementOfZero) {
+    EXPECT_THROW(made({.method = Method::Range, .begin = 0, .increment = 0, .limit = 1}, square), Error);
+}
+
+TEST(Generation, LoopsEndOnTheFirstPairThatFails) {
+    TableRequest request{.method = Method::WhileY, .begin = 3, .increment = 1, .limit = 100};
+    request.comparison = Comparison::Less;
+    expectRows(made(request, square),
+               {{3, 9}, {4, 16}, {5, 25}, {6, 36}, {7, 49}, {8, 64}, {9, 81}, {10, 100}});
+    request.comparison = Comparison::Greater;
+    expectRows(made(request, square), {{3, 9}});
+
+    const TableRequest halving{.method = Method::Iterate, .begin = 8, .limit = 1};
+    expectRows(made(halving, [](double x, double) { return x / 2; }), {{8, 4}, {4, 2}, {2, 1}});
+}
+
+TEST(Generation, AChangeLoopRunsFromItsFirstValue) {
+    const TableRequest request{.method = Method::WhileChange, .begin = 1, .increment = 1, .limit = 0.06};
+    expectRows(made(request, [](double x, double) { return 1 / x; }),
+               {{1, 1}, {2, 1}, {3, 0.5}, {4, 1.0 / 3}, {5, 0.25}, {6, 0.2}});
+}
+
+TEST(Generation, ALoopThatNeverFailsStopsAtItsLimit) {
+    for (const Method method : {Method::WhileY, Method::WhileChange, Method::Iterate}) {
+        const TableRequest request{
+            .method = method, .begin = 1, .increment = 1, .limit = -1, .comparison = Comparison::Greater};
+        EXPECT_EQ(made(request, [](double x, double) { return x + 1; }).size(), size_t{loopRowLimit + 1})
+            << static_cast<int>(method);
+    }
+}
+
+TEST(Generation, PairsAndSums) {
+    const Rows pairs = made({.method = Method::Pair, .begin = 1, .increment = 1, .limit = 3}, square,
+                            [](double x) { return 2 * x; });
+    ASSERT_EQ(pairs.size(), 3U);
+    EXPECT_EQ(pairs[2].x, 3);
+    EXPECT_EQ(pairs[2].y, 9);
+    EXPECT_EQ(pairs[2].z, 6);
+
+    const TableRequest sum{.method = Method::Sum, .begin = 1, .increment = 1, .limit = 4, .x = 0};
+    expectRows(made(sum, [](double, double n) { return n; }), {{1, 1}, {2, 3}, {3, 6}, {4, 10}, {0, 10}});
+}
+
+TEST(Generation, StopsWithTheRowsMadeSoFar) {
+    Rows rows;
+    makeTable(
+        {.method = Method::Count, .begin = 0, .increment = 1, .limit = 999999999}, {.y = square},
+        [&](const TableRow& row) { rows.push_back(row); }, [&] { return rows.size() == 5; });
+    EXPECT_EQ(rows.size(), 5U);
+}
+
+TEST(Generation, ComparesAsItsListSays) {
+    const struct {
+        Comparison comparison;
+        bool below, equal, above;
+    } cases[] = {
+        {Comparison::Greater, false, false, true}, {Comparison::GreaterOrEqual, false, true, true},
+        {Comparison::Equal, false, true, false},   {Comparison::NotEqual, true, false, true},
+        {Comparison::Less, true, false, false},    {Comparison::LessOrEqual, true, true, false},
+        {Comparison::Differs, true, false, true},
+    };
+    for (const auto& test : cases) {
+        EXPECT_EQ(holds(test.comparison, 1, 2), test.below);
+        EXPECT_EQ(holds(test.comparison, 2, 2), test.equal);
+        EXPECT_EQ(holds(test.comparison, 3, 2), test.above);
+    }
+    EXPECT_EQ(comparisonTexts().size(), 7);
+}
+
+TEST(Generation, ExtremesGoToTheLastTie) {
+    EXPECT_EQ(rowOfLargest({-5, -2, -1, -2}), 3);
+    EXPECT_EQ(rowOfLargest({1, 4, 4, 2}), 3);
+    EXPECT_EQ(rowOfSmallest({3, 1, 2, 1}), 4);
+    EXPECT_EQ(rowOfLargest({}), 1);
+    EXPECT_EQ(rowOfSmallest({}), 1);
+}
+
+class ResultTables : public ::testing::Test {
+protected:
+    void fill(const TableRequest& request, const QString& formula, const QString& name = "Named") {
+        fillResultTable(app_.context().interpreter, app_.context().store, request, formula, name);
+    }
+    Store& store() { return app_.context().store; }
+    test::TestProgram app_;
+};
+
+TEST_F(ResultTables, FillsFromAFormulaWithItsNameInTheFirstRow) {
+    fill({.method = Method::Count, .begin = 1, .increment = 1, .limit = 3}, "x^2");
+    Table& table = store()[mathTable];
+    ASSERT_EQ(table.count(), 3);
+    EXPECT_EQ(table[3][mathTable.y], 9);
+    EXPECT_EQ(table[1][mathTable.title], "Named");
+    EXPECT_EQ(table[2][mathTable.title], "");
+}
+
+TEST_F(ResultTables, APairUsesAllOfItsSecondFormula) {
+    const QString longZ = "2*x" + QString(" + 0").repeated(60);
+    fill({.method = Method::Pair, .begin = 1, .increment = 1, .limit = 3}, "x^2:" + longZ);
+    Table& table = store()[xyzTable];
+    ASSERT_EQ(table.count(), 3);
+    EXPECT_EQ(table[2][xyzTable.y], 4);
+    EXPECT_EQ(table[2][xyzTable.z], 4);
+    EXPECT_EQ(pairParts("a:b:c").second, "b:c");
+}
+
+TEST_F(ResultTables, AFailingFormulaKeepsTheRowsBeforeIt) {
+    EXPECT_THROW(fill({.method = Method::Count, .begin = -2, .increment = 1, .limit = 5}, "1/x"), Error);
+    Table& table = store()[mathTable];
+    ASSERT_EQ(table.count(), 2);
+    EXPECT_EQ(table[1][mathTable.y], -0.5);
+    EXPECT_EQ(table[1][mathTable.title], "Named");
+    EXPECT_THROW(fill({.method = Method::Count, .begin = 0, .increment = 1, .limit = 2}, "x +"), Error);
+}
+
+TEST_F(ResultTables, ASumSeesBothXAndN) {
+    fill({.method = Method::Sum, .begin = 1, .increment = 1, .limit = 3, .x = 2}, "x^n");
+    Table& table = store()[mathTable];
+    ASSERT_EQ(table.count(), 4);
+    EXPECT_EQ(table[3][mathTable.y], 14);
+    EXPECT_EQ(table[4][mathTable.x], 2);
+}
+
+TEST_F(ResultTables, ShipTheSevenMethods) {
+    EXPECT_EQ(store()[methodTable].count(), 7);
+}
+
+} // namespace
+} // namespace nb::expr
