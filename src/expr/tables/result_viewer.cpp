@@ -1,0 +1,370 @@
+#include "expr/tables/result_viewer.h"
+
+#include "charts/chart_request.h"
+#include "dialogs/tables/table_helpers.h"
+#include "expr/tables/extremes.h"
+#include "lib/display_format.h"
+#include "platform/core/number_text.h"
+#include "platform/output/reports/reports.h"
+#include "platform/script/script_object.h"
+#include "platform/tables/store.h"
+#include "platform/tables/table_view.h"
+#include "platform/ui/layouts.h"
+#include "platform/ui/theme/colors.h"
+#include "platform/ui/window_registry.h"
+
+#include <cmath>
+
+namespace nb::expr {
+namespace {
+
+constexpr auto filteredTable = "FilteredMathTable";
+constexpr auto searchWindow = "oSrchForm";
+constexpr auto statisticsWindow = "oCalcFrm";
+constexpr int firstValueLabel = 115;
+constexpr int firstJumpKey = 2;
+constexpr int scientificPosition = 14;
+const QColor workingColumn{215, 235, 255};
+const QColor processorKeyColor{0, 128, 192};
+
+QString quoted(const QString& text) {
+    return '"' + text + '"';
+}
+
+QStringList variableCaptions(const ViewerKind& kind) {
+    return kind.letters + QStringList{"Rec Count"};
+}
+
+QString rawField(const QString& letter) {
+    return 'n' + letter.toLower();
+}
+
+QString shownField(const QString& letter) {
+    return rawField(letter) + letter.toLower();
+}
+
+} // namespace
+
+ResultViewer::ResultViewer(const tools::Suite& suite, const ViewerKind& kind, const Arguments& arguments)
+    : ToolWindow(suite, kind.defaultCaption),
+      kind_(kind),
+      variable_(*this, "Optiongroup1", variableCaptions(kind)),
+      toCalculator_(*this, "Command10", kind.calcKeyCaption),
+      toMemory_(*this, "Command6", kind.memoryKeyCaption),
+      export_(*this, "Command1", kind.exportKeyCaption) {
+    setName(kind.windowName);
+    setFrame(Frame::NoMaximize);
+    for (int extreme = 0; extreme < 4; ++extreme) {
+        for (int part = 0; part < 3; ++part)
+            values_.emplace_back(*this, "Label" + QString::number(firstValueLabel + 3 * extreme + part));
+        jumps_.emplace_back(*this, "Command" + QString::number(firstJumpKey + extreme), "Go");
+    }
+    layOut();
+    connectKeys();
+    open(arguments);
+}
+
+void ResultViewer::layOut() {
+    Grid extremes;
+    for (int extreme = 0; extreme < 4; ++extreme) {
+        const ExtremeLook& look = kind_.extremes[extreme];
+        const int row = 3 * extreme;
+        extremes.addRow({look.valueCaption, values_[row + 1]});
+        extremes.addRow({look.companionCaption, values_[row + 2]});
+        extremes.addRow({look.recordCaption, values_[row], jumps_[extreme]});
+    }
+    Column{
+        Row{
+            Grow{grid_},
+            Column{
+                Row{variable_, Stretch{}},
+                Row{decimals_.row(), Stretch{}},
+                Group{"Extremes", extremes},
+                Row{"Rec #/Total :", recordNumber_, "/", recordCount_, Stretch{}},
+                Row{recordSpinner_, go_, Stretch{}},
+                Row{toCalculator_, toMemory_},
+                Row{search_, statistics_},
+                Row{plot_, print_},
+                Row{export_},
+                Stretch{},
+            },
+        },
+    }
+        .attachTo(*this);
+    for (Label& value : values_)
+        value.setReadout(16);
+    recordNumber_.setReadout(8);
+    recordCount_.setReadout(8);
+    grid_.setReadOnly();
+    grid_.setMinimumSize(70 * kind_.letters.size() + 60, 320);
+    resize(kind_.narrowest + 200, 0);
+}
+
+void ResultViewer::connectKeys() {
+    decimals_.onChange([this] { applyDecimals(); });
+    variable_.onChange([this] { chooseVariable(); });
+    grid_.onRowChange([this] { showRecord(); });
+    for (int extreme = 0; extreme < 4; ++extreme)
+        jumps_[extreme].onClick([this, extreme] { goToRecord(values_[3 * extreme].caption()); });
+    go_.onClick([this] { goToRecord(QString::number(recordSpinner_.integer())); });
+    toCalculator_.onClick([this] { send(false); });
+    toMemory_.onClick([this] { send(true); });
+    toCalculator_.setToolTip([this] { return "Transfer " + selectionText() + " to Calc active calc level"; });
+    toMemory_.setToolTip(
+        [this] { return "Transfer " + selectionText() + " to first non-zero memory location in Calc"; });
+    search_.onClick([this] { search(); });
+    statistics_.onClick([this] { showStatistics(); });
+    plot_.onClick([this] { plot(false); });
+    plot_.onRightClick([this] { plot(true); });
+    plot_.setToolTip(kind_.letters.size() == 2 ? "Click to plot table data, Right-click for alternate plots"
+                                               : "Click for Standard Plots\nRight-click for alternate plots");
+    print_.onClick([this] { print(); });
+    export_.onClick([this] { exportColumn(); });
+    addMethod("GetMinMaxValues()", [this] { findExtremes(); });
+    addVariable("cfilename", fileName_);
+    onClose([this] {
+        context().windows.close(searchWindow);
+        if (Window* processor = context().windows.find("oMakeTable")) {
+            if (Control* key = processor->findControl("Command10"))
+                key->setBackColor(processorKeyColor);
+        }
+        context().windows.close(statisticsWindow);
+    });
+}
+
+void ResultViewer::open(const Arguments& arguments) {
+    context().windows.close(searchWindow);
+    auto argument = [&arguments](size_t index) {
+        return index < arguments.size() ? arguments[index] : Value();
+    };
+    const bool placed = argument(0).isNumber();
+    QString caption = argument(2).isText() ? argument(2).text() : QString();
+    Table& table = ownTable();
+    if (caption.isEmpty() && !table.isEmpty())
+        caption = table.first().value(table.fieldIndex("ctitle")).text();
+    if (!caption.isEmpty())
+        setCaption(caption);
+    decimals_.setPosition(argument(3).isNumber() ? static_cast<int>(argument(3).number()) : 3);
+    decimals_.setCommas(argument(4).isFlag() ? argument(4).flag() : !argument(4).isNull() || placed);
+    fileName_ = argument(5).isText() ? argument(5).text() : QString();
+    if (placed) {
+        const int top = static_cast<int>(argument(1).isNumber() ? argument(1).number() : 0);
+        moveTo(static_cast<int>(argument(0).number()),
+               std::max(1, kind_.letters.size() == 2 ? top - 40 : top));
+    }
+    std::vector<GridColumn> columns;
+    for (const QString& letter : kind_.letters) {
+        const QString raw = rawField(letter);
+        const QString shown = shownField(letter);
+        const QString red = kind_.redByRawValue ? raw : shown;
+        columns.push_back({
+            .header = letter,
+            .field = shown,
+            .text =
+                [this, shown](Record record) {
+                    return decimals_.text(record.value(record.table().fieldIndex(shown)).number());
+                },
+            .foreColor =
+                [red](Record record) {
+                    return record.value(record.table().fieldIndex(red)).number() < 0 ? colors::red : QColor();
+                },
+        });
+    }
+    grid_.setColumns(columns);
+    grid_.show(shownTable());
+    applyDecimals();
+    grid_.activateCell(1, 1);
+    variable_.setChosen(2);
+    chooseVariable();
+    if (kind_.letters.size() == 3 && argument(6).isNumber())
+        setState(static_cast<WindowState>(static_cast<int>(argument(6).number())));
+    grid_.setFocus();
+    findExtremes();
+}
+
+Table& ResultViewer::ownTable() const {
+    return store().table(kind_.table);
+}
+
+bool ResultViewer::isFiltered() const {
+    return dialogs::isSearchFilterOn(context()) && store().find(filteredTable);
+}
+
+Table& ResultViewer::shownTable() const {
+    return isFiltered() ? store().table(filteredTable) : ownTable();
+}
+
+void ResultViewer::applyDecimals() {
+    roundedTo_.clear();
+    roundShownTable();
+    findExtremes();
+}
+
+void ResultViewer::roundShownTable() {
+    // A table that was not shown when the decimals changed gets its copies when it is shown again.
+    Table& table = shownTable();
+    if (const auto done = roundedTo_.find(table.name());
+        done != roundedTo_.end() && done->second == decimals_.decimals())
+        return;
+    std::vector<dialogs::RoundedCopy> copies;
+    for (const QString& letter : kind_.letters)
+        copies.push_back({rawField(letter), shownField(letter)});
+    dialogs::roundInto(table, decimals_.decimals(), copies);
+    roundedTo_[table.name()] = decimals_.decimals();
+}
+
+void ResultViewer::findExtremes() {
+    roundShownTable();
+    Table& table = shownTable();
+    if (&grid_.view().table() != &table)
+        grid_.show(table);
+    for (int extreme = 0; extreme < 4; ++extreme) {
+        const ExtremeLook& look = kind_.extremes[extreme];
+        const Extreme found = findExtreme(table, look.field, look.companionField, look.largest);
+        values_[3 * extreme].setCaption(labelText(found.record, true));
+        values_[3 * extreme + 1].setCaption(labelText(found.value));
+        values_[3 * extreme + 2].setCaption(labelText(found.companion));
+    }
+    if (!table.isEmpty())
+        grid_.activateCell(1, grid_.activeColumn() > 0 ? grid_.activeColumn() : 1);
+    recordCount_.setCaption(labelText(table.count(), true));
+    recordSpinner_.setRange(1, std::max(1, table.count()));
+    recordSpinner_.setNumber(std::clamp(recordSpinner_.number(), 1.0, std::max(1.0, double(table.count()))));
+    showRecord();
+}
+
+QString ResultViewer::labelText(double value, bool whole) const {
+    if (decimals_.position() == scientificPosition)
+        return lib::eFormat(value);
+    return lib::formatNumber(value, {decimals_.hasCommas(), whole ? 0 : decimals_.decimals()});
+}
+
+void ResultViewer::showRecord() {
+    const int row = shownTable().isEmpty() ? 0 : grid_.activeRow();
+    recordNumber_.setCaption(labelText(row, true));
+}
+
+void ResultViewer::goToRecord(const QString& text) {
+    const std::optional<double> number = parseNumber(QString(text).remove(',').trimmed());
+    const int record = number ? static_cast<int>(std::trunc(*number)) : 0;
+    if (record < 1 || record > shownTable().count())
+        return;
+    grid_.activateCell(record, std::max(1, grid_.activeColumn()));
+    grid_.setFocus();
+    showRecord();
+}
+
+bool ResultViewer::countChosen() const {
+    return variable_.chosen() > kind_.letters.size();
+}
+
+QString ResultViewer::variableField() const {
+    return countChosen() ? QString() : rawField(kind_.letters[variable_.chosen() - 1]);
+}
+
+void ResultViewer::chooseVariable() {
+    const int chosen = variable_.chosen();
+    const bool count = countChosen();
+    // The record count is searched, charted and exported as y.
+    const QString letter = count ? "Y" : kind_.letters[chosen - 1];
+    if (Window* searching = context().windows.find(searchWindow);
+        searching && !(count && kind_.letters.size() == 3)) {
+        if (Control* prompt = searching->findControl("Label4"))
+            prompt->setCaption("Search for variable: " +
+                               quoted(kind_.letters.size() == 2 ? letter : letter.toLower()));
+        searching->setMember("cvarxx", rawField(letter));
+        dialogs::uncheckSearchFilter(context());
+    }
+    if (kind_.letters.size() == 2)
+        plot_.setCaption("Plot " + quoted(letter.toLower()));
+    for (int column = 1; column <= grid_.columnCount(); ++column)
+        grid_.changeColumn(column, [&](GridColumn& each) {
+            each.backColor = [paint = column == chosen](Record) { return paint ? workingColumn : QColor(); };
+        });
+    context().windows.close(statisticsWindow);
+    statistics_.setEnabled(!count);
+}
+
+double ResultViewer::chosenValue() const {
+    if (countChosen())
+        return ownTable().count();
+    // Under the search filter the highlighted row is one of the filtered rows.
+    const std::optional<Record> current = grid_.current();
+    if (!current)
+        return 0;
+    return current->value(current->table().fieldIndex(variableField())).number();
+}
+
+QString ResultViewer::selectionText() const {
+    if (countChosen())
+        return quoted(QString::number(ownTable().count()));
+    const QString letter = kind_.letters[variable_.chosen() - 1];
+    double value = chosenValue();
+    if (kind_.letters.size() == 3 && grid_.current())
+        value = grid_.current()->value(grid_.current()->table().fieldIndex(shownField(letter))).number();
+    const int decimals = std::min(decimals_.decimals(), 12);
+    return quoted(letter + "- " + fixedText(value, decimals));
+}
+
+void ResultViewer::send(bool memory) {
+    const double value = chosenValue();
+    if (memory)
+        return toMemory({{value}});
+    toCalculator({value, kind_.tapeCaption + quoted(variable_.chosenCaption()) + kind_.tapeEnding});
+}
+
+void ResultViewer::search() {
+    context().windows.close(searchWindow);
+    const QString letter = countChosen() ? "Y" : kind_.letters[variable_.chosen() - 1];
+    store().select(&ownTable());
+    context().windows.open(
+        "srchform3", {"Search for variable: " + quoted(kind_.letters.size() == 2 ? letter : letter.toLower()),
+                      rawField(letter), static_cast<double>(top() + search_.top()),
+                      static_cast<double>(left() + search_.left()), ObjectRef(*this), decimals_.hasCommas(),
+                      static_cast<double>(decimals_.decimals())});
+}
+
+void ResultViewer::showStatistics() {
+    context().windows.close(statisticsWindow);
+    // The x,y,z viewer computes over the whole table, also under the search filter.
+    store().select(kind_.letters.size() == 2 ? &shownTable() : &ownTable());
+    context().windows.open("gridcalc",
+                           {variableField(), decimals_.hasCommas(), static_cast<double>(decimals_.decimals()),
+                            static_cast<double>(variable_.left()),
+                            static_cast<double>(variable_.top() + variable_.height())});
+}
+
+void ResultViewer::plot(bool alternate) {
+    Table& table = shownTable();
+    const bool pair = kind_.letters.size() == 3;
+    if (alternate) {
+        return charts::showAlternateChart(
+            context(), table,
+            {.fields = pair ? QStringList{"ny", "nz"}
+                            : QStringList{variableField().isEmpty() ? "ny" : variableField()},
+             .typePosition = pair ? 3 : 1,
+             .title = caption()});
+    }
+    charts::ChartRequest request{
+        .title = caption(), .labelField = "nxx", .xCaption = "X", .yCaption = pair ? "Y & Z" : "Y"};
+    request.series = pair ? std::vector<charts::SeriesRequest>{{"nyy", "Y"}, {"nzz", "Z"}}
+                          : std::vector<charts::SeriesRequest>{{"nyy"}};
+    charts::showChart(context(), table, request);
+}
+
+void ResultViewer::print() {
+    output::printReport(context(), isFiltered() ? kind_.filteredReport : kind_.report,
+                        {.table = &shownTable(), .title = caption()});
+}
+
+void ResultViewer::exportColumn() {
+    Table& table = shownTable();
+    store().select(&table);
+    const double below = export_.top() + export_.height();
+    if (kind_.letters.size() == 3)
+        return static_cast<void>(context().windows.open("savetoexcelxyz", {fileName_, true, below}));
+    const QString field = variableField().isEmpty() ? "ny" : variableField();
+    context().windows.open("savetoexcel", {field, fileName_, true, below, table.name()});
+}
+
+} // namespace nb::expr

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace nb::expr {
+
+/// One of the four extremes of a viewer, with the captions beside its three labels.
+struct ExtremeLook {
+    QString field;
+    QString companionField;
+    bool largest = false;
+    QString valueCaption;
+    QString companionCaption;
+    QString recordCaption;
+};
+
+/// What sets one result-table viewer apart from the other.
+struct ViewerKind {
+    QString module;
+    QString published;
+    QString windowName;
+    QString table;
+    QString defaultCaption;
+    /// The columns: X, Y and perhaps Z, as raw and shown fields.
+    QStringList letters;
+    /// Numbers that are negative turn red by their raw value, else by their shown one.
+    bool redByRawValue = true;
+    std::vector<ExtremeLook> extremes;
+    QString calcKeyCaption;
+    QString memoryKeyCaption;
+    QString exportKeyCaption;
+    QString tapeCaption;
+    QString tapeEnding;
+    /// The layouts of the whole table and of the rows that the search filter lets through.
+    QString report;
+    QString filteredReport;
+    int narrowest = 400;
+    int widest = 900;
+};
+
+const ViewerKind& xyViewerKind();
+const ViewerKind& xyzViewerKind();
+
+} // namespace nb::expr

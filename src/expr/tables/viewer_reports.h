@@ -1,0 +1,13 @@
+#pragma once
+
+namespace nb {
+struct Context;
+}
+
+namespace nb::expr {
+
+/// The report layouts of the result-table viewers: the whole table and the rows that a search let
+/// through, for each of the x,y, the x,y,z and the equation results tables.
+void addViewerReports(Context& context);
+
+} // namespace nb::expr
