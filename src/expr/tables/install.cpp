@@ -3,6 +3,8 @@
 #include "expr/tables/processor_window.h"
 #include "expr/tables/result_tables.h"
 #include "expr/tables/result_viewer.h"
+#include "expr/tables/search_window.h"
+#include "expr/tables/statistics_window.h"
 #include "expr/tables/viewer_reports.h"
 #include "platform/tables/store.h"
 #include "tools/suite.h"
@@ -18,6 +20,9 @@ void installTables(const tools::Suite& suite) {
                                   std::cref(xyViewerKind()));
     suite.addWindow<ResultViewer>({xyzViewerKind().module, xyzViewerKind().published},
                                   std::cref(xyzViewerKind()));
+    suite.addWindow<SearchWindow>({"srchform3", "oSrchForm"});
+    suite.context.windows.add<StatisticsWindow>({"gridcalc", "oCalcFrm"});
+    store.reserve({"FilteredMathTable", "SortTemp"});
     addViewerReports(suite.context);
 }
 

@@ -1,0 +1,31 @@
+#include "expr/tables/column_statistics.h"
+
+#include "lib/statistics.h"
+#include "platform/core/error.h"
+
+namespace nb::expr {
+
+const QStringList& statisticCaptions() {
+    static const QStringList captions{"Sum",      "Average", "Minimum", "Maximum", "Standard Deviation",
+                                      "Variance", "Count",   "Median"};
+    return captions;
+}
+
+double columnStatistic(Statistic statistic, const std::vector<double>& values) {
+    switch (statistic) {
+    case Statistic::Sum: return lib::sum(values);
+    case Statistic::Average: return lib::mean(values);
+    case Statistic::Minimum: return lib::minimum(values);
+    case Statistic::Maximum: return lib::maximum(values);
+    case Statistic::StandardDeviation: return lib::standardDeviation(values);
+    case Statistic::Variance: return lib::variance(values);
+    case Statistic::Count: return static_cast<double>(values.size());
+    case Statistic::Median:
+        if (values.empty())
+            throw Error("A table without rows has no median.");
+        return lib::median(values);
+    }
+    return 0;
+}
+
+} // namespace nb::expr

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QStringList>
+
+#include <vector>
+
+namespace nb::expr {
+
+/// The statistics of a column, in the order of the statistics window's options.
+enum class Statistic { Sum = 1, Average, Minimum, Maximum, StandardDeviation, Variance, Count, Median };
+
+const QStringList& statisticCaptions();
+
+/// The statistic of the values; deviation and variance divide by n. A median of nothing is an Error.
+double columnStatistic(Statistic statistic, const std::vector<double>& values);
+
+} // namespace nb::expr
