@@ -29,6 +29,36 @@ struct XyzTableSchema : Schema {
 };
 inline const XyzTableSchema xyzTable{"XYZ"};
 
+/// The steps of an iteration over several variables: the result, up to four stepped variables, the
+/// step number and the display copies.
+struct VariableTableSchema : Schema {
+    using Schema::Schema;
+    NumberField result{*this, "nva"};
+    NumberField first{*this, "nvb"};
+    NumberField second{*this, "nvc"};
+    NumberField third{*this, "nvd"};
+    NumberField fourth{*this, "nve"};
+    NumberField step{*this, "nstep"};
+    NumberField shownResult{*this, "nvaa"};
+    NumberField shownFirst{*this, "nvbb"};
+    NumberField shownSecond{*this, "nvcc"};
+    NumberField shownThird{*this, "nvdd"};
+    NumberField shownFourth{*this, "nvee"};
+};
+inline const VariableTableSchema variableTable{"VTable"};
+
+/// The steps of an iteration over one variable, with the two names in the first row.
+struct EquationTableSchema : Schema {
+    using Schema::Schema;
+    TextField xName{*this, "cvarx"};
+    TextField yName{*this, "cvary"};
+    NumberField x{*this, "nx"};
+    NumberField y{*this, "ny"};
+    NumberField shownX{*this, "nxx"};
+    NumberField shownY{*this, "nyy"};
+};
+inline const EquationTableSchema equationTable{"EqTable"};
+
 /// The saved formulas of the f(x) processor, found by name.
 struct FormulaSchema : Schema {
     using Schema::Schema;
