@@ -1,4 +1,5 @@
 #include "expr/tables/plot_table.h"
+#include "expr/tables/result_tables.h"
 #include "platform/tables/store.h"
 #include "support/test_program.h"
 
@@ -17,13 +18,9 @@ TEST(PlotTable, NamesThatCannotBeFieldsAreMapped) {
 TEST(PlotTable, CopiesTheStepAndTheChosenColumns) {
     test::TestProgram app;
     Store& store = app.context().store;
-    Table& source = store.create("VTable", {{"nva", FieldKind::Number},
-                                            {"nvb", FieldKind::Number},
-                                            {"nvc", FieldKind::Number},
-                                            {"nvd", FieldKind::Number},
-                                            {"nstep", FieldKind::Number}});
+    Table& source = store[variableTable];
     for (int step = 1; step <= 3; ++step)
-        source.appendValues({step * 10.0, step * 20.0, step * 30.0, step * 40.0, double(step)});
+        source.appendValues({step * 10.0, step * 20.0, step * 30.0, step * 40.0, 0.0, double(step)});
     Table& plot = buildPlotTable(store, source, {"nva", "nvc"}, {"order", "Step"}, "VPlotTable");
     ASSERT_EQ(plot.fields().size(), 3U);
     EXPECT_EQ(plot.fields()[0].name, "Step");
