@@ -47,6 +47,8 @@ void installTables(const tools::Suite& suite) {
                                   std::cref(xyViewerKind()));
     suite.addWindow<ResultViewer>({xyzViewerKind().module, xyzViewerKind().published},
                                   std::cref(xyzViewerKind()));
+    suite.addWindow<ResultViewer>({equationViewerKind().module, equationViewerKind().published},
+                                  std::cref(equationViewerKind()));
     suite.addWindow<SearchWindow>({"srchform3", "oSrchForm"});
     suite.context.windows.add<StatisticsWindow>({"gridcalc", "oCalcFrm"});
     store.reserve({"FilteredMathTable", "SortTemp"});

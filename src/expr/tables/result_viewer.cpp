@@ -32,7 +32,7 @@ QString quoted(const QString& text) {
 }
 
 QStringList variableCaptions(const ViewerKind& kind) {
-    return kind.letters + QStringList{"Rec Count"};
+    return kind.statisticsInside ? QStringList{"Var 1", "Var 2"} : kind.letters + QStringList{"Rec Count"};
 }
 
 QString rawField(const QString& letter) {
@@ -48,16 +48,24 @@ QString shownField(const QString& letter) {
 ResultViewer::ResultViewer(const tools::Suite& suite, const ViewerKind& kind, const Arguments& arguments)
     : ToolWindow(suite, kind.defaultCaption),
       kind_(kind),
-      variable_(*this, "Optiongroup1", variableCaptions(kind)),
-      toCalculator_(*this, "Command10", kind.calcKeyCaption),
-      toMemory_(*this, "Command6", kind.memoryKeyCaption),
-      export_(*this, "Command1", kind.exportKeyCaption) {
+      variable_(*this, kind.names.variables, variableCaptions(kind)),
+      decimals_(*this, {.list = kind.names.decimals, .arrows = "Spinner1", .commas = kind.names.commas}),
+      toCalculator_(*this, kind.names.toCalculator, kind.calcKeyCaption),
+      toMemory_(*this, kind.names.toMemory, kind.memoryKeyCaption),
+      search_(*this, kind.names.search, "Search Table"),
+      print_(*this, kind.names.print, "Print Table") {
     setName(kind.windowName);
     setFrame(Frame::NoMaximize);
-    for (int extreme = 0; extreme < 4; ++extreme) {
-        for (int part = 0; part < 3; ++part)
-            values_.emplace_back(*this, "Label" + QString::number(firstValueLabel + 3 * extreme + part));
-        jumps_.emplace_back(*this, "Command" + QString::number(firstJumpKey + extreme), "Go");
+    export_.setCaption(kind.exportKeyCaption);
+    if (kind.statisticsInside) {
+        inside_.emplace(*this);
+    } else {
+        statistics_.emplace(*this, "Command9", "Stat Fn", "Open Statistics Calculation Window");
+        for (int extreme = 0; extreme < 4; ++extreme) {
+            for (int part = 0; part < 3; ++part)
+                values_.emplace_back(*this, "Label" + QString::number(firstValueLabel + 3 * extreme + part));
+            jumps_.emplace_back(*this, "Command" + QString::number(firstJumpKey + extreme), "Go");
+        }
     }
     layOut();
     connectKeys();
@@ -65,13 +73,21 @@ ResultViewer::ResultViewer(const tools::Suite& suite, const ViewerKind& kind, co
 }
 
 void ResultViewer::layOut() {
-    Grid extremes;
-    for (int extreme = 0; extreme < 4; ++extreme) {
-        const ExtremeLook& look = kind_.extremes[extreme];
-        const int row = 3 * extreme;
-        extremes.addRow({look.valueCaption, values_[row + 1]});
-        extremes.addRow({look.companionCaption, values_[row + 2]});
-        extremes.addRow({look.recordCaption, values_[row], jumps_[extreme]});
+    Grid panel;
+    if (inside_) {
+        panel.addRow({Span{inside_->statistic, 3}});
+        panel.addRow({inside_->automatic, inside_->calculate});
+        panel.addRow({"Result", Span{inside_->result, 2}});
+        panel.addRow({inside_->companionLabel, Span{inside_->companion, 2}});
+        panel.addRow({inside_->both});
+    } else {
+        for (int extreme = 0; extreme < 4; ++extreme) {
+            const ExtremeLook& look = kind_.extremes[extreme];
+            const int row = 3 * extreme;
+            panel.addRow({look.valueCaption, values_[row + 1]});
+            panel.addRow({look.companionCaption, values_[row + 2]});
+            panel.addRow({look.recordCaption, values_[row], jumps_[extreme]});
+        }
     }
     Column{
         Row{
@@ -79,11 +95,11 @@ void ResultViewer::layOut() {
             Column{
                 Row{variable_, Stretch{}},
                 Row{decimals_.row(), Stretch{}},
-                Group{"Extremes", extremes},
+                Group{inside_ ? "Statistics" : "Extremes", panel},
                 Row{"Rec #/Total :", recordNumber_, "/", recordCount_, Stretch{}},
                 Row{recordSpinner_, go_, Stretch{}},
                 Row{toCalculator_, toMemory_},
-                Row{search_, statistics_},
+                statistics_ ? Row{search_, *statistics_} : Row{search_},
                 Row{plot_, print_},
                 Row{export_},
                 Stretch{},
@@ -97,23 +113,42 @@ void ResultViewer::layOut() {
     recordCount_.setReadout(8);
     grid_.setReadOnly();
     grid_.setMinimumSize(70 * kind_.letters.size() + 60, 320);
+    if (inside_) {
+        inside_->result.setReadOnly();
+        inside_->result.setNumberLook();
+        inside_->companion.setReadOnly();
+        inside_->companion.setNumberLook();
+        inside_->companionLabel.setVisible(false);
+        inside_->companion.setVisible(false);
+    }
     resize(kind_.narrowest + 200, 0);
 }
 
 void ResultViewer::connectKeys() {
     decimals_.onChange([this] { applyDecimals(); });
     variable_.onChange([this] { chooseVariable(); });
-    grid_.onRowChange([this] { showRecord(); });
-    for (int extreme = 0; extreme < 4; ++extreme)
+    grid_.onRowChange([this] { followRow(); });
+    for (int extreme = 0; extreme < static_cast<int>(jumps_.size()); ++extreme)
         jumps_[extreme].onClick([this, extreme] { goToRecord(values_[3 * extreme].caption()); });
     go_.onClick([this] { goToRecord(QString::number(recordSpinner_.integer())); });
     toCalculator_.onClick([this] { send(false); });
     toMemory_.onClick([this] { send(true); });
-    toCalculator_.setToolTip([this] { return "Transfer " + selectionText() + " to Calc active calc level"; });
-    toMemory_.setToolTip(
-        [this] { return "Transfer " + selectionText() + " to first non-zero memory location in Calc"; });
+    if (inside_) {
+        toCalculator_.setToolTip("Transfer result to Calc active calc level");
+        toMemory_.setToolTip("Transfer result to next empty (zero value) memory location in Calc");
+        inside_->calculate.onClick([this] { calculateInside(); });
+        inside_->statistic.onChange([this] {
+            if (inside_->automatic.isChecked())
+                calculateInside();
+        });
+    } else {
+        toCalculator_.setToolTip(
+            [this] { return "Transfer " + selectionText() + " to Calc active calc level"; });
+        toMemory_.setToolTip(
+            [this] { return "Transfer " + selectionText() + " to first non-zero memory location in Calc"; });
+        statistics_->onClick([this] { showStatistics(); });
+    }
     search_.onClick([this] { search(); });
-    statistics_.onClick([this] { showStatistics(); });
     plot_.onClick([this] { plot(false); });
     plot_.onRightClick([this] { plot(true); });
     plot_.setToolTip(kind_.letters.size() == 2 ? "Click to plot table data, Right-click for alternate plots"
@@ -129,6 +164,8 @@ void ResultViewer::connectKeys() {
                 key->setBackColor(processorKeyColor);
         }
         context().windows.close(statisticsWindow);
+        if (inside_)
+            context().windows.close("oPlot");
     });
 }
 
@@ -145,11 +182,14 @@ void ResultViewer::open(const Arguments& arguments) {
     if (!caption.isEmpty())
         setCaption(caption);
     decimals_.setPosition(argument(3).isNumber() ? static_cast<int>(argument(3).number()) : 3);
-    decimals_.setCommas(argument(4).isFlag() ? argument(4).flag() : !argument(4).isNull() || placed);
+    decimals_.setCommas(inside_ ||
+                        (argument(4).isFlag() ? argument(4).flag() : !argument(4).isNull() || placed));
     fileName_ = argument(5).isText() ? argument(5).text() : QString();
     if (placed) {
+        const int left = static_cast<int>(argument(0).number());
         const int top = static_cast<int>(argument(1).isNumber() ? argument(1).number() : 0);
-        moveTo(static_cast<int>(argument(0).number()),
+        const bool xy = kind_.letters.size() == 2 && !inside_;
+        moveTo(xy ? left : std::max(1, left - width() - 20),
                std::max(1, kind_.letters.size() == 2 ? top - 40 : top));
     }
     std::vector<GridColumn> columns;
@@ -171,6 +211,7 @@ void ResultViewer::open(const Arguments& arguments) {
         });
     }
     grid_.setColumns(columns);
+    nameColumns();
     grid_.show(shownTable());
     applyDecimals();
     grid_.activateCell(1, 1);
@@ -218,7 +259,7 @@ void ResultViewer::findExtremes() {
     Table& table = shownTable();
     if (&grid_.view().table() != &table)
         grid_.show(table);
-    for (int extreme = 0; extreme < 4; ++extreme) {
+    for (int extreme = 0; extreme < static_cast<int>(jumps_.size()); ++extreme) {
         const ExtremeLook& look = kind_.extremes[extreme];
         const Extreme found = findExtreme(table, look.field, look.companionField, look.largest);
         values_[3 * extreme].setCaption(labelText(found.record, true));
@@ -231,6 +272,8 @@ void ResultViewer::findExtremes() {
     recordSpinner_.setRange(1, std::max(1, table.count()));
     recordSpinner_.setNumber(std::clamp(recordSpinner_.number(), 1.0, std::max(1.0, double(table.count()))));
     showRecord();
+    if (inside_ && inside_->automatic.isChecked())
+        calculateInside();
 }
 
 QString ResultViewer::labelText(double value, bool whole) const {
@@ -269,20 +312,25 @@ void ResultViewer::chooseVariable() {
     const QString letter = count ? "Y" : kind_.letters[chosen - 1];
     if (Window* searching = context().windows.find(searchWindow);
         searching && !(count && kind_.letters.size() == 3)) {
+        const QString name = inside_                     ? variable_.chosenCaption()
+                             : kind_.letters.size() == 2 ? letter
+                                                         : letter.toLower();
         if (Control* prompt = searching->findControl("Label4"))
-            prompt->setCaption("Search for variable: " +
-                               quoted(kind_.letters.size() == 2 ? letter : letter.toLower()));
+            prompt->setCaption("Search for variable: " + quoted(name));
         searching->setMember("cvarxx", rawField(letter));
         dialogs::uncheckSearchFilter(context());
     }
-    if (kind_.letters.size() == 2)
+    if (kind_.letters.size() == 2 && !inside_)
         plot_.setCaption("Plot " + quoted(letter.toLower()));
     for (int column = 1; column <= grid_.columnCount(); ++column)
         grid_.changeColumn(column, [&](GridColumn& each) {
             each.backColor = [paint = column == chosen](Record) { return paint ? workingColumn : QColor(); };
         });
     context().windows.close(statisticsWindow);
-    statistics_.setEnabled(!count);
+    if (statistics_)
+        statistics_->setEnabled(!count);
+    if (inside_ && inside_->automatic.isChecked())
+        calculateInside();
 }
 
 double ResultViewer::chosenValue() const {
@@ -307,7 +355,10 @@ QString ResultViewer::selectionText() const {
 }
 
 void ResultViewer::send(bool memory) {
-    const double value = chosenValue();
+    const double value =
+        inside_ ? parseNumber(inside_->result.text().remove(',')).value_or(0) : chosenValue();
+    if (inside_)
+        return memory ? toMemory({{value}}) : toCalculator({value, kind_.tapeCaption});
     if (memory)
         return toMemory({{value}});
     toCalculator({value, kind_.tapeCaption + quoted(variable_.chosenCaption()) + kind_.tapeEnding});
@@ -316,12 +367,14 @@ void ResultViewer::send(bool memory) {
 void ResultViewer::search() {
     context().windows.close(searchWindow);
     const QString letter = countChosen() ? "Y" : kind_.letters[variable_.chosen() - 1];
+    const QString name = inside_                     ? variable_.chosenCaption()
+                         : kind_.letters.size() == 2 ? letter
+                                                     : letter.toLower();
     store().select(&ownTable());
-    context().windows.open(
-        "srchform3", {"Search for variable: " + quoted(kind_.letters.size() == 2 ? letter : letter.toLower()),
-                      rawField(letter), static_cast<double>(top() + search_.top()),
-                      static_cast<double>(left() + search_.left()), ObjectRef(*this), decimals_.hasCommas(),
-                      static_cast<double>(decimals_.decimals())});
+    context().windows.open("srchform3", {"Search for variable: " + quoted(name), rawField(letter),
+                                         static_cast<double>(top() + search_.top()),
+                                         static_cast<double>(left() + search_.left()), ObjectRef(*this),
+                                         decimals_.hasCommas(), static_cast<double>(decimals_.decimals())});
 }
 
 void ResultViewer::showStatistics() {
@@ -335,6 +388,8 @@ void ResultViewer::showStatistics() {
 }
 
 void ResultViewer::plot(bool alternate) {
+    if (inside_)
+        return plotVariables(alternate);
     Table& table = shownTable();
     const bool pair = kind_.letters.size() == 3;
     if (alternate) {
@@ -358,13 +413,13 @@ void ResultViewer::print() {
 }
 
 void ResultViewer::exportColumn() {
-    Table& table = shownTable();
+    // The equation results go out whole, also under the search filter.
+    Table& table = inside_ ? ownTable() : shownTable();
     store().select(&table);
     const double below = export_.top() + export_.height();
     if (kind_.letters.size() == 3)
         return static_cast<void>(context().windows.open("savetoexcelxyz", {fileName_, true, below}));
-    const QString field = variableField().isEmpty() ? "ny" : variableField();
-    context().windows.open("savetoexcel", {field, fileName_, true, below, table.name()});
+    context().windows.open("savetoexcel", {exportedFields().join(','), fileName_, true, below, table.name()});
 }
 
 } // namespace nb::expr

@@ -2,12 +2,14 @@
 
 #include "dialogs/decimals_list.h"
 #include "expr/tables/viewer_kinds.h"
+#include "expr/tables/viewer_statistics.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid/table_grid.h"
 #include "tools/tool_window.h"
 
 #include <deque>
 #include <map>
+#include <optional>
 
 namespace nb::expr {
 
@@ -47,12 +49,19 @@ private:
     void print();
     void exportColumn();
 
+    // Viewers that compute a statistic in themselves.
+    void nameColumns();
+    void calculateInside();
+    void followRow();
+    void plotVariables(bool alternate);
+    QStringList exportedFields() const;
+
     const ViewerKind& kind_;
     QString fileName_;
     std::map<QString, int> roundedTo_;
 
     OptionGroup variable_;
-    dialogs::DecimalsList decimals_{*this, {.list = "Combo1", .arrows = "Spinner1", .commas = "Check1"}};
+    dialogs::DecimalsList decimals_;
     TableGrid grid_{*this, "Grid1"};
     std::deque<Label> values_;
     std::deque<Key> jumps_;
@@ -62,11 +71,12 @@ private:
     Key go_{*this, "Command11", "Go"};
     Key toCalculator_;
     Key toMemory_;
-    Key search_{*this, "Command8", "Search Table"};
-    Key statistics_{*this, "Command9", "Stat Fn", "Open Statistics Calculation Window"};
+    Key search_;
+    std::optional<Key> statistics_;
     Key plot_{*this, "Plot", "Plot"};
-    Key print_{*this, "Command7", "Print Table"};
-    Key export_;
+    Key print_;
+    Key export_{*this, "Command1"};
+    std::optional<InsideStatistics> inside_;
 };
 
 } // namespace nb::expr

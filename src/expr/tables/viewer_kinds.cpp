@@ -51,4 +51,31 @@ const ViewerKind& xyzViewerKind() {
     return kind;
 }
 
+const ViewerKind& equationViewerKind() {
+    static const ViewerKind kind{
+        .module = "eq_table",
+        .published = "oEqTable",
+        .windowName = "EquationTable",
+        .table = "EqTable",
+        .defaultCaption = "x,y Table",
+        .letters = {"X", "Y"},
+        .calcKeyCaption = ">> Calc ",
+        .memoryKeyCaption = ">> Mem",
+        .exportKeyCaption = "Save to Excel",
+        .tapeCaption = "FnProc(Eq Table) >> ",
+        .report = "eqtablerep",
+        .filteredReport = "eqtablerep2",
+        .widest = 910,
+        .names = {.variables = "Optiongroup2",
+                  .decimals = "Combo2",
+                  .commas = "Check2",
+                  .toCalculator = "ttCalc1",
+                  .toMemory = "Command3",
+                  .search = "Command5",
+                  .print = "Command4"},
+        .statisticsInside = true,
+    };
+    return kind;
+}
+
 } // namespace nb::expr

@@ -17,7 +17,18 @@ struct ExtremeLook {
     QString recordCaption;
 };
 
-/// What sets one result-table viewer apart from the other.
+/// The names that scripts know a viewer's controls by, where the viewers differ.
+struct ViewerNames {
+    QString variables = "Optiongroup1";
+    QString decimals = "Combo1";
+    QString commas = "Check1";
+    QString toCalculator = "Command10";
+    QString toMemory = "Command6";
+    QString search = "Command8";
+    QString print = "Command7";
+};
+
+/// What sets one result-table viewer apart from the others.
 struct ViewerKind {
     QString module;
     QString published;
@@ -39,9 +50,14 @@ struct ViewerKind {
     QString filteredReport;
     int narrowest = 400;
     int widest = 900;
+    ViewerNames names = {};
+    /// Computes a statistic in the window itself, in place of the extremes; the columns are then
+    /// named after the variables in the first row's `cvarx` and `cvary`.
+    bool statisticsInside = false;
 };
 
 const ViewerKind& xyViewerKind();
 const ViewerKind& xyzViewerKind();
+const ViewerKind& equationViewerKind();
 
 } // namespace nb::expr
