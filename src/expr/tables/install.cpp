@@ -49,6 +49,8 @@ void installTables(const tools::Suite& suite) {
                                   std::cref(xyzViewerKind()));
     suite.addWindow<ResultViewer>({equationViewerKind().module, equationViewerKind().published},
                                   std::cref(equationViewerKind()));
+    suite.addWindow<ResultViewer>({variableViewerKind().module, variableViewerKind().published},
+                                  std::cref(variableViewerKind()));
     suite.addWindow<SearchWindow>({"srchform3", "oSrchForm"});
     suite.context.windows.add<StatisticsWindow>({"gridcalc", "oCalcFrm"});
     store.reserve({"FilteredMathTable", "SortTemp"});

@@ -32,7 +32,12 @@ QString quoted(const QString& text) {
 }
 
 QStringList variableCaptions(const ViewerKind& kind) {
-    return kind.statisticsInside ? QStringList{"Var 1", "Var 2"} : kind.letters + QStringList{"Rec Count"};
+    if (!kind.statisticsInside)
+        return kind.letters + QStringList{"Rec Count"};
+    QStringList captions;
+    for (int option = 1; option <= kind.letters.size(); ++option)
+        captions.append("Var " + QString::number(option));
+    return captions;
 }
 
 QString rawField(const QString& letter) {
@@ -40,7 +45,15 @@ QString rawField(const QString& letter) {
 }
 
 QString shownField(const QString& letter) {
-    return rawField(letter) + letter.toLower();
+    return rawField(letter) + letter.right(1).toLower();
+}
+
+/// The tick boxes that choose columns to plot, each over the middle of its column.
+LayoutItem tickRow(std::deque<CheckBox>& ticks) {
+    Row row;
+    for (CheckBox& tick : ticks)
+        row.add(Grow{tick});
+    return row;
 }
 
 } // namespace
@@ -58,7 +71,12 @@ ResultViewer::ResultViewer(const tools::Suite& suite, const ViewerKind& kind, co
     setFrame(Frame::NoMaximize);
     export_.setCaption(kind.exportKeyCaption);
     if (kind.statisticsInside) {
-        inside_.emplace(*this);
+        inside_.emplace(*this, !kind.variableColumns);
+        if (kind.variableColumns) {
+            for (int column = 1; column <= kind.letters.size(); ++column)
+                plotTicks_.emplace_back(*this, column == 1 ? QString("lP1") : "LP" + QString::number(column));
+            recordInfo_.emplace(*this, "RecInfo");
+        }
     } else {
         statistics_.emplace(*this, "Command9", "Stat Fn", "Open Statistics Calculation Window");
         for (int extreme = 0; extreme < 4; ++extreme) {
@@ -91,12 +109,13 @@ void ResultViewer::layOut() {
     }
     Column{
         Row{
-            Grow{grid_},
+            Grow{plotTicks_.empty() ? LayoutItem(grid_) : Column{tickRow(plotTicks_), Grow{grid_}}},
             Column{
                 Row{variable_, Stretch{}},
                 Row{decimals_.row(), Stretch{}},
                 Group{inside_ ? "Statistics" : "Extremes", panel},
-                Row{"Rec #/Total :", recordNumber_, "/", recordCount_, Stretch{}},
+                recordInfo_ ? Row{"Rec #", *recordInfo_, Stretch{}}
+                            : Row{"Rec #/Total :", recordNumber_, "/", recordCount_, Stretch{}},
                 Row{recordSpinner_, go_, Stretch{}},
                 Row{toCalculator_, toMemory_},
                 statistics_ ? Row{search_, *statistics_} : Row{search_},
@@ -137,6 +156,8 @@ void ResultViewer::connectKeys() {
         toCalculator_.setToolTip("Transfer result to Calc active calc level");
         toMemory_.setToolTip("Transfer result to next empty (zero value) memory location in Calc");
         inside_->calculate.onClick([this] { calculateInside(); });
+        for (CheckBox& tick : plotTicks_)
+            tick.onChange([this] { tickColumn(); });
         inside_->statistic.onChange([this] {
             if (inside_->automatic.isChecked())
                 calculateInside();
@@ -169,22 +190,26 @@ void ResultViewer::connectKeys() {
     });
 }
 
-void ResultViewer::open(const Arguments& arguments) {
+void ResultViewer::open(const Arguments& given) {
     context().windows.close(searchWindow);
+    // The variable table is opened with its caption, decimals, commas and file name only.
+    std::vector<Value> arguments(given.begin(), given.end());
+    if (kind_.variableColumns)
+        arguments.insert(arguments.begin(), 2, Value());
     auto argument = [&arguments](size_t index) {
         return index < arguments.size() ? arguments[index] : Value();
     };
     const bool placed = argument(0).isNumber();
     QString caption = argument(2).isText() ? argument(2).text() : QString();
     Table& table = ownTable();
-    if (caption.isEmpty() && !table.isEmpty())
-        caption = table.first().value(table.fieldIndex("ctitle")).text();
+    if (const int title = table.findField("ctitle"); caption.isEmpty() && !table.isEmpty() && title >= 0)
+        caption = table.first().value(title).text();
     if (!caption.isEmpty())
         setCaption(caption);
     decimals_.setPosition(argument(3).isNumber() ? static_cast<int>(argument(3).number()) : 3);
-    decimals_.setCommas(inside_ ||
-                        (argument(4).isFlag() ? argument(4).flag() : !argument(4).isNull() || placed));
-    fileName_ = argument(5).isText() ? argument(5).text() : QString();
+    const bool commas = argument(4).isFlag() ? argument(4).flag() : !argument(4).isNull() || placed;
+    decimals_.setCommas(kind_.variableColumns ? commas : inside_ || commas);
+    fileName_ = argument(5).isText() ? argument(5).text() : QString(kind_.variableColumns ? "ThisFile" : "");
     if (placed) {
         const int left = static_cast<int>(argument(0).number());
         const int top = static_cast<int>(argument(1).isNumber() ? argument(1).number() : 0);
@@ -215,7 +240,7 @@ void ResultViewer::open(const Arguments& arguments) {
     grid_.show(shownTable());
     applyDecimals();
     grid_.activateCell(1, 1);
-    variable_.setChosen(2);
+    variable_.setChosen(kind_.variableColumns ? 1 : 2);
     chooseVariable();
     if (kind_.letters.size() == 3 && argument(6).isNumber())
         setState(static_cast<WindowState>(static_cast<int>(argument(6).number())));
@@ -285,6 +310,8 @@ QString ResultViewer::labelText(double value, bool whole) const {
 void ResultViewer::showRecord() {
     const int row = shownTable().isEmpty() ? 0 : grid_.activeRow();
     recordNumber_.setCaption(labelText(row, true));
+    if (recordInfo_)
+        recordInfo_->setCaption(QString::number(row) + '/' + QString::number(shownTable().count()));
 }
 
 void ResultViewer::goToRecord(const QString& text) {
@@ -413,6 +440,8 @@ void ResultViewer::print() {
 }
 
 void ResultViewer::exportColumn() {
+    if (kind_.variableColumns)
+        return exportTicked();
     // The equation results go out whole, also under the search filter.
     Table& table = inside_ ? ownTable() : shownTable();
     store().select(&table);

@@ -54,6 +54,13 @@ private:
     void calculateInside();
     void followRow();
     void plotVariables(bool alternate);
+    void nameVariableColumns();
+    void tickColumn();
+    /// Builds the plot table of the ticked columns and gives the names of its columns.
+    QStringList buildTickedTable();
+    QStringList tickedNames() const;
+    void plotTicked(bool alternate);
+    void exportTicked();
     QStringList exportedFields() const;
 
     const ViewerKind& kind_;
@@ -77,6 +84,8 @@ private:
     Key print_;
     Key export_{*this, "Command1"};
     std::optional<InsideStatistics> inside_;
+    std::deque<CheckBox> plotTicks_;
+    std::optional<Label> recordInfo_;
 };
 
 } // namespace nb::expr

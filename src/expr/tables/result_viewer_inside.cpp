@@ -2,10 +2,17 @@
 
 #include "charts/chart_request.h"
 #include "dialogs/dialogs.h"
+#include "expr/tables/plot_table.h"
 #include "lib/display_format.h"
 #include "platform/core/error.h"
 #include "platform/tables/store.h"
 #include "platform/tables/table_view.h"
+
+namespace {
+
+constexpr auto plotTableName = "VPlotTable";
+
+} // namespace
 
 // What the viewers that compute a statistic in themselves do beyond the others.
 namespace nb::expr {
@@ -13,6 +20,8 @@ namespace nb::expr {
 void ResultViewer::nameColumns() {
     if (!inside_)
         return;
+    if (kind_.variableColumns)
+        return nameVariableColumns();
     Table& table = ownTable();
     const QStringList fields{"cvarx", "cvary"};
     for (int column = 1; column <= 2; ++column) {
@@ -69,6 +78,70 @@ void ResultViewer::calculateInside() {
     }
 }
 
+void ResultViewer::nameVariableColumns() {
+    // The result variable comes first; each further column is the variable that a tab steps.
+    Table* names = store().find("VnameList");
+    const int nameField = names ? names->findField("cvx") : -1;
+    const int pageField = names ? names->findField("npage") : -1;
+    auto nameOf = [&](int column) -> std::optional<QString> {
+        if (nameField < 0 || names->isEmpty())
+            return std::nullopt;
+        if (column == 1)
+            return names->value(1, nameField).text().trimmed();
+        for (int record = 1; pageField >= 0 && record <= names->count(); ++record) {
+            if (!names->isMarked(record) &&
+                NumberField::fromValue(names->value(record, pageField)) == column - 1)
+                return names->value(record, nameField).text().trimmed();
+        }
+        return std::nullopt;
+    };
+    for (int column = 1; column <= grid_.columnCount(); ++column) {
+        const std::optional<QString> name = nameOf(column);
+        const bool shown = column == 1 || name.has_value();
+        grid_.changeColumn(column, [&](GridColumn& each) {
+            each.header = name.value_or("Nv" + QString(QChar('a' + column - 1)));
+            each.visible = shown;
+        });
+        variable_.option(column).setCaption(name.value_or(variable_.option(column).caption()));
+        variable_.option(column).setVisible(shown);
+        plotTicks_[column - 1].setVisible(shown);
+    }
+    plot_.setCaption("Plot Selected Variables");
+    plot_.setEnabled(false);
+    export_.setEnabled(false);
+}
+
+void ResultViewer::tickColumn() {
+    bool any = false;
+    for (int column = 1; column <= static_cast<int>(plotTicks_.size()); ++column) {
+        const bool ticked = plotTicks_[column - 1].isChecked() && plotTicks_[column - 1].isVisible();
+        any = any || ticked;
+        grid_.changeColumn(
+            column, [ticked](GridColumn& each) { each.headerColor = ticked ? QColor(0, 160, 0) : QColor(); });
+    }
+    plot_.setEnabled(any);
+    export_.setEnabled(any);
+}
+
+QStringList ResultViewer::tickedNames() const {
+    QStringList names;
+    for (int column = 1; column <= static_cast<int>(plotTicks_.size()); ++column) {
+        if (plotTicks_[column - 1].isChecked() && plotTicks_[column - 1].isVisible())
+            names.append(grid_.column(column).header);
+    }
+    return names;
+}
+
+QStringList ResultViewer::buildTickedTable() {
+    QStringList fields;
+    for (int column = 1; column <= static_cast<int>(plotTicks_.size()); ++column) {
+        if (plotTicks_[column - 1].isChecked() && plotTicks_[column - 1].isVisible())
+            fields.append(grid_.column(column).field);
+    }
+    buildPlotTable(store(), shownTable(), fields, tickedNames(), plotTableName);
+    return plotColumnNames(tickedNames());
+}
+
 QStringList ResultViewer::exportedFields() const {
     if (inside_ && inside_->both.isChecked())
         return {"nx", "ny"};
@@ -78,6 +151,8 @@ QStringList ResultViewer::exportedFields() const {
 }
 
 void ResultViewer::plotVariables(bool alternate) {
+    if (kind_.variableColumns)
+        return plotTicked(alternate);
     const bool both = inside_->both.isChecked();
     const QString first = grid_.column(1).header;
     const QString second = grid_.column(2).header;
@@ -92,6 +167,34 @@ void ResultViewer::plotVariables(bool alternate) {
         request.series.push_back({"nxx", first});
     request.series.push_back({"nyy", second});
     charts::showChart(context(), shownTable(), request);
+}
+
+void ResultViewer::plotTicked(bool alternate) {
+    const QStringList columns = buildTickedTable();
+    const QStringList names = tickedNames();
+    Table& table = store().table(plotTableName);
+    if (alternate) {
+        charts::showAlternateChart(context(), table,
+                                   {.fields = columns, .typePosition = 4, .title = caption()});
+    } else {
+        charts::ChartRequest request{.title = caption(),
+                                     .labelField = "Step",
+                                     .xCaption = "Increment Step",
+                                     .yCaption = names.join(',') + " Values"};
+        for (qsizetype i = 0; i < columns.size(); ++i)
+            request.series.push_back({columns[i], names[i]});
+        charts::showChart(context(), table, request);
+    }
+    store().select(&ownTable());
+}
+
+void ResultViewer::exportTicked() {
+    const QStringList columns = buildTickedTable();
+    store().select(&store().table(plotTableName));
+    context().windows.run("savetoexcel",
+                          {columns.join(','), fileName_, true,
+                           static_cast<double>(export_.top() + export_.height()), plotTableName});
+    store().select(&ownTable());
 }
 
 } // namespace nb::expr

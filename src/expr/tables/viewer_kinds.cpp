@@ -78,4 +78,21 @@ const ViewerKind& equationViewerKind() {
     return kind;
 }
 
+const ViewerKind& variableViewerKind() {
+    static const ViewerKind kind = [] {
+        ViewerKind variables = equationViewerKind();
+        variables.module = "complexeqtable3";
+        variables.published = "ocEqTable";
+        variables.table = "VTable";
+        variables.defaultCaption = "MultiVariable Equation Table";
+        variables.letters = {"VA", "VB", "VC", "VD", "VE"};
+        variables.report = "complexeqtablerep";
+        variables.filteredReport = "complexeqtablerep2";
+        variables.widest = 1200;
+        variables.variableColumns = true;
+        return variables;
+    }();
+    return kind;
+}
+
 } // namespace nb::expr

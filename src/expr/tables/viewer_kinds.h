@@ -54,10 +54,14 @@ struct ViewerKind {
     /// Computes a statistic in the window itself, in place of the extremes; the columns are then
     /// named after the variables in the first row's `cvarx` and `cvary`.
     bool statisticsInside = false;
+    /// Names up to five columns after the variables of an iteration, and charts and exports the
+    /// columns that are ticked, through a plot table.
+    bool variableColumns = false;
 };
 
 const ViewerKind& xyViewerKind();
 const ViewerKind& xyzViewerKind();
 const ViewerKind& equationViewerKind();
+const ViewerKind& variableViewerKind();
 
 } // namespace nb::expr

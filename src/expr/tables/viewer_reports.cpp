@@ -26,6 +26,8 @@ void addViewerReports(Context& context) {
     const auto xy = columnsOf({"X", "Y"}, {"nx", "ny"});
     const auto xyz = columnsOf({"X", "Y", "Z"}, {"nx", "ny", "nz"});
     const auto eq = columnsOf({"Variable", "Result"}, {"nx", "ny"});
+    const auto variables = columnsOf({"Step", "Result", "Var 1", "Var 2", "Var 3", "Var 4"},
+                                     {"nstep", "nva", "nvb", "nvc", "nvd", "nve"});
     const std::vector<ReportLook> looks{
         {"xytablerep2", "x,y Table", "MathTable", xy},
         {"xytablerep3", "x,y Table: Rows Found by Search", "FilteredMathTable", xy},
@@ -33,6 +35,9 @@ void addViewerReports(Context& context) {
         {"xyztablerep2", "x,y,z Table: Rows Found by Search", "FilteredMathTable", xyz},
         {"eqtablerep", "Equation Results", "EqTable", eq},
         {"eqtablerep2", "Equation Results: Rows Found by Search", "FilteredMathTable", eq},
+        {"complexeqtablerep", "Multivariable Equation Results", "VTable", variables},
+        {"complexeqtablerep2", "Multivariable Equation Results: Rows Found by Search", "FilteredMathTable",
+         variables},
     };
     for (const ReportLook& look : looks) {
         output::addLayout(context, {.name = look.name,

@@ -6,11 +6,20 @@
 
 namespace nb::expr {
 
-InsideStatistics::InsideStatistics(Container& window)
-    : statistic(window, "Optiongroup1",
-                {"Sum", "Average", "Minimum", "Maximum", "Standard Dev", "Variance", "Count",
-                 "Selected Value", "Median"},
-                3),
+namespace {
+
+QStringList statisticOptions(bool withMedian) {
+    if (withMedian)
+        return {"Sum",      "Average", "Minimum",        "Maximum", "Standard Dev",
+                "Variance", "Count",   "Selected Value", "Median"};
+    return {"Sum",      "Average", "Minimum",       "Maximum", "Standard Deviation",
+            "Variance", "Count",   "Selected Value"};
+}
+
+} // namespace
+
+InsideStatistics::InsideStatistics(Container& window, bool withMedian)
+    : statistic(window, "Optiongroup1", statisticOptions(withMedian), withMedian ? 3 : 2),
       automatic(window, "Check1", "Auto", true),
       calculate(window, "Command2", "Calculate"),
       result(window, "Text1"),

@@ -24,7 +24,8 @@ enum class InsideStatistic {
 
 /// The controls of a viewer that computes a statistic in itself.
 struct InsideStatistics {
-    explicit InsideStatistics(Container& window);
+    /// Without a median, the options stop before it.
+    InsideStatistics(Container& window, bool withMedian);
 
     OptionGroup statistic;
     CheckBox automatic;

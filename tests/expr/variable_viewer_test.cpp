@@ -1,0 +1,60 @@
+#include "expr/tables/result_tables.h"
+#include "platform/script/script_object.h"
+#include "platform/tables/store.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/grid/table_grid.h"
+#include "platform/ui/window_registry.h"
+#include "support/test_program.h"
+
+#include <gtest/gtest.h>
+
+namespace nb::expr {
+namespace {
+
+class VariableViewer : public ::testing::Test {
+protected:
+    VariableViewer() {
+        Store& store = app_.context().store;
+        Table& names = store.create("VnameList", {{"cvx", FieldKind::Text}, {"npage", FieldKind::Number}});
+        names.appendValues({"pay", 0.0});
+        names.appendValues({"rate", 1.0});
+        names.appendValues({"step", 2.0});
+        Table& steps = store[variableTable];
+        for (int step = 1; step <= 3; ++step)
+            steps.appendValues({step * 100.0, step * 0.5, step * 2.0, 0.0, 0.0, double(step)});
+        window_ = app_.context().windows.open("complexeqtable3", {"pay = rate*step", 14.0, true, "loan"});
+    }
+
+    template <class T>
+    T& control(const QString& name) {
+        return dynamic_cast<T&>(*window_->findControl(name));
+    }
+
+    test::TestProgram app_;
+    Window* window_ = nullptr;
+};
+
+TEST_F(VariableViewer, NamesItsColumnsAfterTheVariablesAndOpensInScientificForm) {
+    auto& grid = control<TableGrid>("Grid1");
+    EXPECT_EQ(grid.column(1).header, "pay");
+    EXPECT_EQ(grid.column(3).header, "step");
+    EXPECT_FALSE(grid.column(4).visible);
+    EXPECT_EQ(control<DropDown>("Combo2").text(), "E");
+    EXPECT_FALSE(control<OptionGroup>("Optiongroup2").option(4).isVisible());
+}
+
+TEST_F(VariableViewer, PlotsTheTickedColumnsUnderNamesThatAreFields) {
+    EXPECT_FALSE(control<Key>("Plot").isEnabled());
+    control<CheckBox>("lP1").enter("1");
+    control<CheckBox>("LP3").enter("1");
+    ASSERT_TRUE(control<Key>("Plot").isEnabled());
+    control<Key>("Plot").click();
+    Table& plot = app_.context().store.table("VPlotTable");
+    ASSERT_EQ(plot.fields().size(), 3U);
+    EXPECT_EQ(plot.fields()[2].name, "step_2");
+    EXPECT_EQ(plot.count(), 3);
+    EXPECT_EQ(plot.value(3, 1).number(), 300);
+}
+
+} // namespace
+} // namespace nb::expr
