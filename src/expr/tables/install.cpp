@@ -1,5 +1,6 @@
 #include "expr/tables/install.h"
 
+#include "expr/tables/formula_name_dialog.h"
 #include "expr/tables/plot_table.h"
 #include "expr/tables/processor_window.h"
 #include "expr/tables/result_tables.h"
@@ -24,6 +25,13 @@ QStringList textsOf(Array& array, int count) {
 
 void addRoutines(Context& context) {
     Store& store = context.store;
+    context.routines.category("Tables").add(
+        "FnProcFindEq(cEquation, lMakeTable, lPlot, lRightClick, lExact)",
+        [&context](const QString& formula, bool make, bool plot, bool alternate, bool exact) {
+            if (auto* processor = context.windows.find<ProcessorWindow>("oMakeTable"))
+                processor->findFormula(formula, {make, plot, alternate, exact});
+        },
+        "Selects a saved formula of the f(x) processor by its name, and makes its table if asked.");
     context.routines.category("Tables").add(
         "buildtablewithvariablenames(cSource, aFields, aNames, nColumns, cTable)",
         [&store](const QString& source, Array& fields, Array& names, int count, const QString& name) {
@@ -51,6 +59,7 @@ void installTables(const tools::Suite& suite) {
                                   std::cref(equationViewerKind()));
     suite.addWindow<ResultViewer>({variableViewerKind().module, variableViewerKind().published},
                                   std::cref(variableViewerKind()));
+    suite.context.windows.add<FormulaNameDialog>({"formuladescription"});
     suite.addWindow<SearchWindow>({"srchform3", "oSrchForm"});
     suite.context.windows.add<StatisticsWindow>({"gridcalc", "oCalcFrm"});
     store.reserve({"FilteredMathTable", "SortTemp"});

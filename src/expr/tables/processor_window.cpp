@@ -2,6 +2,7 @@
 
 #include "calc/engine/calculator.h"
 #include "dialogs/dialogs.h"
+#include "expr/tables/formula_name_dialog.h"
 #include "expr/tables/result_tables.h"
 #include "expr/tables/table_maker.h"
 #include "platform/core/error.h"
@@ -138,9 +139,9 @@ void ProcessorWindow::connectKeys() {
     catalogue_.onClick([this] {
         if (Window* open = context().windows.find(catalogueWindow))
             return open->bringToFront();
+        context().windows.open("selectmathfn");
         catalogue_.setBackColor(shownColor);
         closeCatalogue_.setVisible(true);
-        context().windows.open("selectmathfn");
     });
     closeCatalogue_.onClick([this] { context().windows.close(catalogueWindow); });
     exit_.onClick([this] { close(); });
@@ -346,6 +347,24 @@ void ProcessorWindow::showTable() {
     if (!plot)
         return;
     alternate_.isChecked() ? plot->rightClick() : plot->click();
+}
+
+void ProcessorWindow::findFormula(const QString& formula, const FindOptions& options) {
+    const QString wanted = formula.trimmed();
+    int found = 0;
+    for (int entry = 1; entry <= list_.count() && !found; ++entry) {
+        const QString text = list_.item(entry).trimmed();
+        if (options.exact ? text.compare(wanted, Qt::CaseInsensitive) == 0
+                          : text.contains(wanted, Qt::CaseInsensitive))
+            found = entry;
+    }
+    list_.setIndex(found ? found : 1);
+    choose();
+    if (!found || !options.make)
+        return;
+    autoPlot_.setValue(options.plot);
+    alternate_.setValue(options.alternate);
+    makeTable();
 }
 
 void ProcessorWindow::refillList() {

@@ -14,6 +14,16 @@ class ProcessorWindow : public tools::ToolWindow {
 public:
     ProcessorWindow(const tools::Suite& suite, const Arguments& arguments);
 
+    struct FindOptions {
+        bool make = false;
+        bool plot = false;
+        bool alternate = false;
+        bool exact = false;
+    };
+    /// Selects the first saved formula whose name is, or holds, the text, letter case aside, and makes
+    /// its table if asked. Without one the first entry is selected.
+    void findFormula(const QString& formula, const FindOptions& options);
+
 private:
     void layOut();
     void connectKeys();

@@ -1,6 +1,7 @@
 #include "expr/tables/result_viewer.h"
 
 #include "charts/chart_request.h"
+#include "dialogs/tables/spreadsheet_export.h"
 #include "dialogs/tables/table_helpers.h"
 #include "expr/tables/extremes.h"
 #include "lib/display_format.h"
@@ -187,6 +188,8 @@ void ResultViewer::connectKeys() {
         context().windows.close(statisticsWindow);
         if (inside_)
             context().windows.close("oPlot");
+        if (&kind_ == &xyViewerKind())
+            dialogs::releaseWorkbookNames(context());
     });
 }
 

@@ -47,6 +47,10 @@ SearchWindow::SearchWindow(const tools::Suite& suite, const Arguments& arguments
     addVariable("cAlias", alias_);
     addMethod("UpdateGridRow()", [this] { showRow(); });
     addMethod("UpdateGrid(cTable)", [this](const QString& name) { showTable(name); });
+    addMethod("ShowPlusMinus(lShow)", [this](bool show) {
+        plus_.setVisible(show);
+        and_.setVisible(!show);
+    });
     layOut();
     connectKeys();
     if (valueAt(arguments, 2).isNumber() && valueAt(arguments, 3).isNumber())
