@@ -210,6 +210,7 @@ void ProcessorWindow::open() {
     refillList();
     methods_.setIndex(1);
     layOutMethod();
+    comparison_.setIndex(1);
     const int last = store().get(lastFormulaPosition);
     list_.setIndex(!store().get(lastFormulaName).isEmpty() && last >= 1 && last <= list_.count() ? last : 1);
     choose();

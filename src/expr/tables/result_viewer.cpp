@@ -98,7 +98,8 @@ void ResultViewer::layOut() {
         panel.addRow({inside_->automatic, inside_->calculate});
         panel.addRow({"Result", Span{inside_->result, 2}});
         panel.addRow({inside_->companionLabel, Span{inside_->companion, 2}});
-        panel.addRow({inside_->both});
+        if (!kind_.variableColumns)
+            panel.addRow({inside_->both});
     } else {
         for (int extreme = 0; extreme < 4; ++extreme) {
             const ExtremeLook& look = kind_.extremes[extreme];
