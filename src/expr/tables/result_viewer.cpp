@@ -156,7 +156,9 @@ void ResultViewer::connectKeys() {
     toMemory_.onClick([this] { send(true); });
     if (inside_) {
         toCalculator_.setToolTip("Transfer result to Calc active calc level");
-        toMemory_.setToolTip("Transfer result to next empty (zero value) memory location in Calc");
+        toMemory_.setToolTip(kind_.variableColumns
+                                 ? "Transfer result to next non-zero memory location in Calc"
+                                 : "Transfer result to next empty (zero value) memory location in Calc");
         inside_->calculate.onClick([this] { calculateInside(); });
         for (CheckBox& tick : plotTicks_)
             tick.onChange([this] { tickColumn(); });
@@ -179,6 +181,21 @@ void ResultViewer::connectKeys() {
     print_.onClick([this] { print(); });
     export_.onClick([this] { exportColumn(); });
     addMethod("GetMinMaxValues()", [this] { findExtremes(); });
+    addMethod("UpdateRecInfo()", [this] { showRecord(); });
+    addMethod("Gotorec(cRecord)", [this](const QString& record) { goToRecord(record); });
+    addMethod("FormatLabel(nValue, lNoDecimals)",
+              [this](double value, bool whole) { return labelText(value, whole); });
+    addProperty("cTableName", [this] { return shownTable().name(); });
+    addProperty("cvariable", [this] { return exportedFields().join(','); });
+    if (inside_) {
+        addProperty("cvx", [this] { return variable_.chosenCaption(); });
+        addProperty("crx", [this] { return variableField(); });
+    }
+    if (kind_.variableColumns) {
+        addProperty("cvariables", [this] { return tickedNames().join(','); });
+        addProperty("nvars", [this] { return static_cast<double>(tickedNames().size()); });
+        addMethod("SetVariablesToPlot()", [this] { buildTickedTable(); });
+    }
     addVariable("cfilename", fileName_);
     onClose([this] {
         context().windows.close(searchWindow);

@@ -46,6 +46,14 @@ SearchWindow::SearchWindow(const tools::Suite& suite, const Arguments& arguments
     addVariable("cPrimeAlias", primary_);
     addVariable("cAlias", alias_);
     addMethod("UpdateGridRow()", [this] { showRow(); });
+    addProperty("oCallFrm", [this] {
+        Window* window = caller();
+        return window ? Value(ObjectRef(*window)) : Value();
+    });
+    addProperty("oxgrid", [this] {
+        TableGrid* grid = callerGrid();
+        return grid ? Value(ObjectRef(*grid)) : Value();
+    });
     addMethod("UpdateGrid(cTable)", [this](const QString& name) { showTable(name); });
     addMethod("ShowPlusMinus(lShow)", [this](bool show) {
         plus_.setVisible(show);

@@ -27,6 +27,8 @@ StatisticsWindow::StatisticsWindow(Context& context, const Arguments& arguments)
         table_ = table->name();
     addVariable("cVariable", field_);
     addVariable("cAlias", table_);
+    addVariable("ccommas", commas_);
+    addVariable("cdecimals", decimals_);
     addMethod("Calculate()", [this] { calculate(); });
 
     Column{statistic_, Row{"Result:", Grow{result_}}}.attachTo(*this);
