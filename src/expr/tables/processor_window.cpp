@@ -221,7 +221,6 @@ void ProcessorWindow::open() {
     alternate_.setEnabled(autoPlot_.isChecked());
     alternate_.setVisible(autoPlot_.isChecked());
     enableFormulaKeys();
-    recall_.setEnabled(!autoRecall_.isChecked() && list_.count() > 0);
 }
 
 Method ProcessorWindow::method() const {
@@ -418,7 +417,7 @@ void ProcessorWindow::choose() {
     shownFormula_.setCaption(chosen ? book_.at(record).formula : QString());
     if (chosen && autoRecall_.isChecked())
         recall();
-    recall_.setEnabled(chosen && !autoRecall_.isChecked());
+    recall_.setEnabled(chosen);
 }
 
 void ProcessorWindow::recall() {
