@@ -2,6 +2,7 @@
 
 #include "lib/statistics.h"
 #include "platform/core/error.h"
+#include "platform/tables/table.h"
 
 namespace nb::expr {
 
@@ -9,6 +10,15 @@ const QStringList& statisticCaptions() {
     static const QStringList captions{"Sum",      "Average", "Minimum", "Maximum", "Standard Deviation",
                                       "Variance", "Count",   "Median"};
     return captions;
+}
+
+std::vector<double> columnNumbers(Table& table, const QString& field) {
+    const int index = table.fieldIndex(field);
+    std::vector<double> numbers;
+    numbers.reserve(table.count());
+    for (int record = 1; record <= table.count(); ++record)
+        numbers.push_back(NumberField::fromValue(table.value(record, index)));
+    return numbers;
 }
 
 double columnStatistic(Statistic statistic, const std::vector<double>& values) {

@@ -4,7 +4,14 @@
 
 #include <vector>
 
+namespace nb {
+class Table;
+}
+
 namespace nb::expr {
+
+/// The numbers of a field of any table, in record order.
+std::vector<double> columnNumbers(Table& table, const QString& field);
 
 /// The statistics of a column, in the order of the statistics window's options.
 enum class Statistic { Sum = 1, Average, Minimum, Maximum, StandardDeviation, Variance, Count, Median };

@@ -5,6 +5,7 @@
 #include "expr/tables/formula_name_dialog.h"
 #include "expr/tables/result_tables.h"
 #include "expr/tables/table_maker.h"
+#include "lib/text/phrases.h"
 #include "platform/core/error.h"
 #include "platform/desktop/desktop.h"
 #include "platform/script/interpreter.h"
@@ -18,6 +19,8 @@
 
 namespace nb::expr {
 namespace {
+
+using lib::quoted;
 
 constexpr auto xyViewer = "oxytable";
 constexpr auto xyzViewer = "oxyztable";
@@ -48,10 +51,6 @@ const MethodLook& lookOf(Method method) {
         {"Number of times to increment n:"},
     };
     return looks[static_cast<int>(method) - 1];
-}
-
-QString quoted(const QString& text) {
-    return '"' + text + '"';
 }
 
 } // namespace

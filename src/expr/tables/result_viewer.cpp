@@ -5,6 +5,7 @@
 #include "dialogs/tables/table_helpers.h"
 #include "expr/tables/extremes.h"
 #include "lib/display_format.h"
+#include "lib/text/phrases.h"
 #include "platform/core/number_text.h"
 #include "platform/output/reports/reports.h"
 #include "platform/script/script_object.h"
@@ -19,6 +20,8 @@
 namespace nb::expr {
 namespace {
 
+using lib::quoted;
+
 constexpr auto filteredTable = "FilteredMathTable";
 constexpr auto searchWindow = "oSrchForm";
 constexpr auto statisticsWindow = "oCalcFrm";
@@ -27,10 +30,6 @@ constexpr int firstJumpKey = 2;
 constexpr int scientificPosition = 14;
 const QColor workingColumn{215, 235, 255};
 const QColor processorKeyColor{0, 128, 192};
-
-QString quoted(const QString& text) {
-    return '"' + text + '"';
-}
 
 QStringList variableCaptions(const ViewerKind& kind) {
     if (!kind.statisticsInside)

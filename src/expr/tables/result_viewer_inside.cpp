@@ -2,6 +2,7 @@
 
 #include "charts/chart_request.h"
 #include "dialogs/dialogs.h"
+#include "expr/tables/column_statistics.h"
 #include "expr/tables/plot_table.h"
 #include "lib/display_format.h"
 #include "platform/core/error.h"
@@ -48,11 +49,7 @@ void ResultViewer::calculateInside() {
     inside_->companionLabel.setCaption(grid_.column(1).header);
     Table& table = shownTable();
     const QString field = variableField();
-    const int index = table.fieldIndex(field);
-    std::vector<double> values;
-    values.reserve(table.count());
-    for (int record = 1; record <= table.count(); ++record)
-        values.push_back(NumberField::fromValue(table.value(record, index)));
+    const std::vector<double> values = columnNumbers(table, field);
     // The selected value is the row's display copy, as the grid shows it.
     const std::optional<Record> current = grid_.current();
     const double selected =

@@ -48,13 +48,8 @@ void StatisticsWindow::calculate() {
     try {
         Table& table = context().store.table(table_);
         context().store.select(&table);
-        std::vector<double> values;
-        values.reserve(table.count());
-        const int index = table.fieldIndex(field_);
-        for (int record = 1; record <= table.count(); ++record)
-            values.push_back(NumberField::fromValue(table.value(record, index)));
-        const double result =
-            columnStatistic(static_cast<Statistic>(std::clamp(statistic_.chosen(), 1, 8)), values);
+        const double result = columnStatistic(static_cast<Statistic>(std::clamp(statistic_.chosen(), 1, 8)),
+                                              columnNumbers(table, field_));
         result_.setText(lib::formatNumber(result, {commas_, decimals_}));
     } catch (const Error&) {
         dialogs::showBrief(context(), "Error encountered", {}, noticeSeconds);
