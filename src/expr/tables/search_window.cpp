@@ -127,7 +127,9 @@ TableGrid* SearchWindow::callerGrid() const {
 }
 
 std::optional<int> SearchWindow::findAfter(int record) const {
+    // Scripts that read fields after a search read them from the table searched.
     Table& table = searched();
+    store().select(&table);
     const int index = table.findField(field_);
     if (index < 0)
         return std::nullopt;
