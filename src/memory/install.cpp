@@ -3,10 +3,12 @@
 #include "calc/install.h"
 #include "calc/window/main_window.h"
 #include "memory/memory.h"
+#include "memory/menus/menu_members.h"
 #include "memory/panel/key_captions.h"
 #include "memory/panel/memory_panel.h"
 #include "memory/scripting/members.h"
 #include "memory/scripting/routines.h"
+#include "memory/scripts/script_table.h"
 #include "memory/settings.h"
 #include "memory/statistics/regression_table.h"
 #include "platform/script/interpreter.h"
@@ -17,7 +19,7 @@
 namespace nb::memory {
 
 std::unique_ptr<Memory> install(Context& context, calc::Models& calc) {
-    context.store.declare(cellTable, subsetTable, regressionTable, keyCaptionTable);
+    context.store.declare(cellTable, subsetTable, regressionTable, keyCaptionTable, scriptTable);
     context.store.declare(settings::domain, settings::frozenAt, settings::firstSwapCell,
                           settings::secondSwapCell, settings::swapsLabels, settings::scrollStripColour);
 
@@ -33,6 +35,7 @@ std::unique_ptr<Memory> install(Context& context, calc::Models& calc) {
     addDisplayMembers(calc.members(), context, *memory);
     addMaintenanceMembers(calc.members(), context, *memory);
     addFunctionMembers(calc.members(), context, *memory);
+    addMenuMembers(calc.members(), context, *memory);
 
     calc.extendMainWindow([&model = *memory](calc::MainWindow& window) {
         window.addAt(calc::Slot::Memory, window.add<MemoryPanel>(model));
