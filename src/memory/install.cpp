@@ -2,6 +2,7 @@
 
 #include "calc/install.h"
 #include "calc/window/main_window.h"
+#include "memory/labels/label_members.h"
 #include "memory/memory.h"
 #include "memory/menus/menu_members.h"
 #include "memory/panel/key_captions.h"
@@ -36,9 +37,12 @@ std::unique_ptr<Memory> install(Context& context, calc::Models& calc) {
     addMaintenanceMembers(calc.members(), context, *memory);
     addFunctionMembers(calc.members(), context, *memory);
     addMenuMembers(calc.members(), context, *memory);
+    addLabelMembers(calc.members(), context, *memory);
 
-    calc.extendMainWindow([&model = *memory](calc::MainWindow& window) {
-        window.addAt(calc::Slot::Memory, window.add<MemoryPanel>(model));
+    calc.extendMainWindow([&context, &model = *memory](calc::MainWindow& window) {
+        MemoryPanel& panel = window.add<MemoryPanel>(model);
+        window.addAt(calc::Slot::Memory, panel);
+        addLabelPanelMembers(window, panel, context);
     });
     return memory;
 }
