@@ -5,6 +5,7 @@
 #include "lib/text/phrases.h"
 #include "memory/operations/cell_functions.h"
 #include "memory/operations/importing.h"
+#include "memory/scripts/script_table.h"
 #include "memory/statistics/statistic.h"
 #include "platform/core/error.h"
 #include "platform/desktop/files.h"
@@ -78,7 +79,9 @@ void showCount(Context& context, const Memory& memory) {
 }
 
 void runStoredScriptOnDomain(Context& context, Memory& memory, int scriptNumber) {
-    const QString script = context.store.table("MemScripts")[scriptNumber][TextField{"cprocedure"}];
+    Table& scripts = context.store[scriptTable];
+    const QString script =
+        scripts.has(scriptNumber) ? QString(scripts[scriptNumber][scriptTable.text]) : QString();
     try {
         runScriptOnCells(memory, Script(context.interpreter, script), memory.cellsOf(memory.domain()));
     } catch (const Error& error) {

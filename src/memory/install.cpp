@@ -9,6 +9,7 @@
 #include "memory/panel/memory_panel.h"
 #include "memory/scripting/members.h"
 #include "memory/scripting/routines.h"
+#include "memory/scripts/script_members.h"
 #include "memory/scripts/script_table.h"
 #include "memory/settings.h"
 #include "memory/statistics/regression_table.h"
@@ -22,7 +23,8 @@ namespace nb::memory {
 std::unique_ptr<Memory> install(Context& context, calc::Models& calc) {
     context.store.declare(cellTable, subsetTable, regressionTable, keyCaptionTable, scriptTable);
     context.store.declare(settings::domain, settings::frozenAt, settings::firstSwapCell,
-                          settings::secondSwapCell, settings::swapsLabels, settings::scrollStripColour);
+                          settings::secondSwapCell, settings::swapsLabels, settings::scrollStripColour,
+                          settings::notesHeight, settings::notesWidth);
 
     context.interpreter.set("oLastMemCell", 0);
 
@@ -38,6 +40,7 @@ std::unique_ptr<Memory> install(Context& context, calc::Models& calc) {
     addFunctionMembers(calc.members(), context, *memory);
     addMenuMembers(calc.members(), context, *memory);
     addLabelMembers(calc.members(), context, *memory);
+    addScriptMembers(calc.members(), context, *memory);
 
     calc.extendMainWindow([&context, &model = *memory](calc::MainWindow& window) {
         MemoryPanel& panel = window.add<MemoryPanel>(model);
