@@ -1,6 +1,7 @@
 #include "memory/labels/label_members.h"
 
 #include "dates/pickers.h"
+#include "memory/labels/custom_labels_window.h"
 #include "memory/labels/label_colours.h"
 #include "memory/labels/labelling.h"
 #include "memory/memory.h"
@@ -9,6 +10,7 @@
 #include "memory/panel/memory_panel.h"
 #include "platform/script/conversion.h"
 #include "platform/script/script_object.h"
+#include "platform/tables/store.h"
 #include "platform/ui/context.h"
 #include "platform/ui/menus/context_menu.h"
 #include "platform/ui/prompts/prompts.h"
@@ -116,6 +118,12 @@ void addLabelMembers(ScriptObject& window, Context& context, Memory& memory) {
     });
     addSequenceMembers(window, context, memory);
     addColourMembers(window, context, memory);
+
+    context.store.declare(customLabelTable);
+    context.windows.add<CustomLabelsWindow>(
+        {CustomLabelsWindow::moduleName, CustomLabelsWindow::publishedName}, std::ref(memory));
+    window.addMethod("openuserdefinedlabels(cell)",
+                     [&](int cell) { context.windows.open(CustomLabelsWindow::moduleName, {cell}); });
 }
 
 void addLabelPanelMembers(ScriptObject& window, MemoryPanel& panel, Context& context) {
