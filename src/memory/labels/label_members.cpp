@@ -4,6 +4,8 @@
 #include "memory/labels/custom_labels_window.h"
 #include "memory/labels/label_colours.h"
 #include "memory/labels/labelling.h"
+#include "memory/labels/month_range_dialog.h"
+#include "memory/labels/month_tables.h"
 #include "memory/memory.h"
 #include "memory/menus/label_menu.h"
 #include "memory/panel/cell_row.h"
@@ -119,7 +121,16 @@ void addLabelMembers(ScriptObject& window, Context& context, Memory& memory) {
     addSequenceMembers(window, context, memory);
     addColourMembers(window, context, memory);
 
-    context.store.declare(customLabelTable);
+    context.store.declare(customLabelTable, monthTable, monthLabelTable);
+    context.windows.add<MonthRangeDialog>({MonthRangeDialog::moduleName});
+    window.addMethod("LabelMonthRange(label, cell, extend, abbreviated)",
+                     [&](int, int cell, bool extend, bool abbreviated) {
+                         const Value cancelled = context.windows.run(MonthRangeDialog::moduleName);
+                         if (!cancelled.isFlag() || cancelled.flag())
+                             return;
+                         labelMonthRange(memory, cell, storedMonthRange(context.store), {extend, abbreviated},
+                                         storedMonthNames(context.store));
+                     });
     context.windows.add<CustomLabelsWindow>(
         {CustomLabelsWindow::moduleName, CustomLabelsWindow::publishedName}, std::ref(memory));
     window.addMethod("openuserdefinedlabels(cell)",
