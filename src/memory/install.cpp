@@ -2,6 +2,7 @@
 
 #include "calc/install.h"
 #include "calc/window/main_window.h"
+#include "memory/conditions/condition_windows.h"
 #include "memory/labels/label_members.h"
 #include "memory/memory.h"
 #include "memory/menus/menu_members.h"
@@ -41,6 +42,7 @@ std::unique_ptr<Memory> install(Context& context, calc::Models& calc) {
     addMenuMembers(calc.members(), context, *memory);
     addLabelMembers(calc.members(), context, *memory);
     addScriptMembers(calc.members(), context, *memory);
+    addConditionWindows(context, *memory);
 
     calc.extendMainWindow([&context, &model = *memory](calc::MainWindow& window) {
         MemoryPanel& panel = window.add<MemoryPanel>(model);

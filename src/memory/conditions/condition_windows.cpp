@@ -1,0 +1,24 @@
+#include "memory/conditions/condition_windows.h"
+
+#include "memory/conditions/check_window.h"
+#include "memory/conditions/clear_windows.h"
+#include "platform/tables/store.h"
+#include "platform/ui/context.h"
+#include "platform/ui/window_registry.h"
+
+namespace nb::memory {
+
+void addConditionWindows(Context& context, Memory& memory) {
+    context.store.declare(compressAfterClearing);
+    WindowRegistry& windows = context.windows;
+    windows.add<ConditionalClearWindow>({ConditionalClearWindow::moduleName, ClearWindow::publishedName},
+                                        std::ref(memory));
+    windows.add<ToleranceClearWindow>({ToleranceClearWindow::moduleName, ClearWindow::publishedName},
+                                      std::ref(memory));
+    windows.add<CheckWindow>({CheckWindow::moduleName, CheckWindow::publishedName}, std::ref(memory),
+                             CheckWindow::Form::Newer);
+    windows.add<CheckWindow>({CheckWindow::olderModuleName, CheckWindow::publishedName}, std::ref(memory),
+                             CheckWindow::Form::Older);
+}
+
+} // namespace nb::memory
