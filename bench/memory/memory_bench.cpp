@@ -112,3 +112,16 @@ RATIO_BENCHMARK(PassesOverAllCells) {
                     secondsForPass(fewerCells, script));
     }
 }
+
+RATIO_BENCHMARK(ConditionalToolsOverAllCells) {
+    const std::pair<std::string, QString> passes[] = {
+        {"a conditional clear",
+         "DOFORM('clearmemconditional2')\noMemClr.V1.Value = 5000\noMemClr.Command5.Click()"},
+        {"a cell script", "MemScripts.cprocedure = 'oCalc.nmemscriptresult = Calc.memoryn * 2'\n"
+                          "oCalc.SetMemCalcDomain(1)\noCalc.DoCustomMemFn(1, 1)"},
+    };
+    for (const auto& [name, script] : passes) {
+        reportRatio(name + ", 99,999 against 9,999", 15, secondsForPass(manyCells, script),
+                    secondsForPass(fewerCells, script));
+    }
+}
