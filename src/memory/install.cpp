@@ -43,6 +43,7 @@ std::unique_ptr<Memory> install(Context& context, calc::Models& calc) {
     addLabelMembers(calc.members(), context, *memory);
     addScriptMembers(calc.members(), context, *memory);
     addConditionWindows(context, *memory);
+    calc.members().addValue("cReportTitle", "");
 
     calc.extendMainWindow([&context, &model = *memory](calc::MainWindow& window) {
         MemoryPanel& panel = window.add<MemoryPanel>(model);

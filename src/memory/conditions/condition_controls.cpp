@@ -11,14 +11,15 @@ constexpr const char* locationMask = "9999";
 
 } // namespace
 
-ConditionControls::ConditionControls(Container& window, bool displayedOnly)
+ConditionControls::ConditionControls(Container& window, std::optional<bool> displayedOnly)
     : subject_(window, "VSelect", {"Mem Values", "Mem Locations"}),
       operator_(window, "Combo1", {">", ">=", "==", "<", "<=", "#", "BTWN", "EVEN", "ODD", "NUMS", "LABL"}),
       first_(window, "V1", valueMask),
       and_(window, "Label3", "&"),
       second_(window, "V2", valueMask),
-      list_(window, "V3"),
-      displayedOnly_(window, "Check2", "This Memset Only", displayedOnly) {
+      list_(window, "V3") {
+    if (displayedOnly)
+        displayedOnly_.emplace(window, "Check2", "This Memset Only", *displayedOnly);
     subject_.setKeyLook();
     subject_.setChosen(1);
     paintSubject();
@@ -35,17 +36,19 @@ ConditionControls::ConditionControls(Container& window, bool displayedOnly)
 }
 
 LayoutItem ConditionControls::layout() {
-    return Column{
+    Column column{
         subject_,
         Row{operator_, first_, and_, second_, Grow{list_, 1}},
-        displayedOnly_,
     };
+    if (displayedOnly_)
+        column.add(*displayedOnly_);
+    return column;
 }
 
-MemoryCondition ConditionControls::condition() {
-    if (comparison() == Comparison::Numbers)
+MemoryCondition ConditionControls::condition(ListEntry entry) {
+    if (comparison() == Comparison::Numbers && entry == ListEntry::Understood)
         list_.setText(cleanedNumberList(list_.text()));
-    else if (comparison() == Comparison::Labels)
+    else if (comparison() == Comparison::Labels || entry == ListEntry::Trimmed)
         list_.setText(list_.text().trimmed());
     return {
         .subject = subject_.chosen() == 2 ? Subject::Location : Subject::Value,
@@ -53,7 +56,7 @@ MemoryCondition ConditionControls::condition() {
         .first = first_.number(),
         .second = second_.number(),
         .list = list_.text(),
-        .displayedOnly = displayedOnly_.isChecked(),
+        .displayedOnly = displayedOnly_ && displayedOnly_->isChecked(),
     };
 }
 
@@ -81,10 +84,17 @@ void ConditionControls::followSubject() {
 void ConditionControls::applyRules() {
     if (subject_.chosen() != 2 && takesList(comparison()))
         operator_.setIndex(static_cast<int>(Comparison::Odd));
-    first_.setVisible(takesFirst(comparison()));
-    second_.setVisible(takesSecond(comparison()));
-    and_.setVisible(takesSecond(comparison()));
-    list_.setVisible(takesList(comparison()));
+    subject_.setVisible(shown_);
+    operator_.setVisible(shown_);
+    first_.setVisible(shown_ && takesFirst(comparison()));
+    second_.setVisible(shown_ && takesSecond(comparison()));
+    and_.setVisible(shown_ && takesSecond(comparison()));
+    list_.setVisible(shown_ && takesList(comparison()));
+}
+
+void ConditionControls::setShown(bool shown) {
+    shown_ = shown;
+    applyRules();
 }
 
 } // namespace nb::memory

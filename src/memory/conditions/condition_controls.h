@@ -15,11 +15,18 @@ namespace nb::memory {
 /// a list, and whether only the displayed set counts.
 class ConditionControls {
 public:
-    ConditionControls(Container& window, bool displayedOnly);
+    /// Without `displayedOnly` the controls have no choice of scope.
+    ConditionControls(Container& window, std::optional<bool> displayedOnly);
 
     LayoutItem layout();
-    /// The condition as entered. A list is first written back as it is understood.
-    MemoryCondition condition();
+    /// How a list is left in its box: as it is understood, or only trimmed.
+    enum class ListEntry { Understood, Trimmed };
+    /// The condition as entered.
+    MemoryCondition condition(ListEntry entry = ListEntry::Understood);
+    /// The list as it stands in its box.
+    QString listText() const { return list_.text(); }
+    /// Shows or hides all of them.
+    void setShown(bool shown);
 
 private:
     Comparison comparison() const { return static_cast<Comparison>(std::max(operator_.index(), 1)); }
@@ -33,7 +40,8 @@ private:
     Label and_;
     NumberBox second_;
     TextBox list_;
-    CheckBox displayedOnly_;
+    std::optional<CheckBox> displayedOnly_;
+    bool shown_ = true;
 };
 
 } // namespace nb::memory

@@ -95,6 +95,32 @@ QStringList labelListValues(const QString& text) {
     return values;
 }
 
+QString conditionText(const MemoryCondition& condition, const std::function<QString(double)>& number) {
+    static const QStringList operators{">", ">=", "==", "<", "<=", "#"};
+    const bool values = condition.subject == Subject::Value;
+    const QString subject = values ? "Mem Values" : "Mem Locations";
+    const auto quotedValue = [&](double value) {
+        return lib::quoted(values ? number(value) : QString::number(std::trunc(value), 'f', 0));
+    };
+    switch (condition.comparison) {
+    case Comparison::Between:
+        return subject + " Between  " + quotedValue(condition.first) + " AND " +
+               quotedValue(condition.second);
+    case Comparison::Even: return " Even " + subject;
+    case Comparison::Odd: return " Odd " + subject;
+    case Comparison::Numbers: return "In the list of: " + lib::quoted(cleanedNumberList(condition.list));
+    case Comparison::Labels: {
+        QStringList quoted;
+        for (const QString& value : labelListValues(condition.list))
+            quoted << lib::quoted(value);
+        return "Calc Vals where Label Chars Match: " + quoted.join(',');
+    }
+    default: break;
+    }
+    return subject + " " + operators.value(static_cast<int>(condition.comparison) - 1) + " " +
+           quotedValue(condition.first);
+}
+
 RecordFilter filterOf(const MemoryCondition& condition, const DisplayedSet& displayed) {
     RecordFilter filter;
     if (condition.comparison == Comparison::Numbers)

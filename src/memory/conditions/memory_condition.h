@@ -63,6 +63,9 @@ QString cleanedNumberList(const QString& text);
 /// The labels of a list: split at every comma after the ends are trimmed. A trailing comma adds none.
 QStringList labelListValues(const QString& text);
 
+/// The condition in words, for a title: "Mem Values > "5.00"". Values are written by `number`.
+QString conditionText(const MemoryCondition& condition, const std::function<QString(double)>& number);
+
 /// The filter of a condition over the cells. A cell-number list that is empty or begins with a comma
 /// is refused with an Error that names the cleaned list.
 RecordFilter filterOf(const MemoryCondition& condition, const DisplayedSet& displayed);
