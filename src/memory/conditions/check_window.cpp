@@ -1,24 +1,13 @@
 #include "memory/conditions/check_window.h"
 
 #include "dialogs/dialogs.h"
+#include "memory/conditions/condition_window.h"
 #include "memory/memory.h"
 #include "memory/operations/check_marks.h"
 #include "platform/core/error.h"
 #include "platform/ui/context.h"
 
-#include <QWidget>
-
 namespace nb::memory {
-
-namespace {
-
-constexpr int raisedBy = 35;
-
-bool displayedOnlyIn(Arguments arguments) {
-    return arguments.size() > 2 && arguments[2].isFlag() && arguments[2].flag();
-}
-
-} // namespace
 
 CheckWindow::CheckWindow(Context& context, Memory& memory, Form form, Arguments arguments)
     : Window(context, form == Form::Newer ? "Checkconditional2" : "Checkconditional"),
@@ -26,8 +15,7 @@ CheckWindow::CheckWindow(Context& context, Memory& memory, Form form, Arguments 
       form_(form),
       condition_(*this, displayedOnlyIn(arguments)) {
     setCaption("Conditional Check/Uncheck");
-    setFrame(Frame::CloseOnly);
-    setAlwaysOnTop(true);
+    standRaised(*this);
     heading_.setBold(true);
     choice_.setChosen(1);
     Column{heading_, choice_, condition_.layout(), Row{Stretch{}, apply_}}.attachTo(*this);
@@ -37,10 +25,6 @@ CheckWindow::CheckWindow(Context& context, Memory& memory, Form form, Arguments 
     choice_.onChange([this] { showChoice(); });
     if (form == Form::Newer)
         showChoice();
-    onOpen([this] {
-        center();
-        moveTo(widget()->x(), widget()->y() - raisedBy);
-    });
 }
 
 void CheckWindow::showChoice() {

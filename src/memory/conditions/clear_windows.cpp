@@ -1,6 +1,7 @@
 #include "memory/conditions/clear_windows.h"
 
 #include "dialogs/dialogs.h"
+#include "memory/conditions/condition_window.h"
 #include "memory/memory.h"
 #include "memory/operations/arranging.h"
 #include "memory/operations/clearing.h"
@@ -9,34 +10,16 @@
 #include "platform/ui/context.h"
 
 #include <QFont>
-#include <QWidget>
-
 namespace nb::memory {
-
-namespace {
-
-/// The windows stand a little above the middle of the screen.
-constexpr int raisedBy = 35;
-
-bool displayedOnlyIn(Arguments arguments) {
-    return arguments.size() > 2 && arguments[2].isFlag() && arguments[2].flag();
-}
-
-} // namespace
 
 ClearWindow::ClearWindow(Context& context, Memory& memory, Arguments arguments)
     : Window(context, "clearmemconditional"), memory_(memory), displayedOnly_(displayedOnlyIn(arguments)) {
     setCaption("Conditional Clear Memory");
-    setFrame(Frame::CloseOnly);
-    setAlwaysOnTop(true);
+    standRaised(*this);
     compress_.setChecked(context.store.get(compressAfterClearing));
     clear_.setToolTip("Clear memory locations that meet the above condition");
     clear_.setPrimary();
     clear_.onClick([this] { clearCells(); });
-    onOpen([this] {
-        center();
-        moveTo(widget()->x(), widget()->y() - raisedBy);
-    });
     onClose([this, &context] { context.store.set(compressAfterClearing, compress_.isChecked()); });
 }
 

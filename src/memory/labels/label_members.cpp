@@ -33,16 +33,10 @@ int cellOf(const Value& given) {
     return given.isNumber() ? static_cast<int>(given.number()) : given.text().trimmed().toInt();
 }
 
-int colourNumber(const QColor& colour) {
-    constexpr int green = 256;
-    constexpr int blue = 65536;
-    return colour.red() + green * colour.green() + blue * colour.blue();
-}
-
 /// Asks for a colour; nothing when the picker is cancelled.
 std::optional<int> pickedColour(Context& context) {
     const std::optional<QColor> colour = context.prompts.pickColour();
-    return colour ? std::optional<int>(colourNumber(*colour)) : std::nullopt;
+    return colour ? std::optional<int>(colorNumber(*colour)) : std::nullopt;
 }
 
 void labelFromPickedDates(Context& context, Memory& memory, int cell, DayForm form, bool weeks,

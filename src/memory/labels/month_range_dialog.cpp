@@ -18,12 +18,6 @@ constexpr int mostCellsToSkip = 15;
 constexpr int monthsInYear = 12;
 constexpr int boxDigits = 3;
 
-int colourNumber(const QColor& colour) {
-    constexpr int green = 256;
-    constexpr int blue = 65536;
-    return colour.red() + green * colour.green() + blue * colour.blue();
-}
-
 QStringList numbersFrom(int first, int last) {
     QStringList numbers;
     for (int number = first; number <= last; ++number)
@@ -124,7 +118,7 @@ void MonthRangeDialog::connectColour(ColourChoice& choice, const QString& tip) {
     choice.box.setToolTip(tip);
     choice.box.onClick([this, &choice] {
         if (const std::optional<QColor> colour = context().prompts.pickColour(colorFromNumber(choice.colour)))
-            showColour(choice, colourNumber(*colour));
+            showColour(choice, colorNumber(*colour));
     });
 }
 
