@@ -3,6 +3,7 @@
 #include "calc/install.h"
 #include "calc/window/main_window.h"
 #include "memory/conditions/condition_windows.h"
+#include "memory/labels/label_entry.h"
 #include "memory/labels/label_members.h"
 #include "memory/memory.h"
 #include "memory/menus/menu_members.h"
@@ -48,6 +49,7 @@ std::unique_ptr<Memory> install(Context& context, calc::Models& calc) {
     calc.extendMainWindow([&context, &model = *memory](calc::MainWindow& window) {
         MemoryPanel& panel = window.add<MemoryPanel>(model);
         window.addAt(calc::Slot::Memory, panel);
+        panel.addAt(KeyPlace::Tools, window.add<LabelEntry>(model));
         addLabelPanelMembers(window, panel, context);
     });
     return memory;

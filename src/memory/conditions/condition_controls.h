@@ -23,6 +23,8 @@ public:
     enum class ListEntry { Understood, Trimmed };
     /// The condition as entered.
     MemoryCondition condition(ListEntry entry = ListEntry::Understood);
+    /// The operator's place in its list.
+    int operatorPosition() const { return operator_.index(); }
     /// The list as it stands in its box.
     QString listText() const { return list_.text(); }
     /// Shows or hides all of them.

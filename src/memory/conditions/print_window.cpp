@@ -76,6 +76,7 @@ void ConditionalPrintWindow::bindOptions() {
 void ConditionalPrintWindow::addMembers() {
     addProperty("cextracondition", [this] { return extraCondition_; });
     addProperty("cTitle", [this] { return title_; });
+    addProperty("nLastLI", [this] { return condition_.operatorPosition(); });
     addMethod("SetCondition", [this] { return takeCells(); });
 }
 

@@ -76,6 +76,7 @@ NotesWindow::NotesWindow(Context& context, Memory& memory, Arguments arguments)
     });
 
     addMembers();
+    keep(memory.changed.connect([this] { followCount(); }));
     onOpen([this] {
         restoreSize();
         show(cell_);
@@ -99,6 +100,13 @@ void NotesWindow::show(int cell) {
     counter_.setCaption(QString("%1 / %2").arg(cell_).arg(memory_.count()));
     note_.setText(note);
     clear_.setEnabled(!note.isEmpty());
+}
+
+/// A memory cut below the cell leaves the window on the last cell.
+void NotesWindow::followCount() {
+    if (cell_ > memory_.count())
+        return show(memory_.count());
+    counter_.setCaption(QString("%1 / %2").arg(cell_).arg(memory_.count()));
 }
 
 void NotesWindow::step(bool up) {

@@ -24,6 +24,7 @@ private:
     void addMembers();
     void show(int cell);
     void step(bool up);
+    void followCount();
     void storeNote();
     void dock();
     void restoreSize();

@@ -1,0 +1,51 @@
+#include "memory/labels/label_entry.h"
+
+#include "lib/text/phrases.h"
+#include "memory/labels/labelling.h"
+#include "memory/memory.h"
+#include "platform/ui/layouts.h"
+#include "platform/ui/window.h"
+
+namespace nb::memory {
+
+namespace {
+
+constexpr int entryDigits = 14;
+
+} // namespace
+
+LabelEntry::LabelEntry(Container& mainWindow, Memory& memory)
+    : Panel(mainWindow, "LabelEntryPanel"),
+      memory_(memory),
+      caption_(window(), "Label20", "Label Edit:"),
+      entry_(window(), "Text14") {
+    Row{caption_, entry_, Stretch{}}.attachTo(*this);
+    connectEntry();
+    connectCaption();
+}
+
+void LabelEntry::connectEntry() {
+    entry_.setWidthInDigits(entryDigits);
+    entry_.setTag("t");
+    entry_.setToolTip([this] {
+        return lib::eitherTip(
+            lib::eitherTip("Enter label text and drag-and-drop over memory label to replace previous caption",
+                           "Right-click to clear entry"),
+            "Press [Enter] to transfer label " + lib::quoted(entry_.text().trimmed()) +
+                QString(" to Mem Cell #%1").arg(memory_.count()));
+    });
+    entry_.onEnter([this] { storeLabel(memory_, memory_.count(), entry_.text()); });
+    entry_.onRightClick([this] { entry_.setText(""); });
+    entry_.onLeave([this] { entry_.setText(""); });
+    entry_.dragsValue([this] { return DraggedValue{.text = entry_.text(), .tag = "t"}; });
+    entry_.acceptsDrop([this](const DraggedValue& dropped) { entry_.setText(dropped.text); }, "l");
+}
+
+/// The caption takes a dropped label or entry for the moment; nothing is stored.
+void LabelEntry::connectCaption() {
+    caption_.dragsValue([this] { return DraggedValue{.text = caption_.caption(), .tag = ""}; });
+    caption_.acceptsDrop([this](const DraggedValue& dropped) { caption_.setCaption(dropped.text.trimmed()); },
+                         "lt");
+}
+
+} // namespace nb::memory
