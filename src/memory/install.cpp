@@ -13,6 +13,7 @@
 #include "memory/scripting/routines.h"
 #include "memory/scripts/script_members.h"
 #include "memory/scripts/script_table.h"
+#include "memory/sets/sets_install.h"
 #include "memory/settings.h"
 #include "memory/statistics/regression_table.h"
 #include "platform/script/interpreter.h"
@@ -44,6 +45,7 @@ std::unique_ptr<Memory> install(Context& context, calc::Models& calc) {
     addLabelMembers(calc.members(), context, *memory);
     addScriptMembers(calc.members(), context, *memory);
     addConditionWindows(context, *memory);
+    addStoredSets(context, *memory);
     calc.members().addValue("cReportTitle", "");
 
     calc.extendMainWindow([&context, &model = *memory](calc::MainWindow& window) {

@@ -12,12 +12,12 @@ namespace {
 
 /// The memory's report: number, label, value as the calculator shows it and check mark, with the note
 /// under each cell where notes are wanted.
-output::Layout memoryReport(Context& context, Memory& memory, const QString& name, const QString& title,
+output::Layout memoryReport(Context& context, Memory& memory, const QString& name, const QString& table,
                             bool notes) {
     output::Layout layout{
         .name = name,
-        .title = title,
-        .table = plotTable.tableName(),
+        .title = "Calc Memory",
+        .table = table,
         .columns = {{"Mem Loc", cellTable.number},
                     {"Label", cellTable.label},
                     {"Value",
@@ -40,16 +40,18 @@ void addMemoryReports(Context& context, Memory& memory) {
     context.store.declare(plotTable, negativesInRed, withNotes);
     const struct {
         const char* name;
-        const char* title;
+        const char* table;
         bool notes;
     } layouts[] = {
-        {memoryLayout::conditional, "Calc Memory", false},
-        {memoryLayout::conditionalWithNotes, "Calc Memory", true},
-        {memoryLayout::brief, "Calc Memory", false},
-        {memoryLayout::briefWithNotes, "Calc Memory", true},
+        {memoryLayout::conditional, "PlotCalc1", false},
+        {memoryLayout::conditionalWithNotes, "PlotCalc1", true},
+        {memoryLayout::brief, "PlotCalc1", false},
+        {memoryLayout::briefWithNotes, "PlotCalc1", true},
+        {memoryLayout::storedSet, "gridmemory", false},
+        {memoryLayout::storedSetWithNotes, "gridmemory", true},
     };
     for (const auto& each : layouts)
-        output::addLayout(context, memoryReport(context, memory, each.name, each.title, each.notes));
+        output::addLayout(context, memoryReport(context, memory, each.name, each.table, each.notes));
 }
 
 } // namespace nb::memory

@@ -24,9 +24,11 @@ inline constexpr const char* conditional = "CalcMemoryConditional";
 inline constexpr const char* conditionalWithNotes = "CalcMemoryConditionalwithnotes";
 inline constexpr const char* brief = "tabrinthmemoryrep";
 inline constexpr const char* briefWithNotes = "tabrinthmemoryrepwithnotes";
+inline constexpr const char* storedSet = "gridmemorynew";
+inline constexpr const char* storedSetWithNotes = "gridmemorywithnotes";
 } // namespace memoryLayout
 
-/// Adds the report layouts over the copied cells: one layout, with or without notes.
+/// Adds the report layouts over copied cells: one layout, over one table or another, with or without notes.
 void addMemoryReports(Context& context, Memory& memory);
 
 } // namespace nb::memory
