@@ -15,6 +15,7 @@ namespace nb::memory {
 namespace {
 
 constexpr int windowWidth = 431;
+constexpr int narrowColumn = 64;
 constexpr int refusalSeconds = 5;
 
 QString seriesField(int k) {
@@ -33,9 +34,10 @@ const MultipleSetsSchema multipleSetsTable{"plotmultimem"};
 PlotMultipleWindow::PlotMultipleWindow(Context& context) : Window(context, "PLOTMULTIPLE") {
     setCaption("Plot Multiple Memory Sets");
     setFrame(Frame::CloseOnly);
-    grid_.setColumns({{.header = "Mem Set", .field = setCatalogue.number.name()},
-                      {.header = "Mem Set Name", .field = setCatalogue.name.name()},
-                      {.header = "Plot", .field = setCatalogue.charted.name(), .editable = true}});
+    grid_.setColumns(
+        {{.header = "Mem Set", .field = setCatalogue.number.name(), .width = narrowColumn},
+         {.header = "Mem Set Name", .field = setCatalogue.name.name()},
+         {.header = "Plot", .field = setCatalogue.charted.name(), .width = narrowColumn, .editable = true}});
     grid_.show(context.store[setCatalogue]);
     grid_.onChange([this] { followMark(); });
     chart_.onClick([this] { chart(); });

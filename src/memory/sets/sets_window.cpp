@@ -28,6 +28,7 @@ namespace nb::memory {
 namespace {
 
 constexpr int formatPositions = 12;
+constexpr int narrowColumn = 72;
 constexpr int scientificPosition = 12;
 constexpr int leastHeight = 264;
 constexpr int leastWidth = 450;
@@ -89,7 +90,7 @@ void SetsWindow::setUpGrid() {
         return [&field](Record cell) { return colorFromNumber(cell[IntField(field.name())]); };
     };
     grid_.setColumns({
-        {.header = "Mem Loc", .field = shownSet.number.name()},
+        {.header = "Mem Loc", .field = shownSet.number.name(), .width = narrowColumn},
         {.header = "Mem Label",
          .field = shownSet.label.name(),
          .editable = true,
@@ -104,7 +105,7 @@ void SetsWindow::setUpGrid() {
                  return lib::formatNumber(
                      value, {commas_.isChecked(), position >= scientificPosition ? 13 : position - 1});
              }},
-        {.header = "Checked", .field = shownSet.checked.name(), .editable = true},
+        {.header = "Checked", .field = shownSet.checked.name(), .width = narrowColumn, .editable = true},
     });
     grid_.show(sets_.shown());
     grid_.onChange([this] { keep_.setEnabled(true); });
