@@ -38,7 +38,7 @@ void install(Program& program) {
 
     const auto& suite =
         program.models().keep(std::make_unique<tools::Suite>(context, calc.calculator(), memory));
-    math::install(suite);
+    math::install(suite, calc);
     finance::install(suite);
     expr::install(suite);
     time::install(suite);
