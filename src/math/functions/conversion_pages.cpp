@@ -14,7 +14,7 @@ void fillConversionPage(FunctionsWindow& window, Page& page, int number) {
     int index = 0;
     for (const ConversionKey& row : conversionKeys(number)) {
         Key& key = page.add<Key>(row.name, row.caption);
-        key.setExpanding();
+
         key.onClick([&calculator, &row] { calculator.convert(row.code); });
         key.onRightClick([&calculator, &row] { calculator.convert(row.reverseCode); });
         key.setToolTip([&calculator, &row] { return conversionTip(calculator.text(), row.from, row.to); });

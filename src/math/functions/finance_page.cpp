@@ -33,7 +33,7 @@ void fillFinancePage(FunctionsWindow& window, Page& page) {
     for (const LauncherKey& row : launcherKeys()) {
         Key& launcher = page.add<Key>(row.name, row.caption, row.toolTip);
         Key& close = page.add<Key>(row.closeKey, "X", row.closeTip);
-        launcher.setExpanding();
+
         close.setCompact();
         close.keepSpaceWhenHidden();
         launcher.showsOpenWindow(row.published);

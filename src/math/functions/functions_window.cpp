@@ -88,6 +88,11 @@ void FunctionsWindow::addPages() {
 void FunctionsWindow::showPage(int page) {
     pages_->setActivePage(std::clamp(page, 1, pageCount));
     colourTabs();
+    // The frame takes the height of the page in front, not of the tallest page.
+    for (int number = 1; number <= pageCount; ++number) {
+        const auto policy = number == pages_->activePage() ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+        pages_->page(number).widget()->setSizePolicy(policy, policy);
+    }
     const int extra = pageInfo[pages_->activePage() - 1].extraHeight;
     const int height = member("nsavedformheight").number() + extra;
     resize(width(), height);

@@ -73,7 +73,7 @@ void openCurveFits(FunctionsWindow& window, bool allCells) {
 
 Key& addKey(Page& page, const char* name, const QString& caption) {
     Key& key = page.add<Key>(name, caption);
-    key.setExpanding();
+
     return key;
 }
 

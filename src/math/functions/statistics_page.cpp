@@ -50,7 +50,7 @@ void fillStatisticsPage(FunctionsWindow& window, Page& page) {
     int index = 0;
     for (const StatisticKey& row : statisticKeys()) {
         Key& key = page.add<Key>(row.name, row.caption);
-        key.setExpanding();
+
         key.onClick([&window, &row] { placeStatistic(window, row); });
         key.setToolTip([&window, &row] { return scopeTip(window, row.word); });
         grid.add(key, index / keysPerRow, index % keysPerRow);

@@ -100,7 +100,7 @@ void fillUdfPage(FunctionsWindow& window, Page& page) {
     for (int number = 1; number <= udfSlots; ++number) {
         Key& key = page.add<Key>("UDF" + QString::number(number));
         key.setTag(QString::number(number));
-        key.setExpanding();
+
         key.onClick([&window, number] { runSlot(window, number, false); });
         key.onRightClick([&window, number] { runSlot(window, number, true); });
         key.setToolTip([&window, &key, number] {
