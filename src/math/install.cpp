@@ -2,12 +2,14 @@
 
 #include "math/functions/install.h"
 #include "math/health/install.h"
+#include "math/primes/install.h"
 
 namespace nb::math {
 
 void install(const tools::Suite& suite, calc::Models& calculator) {
     installFunctions(suite, calculator);
     installHealth(suite);
+    installPrimes(suite);
 }
 
 } // namespace nb::math
