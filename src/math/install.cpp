@@ -3,6 +3,7 @@
 #include "math/functions/install.h"
 #include "math/health/install.h"
 #include "math/primes/install.h"
+#include "math/sequences/install.h"
 
 namespace nb::math {
 
@@ -10,6 +11,7 @@ void install(const tools::Suite& suite, calc::Models& calculator) {
     installFunctions(suite, calculator);
     installHealth(suite);
     installPrimes(suite);
+    installSequences(suite);
 }
 
 } // namespace nb::math
