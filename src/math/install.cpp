@@ -1,5 +1,6 @@
 #include "math/install.h"
 
+#include "math/converters/install.h"
 #include "math/functions/install.h"
 #include "math/health/install.h"
 #include "math/primes/install.h"
@@ -12,6 +13,7 @@ void install(const tools::Suite& suite, calc::Models& calculator) {
     installHealth(suite);
     installPrimes(suite);
     installSequences(suite);
+    installConverters(suite);
 }
 
 } // namespace nb::math
