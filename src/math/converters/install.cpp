@@ -1,6 +1,11 @@
 #include "math/converters/install.h"
 
+#include "lib/units.h"
 #include "math/converters/coordinate_window.h"
+#include "math/converters/fuel_price.h"
+#include "math/converters/fuel_window.h"
+#include "platform/script/routines.h"
+#include "platform/ui/prompts/prompts.h"
 
 #include <functional>
 
@@ -10,6 +15,19 @@ void installConverters(const tools::Suite& suite) {
     for (const CoordinateDirection* direction : {&polarToRectangular, &rectangularToPolar})
         suite.addWindow<CoordinateWindow>({.module = direction->module, .instances = Instances::Many},
                                           std::cref(*direction));
+    Context& context = suite.context;
+    context.windows.add<FuelWindow>({"converttodollarspergallon", "oCvtDolperGal"});
+    context.routines.category("Conversions")
+        .add(
+            "converttodollarspergallon(litres, price, rate)",
+            [&context](double litres, double price, double rate) {
+                constexpr int litresToGallons = 62;
+                if (litres == 0 || rate == 0)
+                    return;
+                const double gallons = lib::findConversion(litresToGallons)->apply(litres);
+                context.prompts.waitMessage(priceText(price / rate / gallons) + "dollars/gal");
+            },
+            "Shows the dollars per US gallon of a fuel bill in litres and a local currency.");
 }
 
 } // namespace nb::math
