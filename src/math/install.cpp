@@ -1,5 +1,6 @@
 #include "math/install.h"
 
+#include "math/binary/install.h"
 #include "math/converters/install.h"
 #include "math/functions/install.h"
 #include "math/health/install.h"
@@ -14,6 +15,7 @@ void install(const tools::Suite& suite, calc::Models& calculator) {
     installPrimes(suite);
     installSequences(suite);
     installConverters(suite);
+    installBinary(suite);
 }
 
 } // namespace nb::math
