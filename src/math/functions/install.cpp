@@ -4,6 +4,7 @@
 #include "calc/install.h"
 #include "calc/window/main_window.h"
 #include "math/functions/functions_window.h"
+#include "math/functions/script_commands.h"
 #include "math/functions/settings.h"
 #include "math/functions/udf_table.h"
 #include "platform/tables/store.h"
@@ -41,6 +42,7 @@ void installFunctions(const tools::Suite& suite, calc::Models& calculator) {
     suite.context.store.declare(udfTable, functionsPage, statisticsScope);
     suite.addWindow<FunctionsWindow>({module, published});
     calculator.extendMainWindow(addFunctionsKey);
+    addFunctionsCommands(suite.context);
 }
 
 } // namespace nb::math

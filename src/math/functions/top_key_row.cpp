@@ -95,8 +95,6 @@ void FunctionsWindow::connectTopKey(Key& key, const TopKey& row) {
                           .windowOpen = matrix != nullptr,
                           .windowNormal = matrix && matrix->state() == WindowState::Normal});
     });
-    if (row.refusesDrop)
-        key.acceptsDrop([](const DraggedValue&) {}, "");
 }
 
 void FunctionsWindow::openLogBaseMenu(bool inverse) {

@@ -34,8 +34,7 @@ constexpr TopKey plain(const char* name, const char* caption, const char* operat
             .operation = operation,
             .domain = domain,
             .phrase = phrase,
-            .angle = angle,
-            .refusesDrop = true};
+            .angle = angle};
 }
 
 /// A key whose right-click runs the click of another key.
@@ -57,11 +56,6 @@ constexpr TopKey guarded(TopKey key) {
     return key;
 }
 
-constexpr TopKey refusing(TopKey key) {
-    key.refusesDrop = true;
-    return key;
-}
-
 constexpr TopKey reciprocal(const char* name, const char* caption, const char* operation,
                             const char* rightOperation, const char* phrase, const char* inversePhrase,
                             Domain domain) {
@@ -72,8 +66,7 @@ constexpr TopKey reciprocal(const char* name, const char* caption, const char* o
             .domain = domain,
             .phrase = phrase,
             .inversePhrase = inversePhrase,
-            .angle = InUnit,
-            .refusesDrop = true};
+            .angle = InUnit};
 }
 
 constexpr TopKey entryOnly(TopKey key) {
@@ -100,16 +93,15 @@ constexpr TopKey keys[] = {
     entryOnly(plain("Tan", "Tan", "TAN", "the Tangent", NonZero, Unit)),
     guarded(paired("Exp", "Exp", "Exp", "Ln", "e raised to the power", "the natural log")),
     paired("Ln", "Ln", "Ln", "Exp", "the natural log", "the Exp", Positive),
-    {.name = "Prime", .caption = "Prime #", .operation = "PRIMEX", .rightOperation = "PRIME()", .tip = Prime,
-     .refusesDrop = true},
+    {.name = "Prime", .caption = "Prime #", .operation = "PRIMEX", .rightOperation = "PRIME()", .tip = Prime},
     plain("ASIN", "ASin", "ASin", "the ArcSine", WithinOne, InUnit),
     plain("ACOS", "ACos", "ACos", "the ArcCosine", WithinOne, InUnit),
     plain("ATAN", "ATan", "ATan", "the ArcTangent", Any, InUnit),
-    refusing(paired("Log10", "Log10", "Log", "InvLog", "the log base 10", "10 raised to the power", Positive)),
-    refusing(guarded(paired("InvLog", "InLog10", "InvLog", "Log10", "10 raised to the power", "Log10"))),
+    paired("Log10", "Log10", "Log", "InvLog", "the log base 10", "10 raised to the power", Positive),
+    guarded(paired("InvLog", "InLog10", "InvLog", "Log10", "10 raised to the power", "Log10")),
     paired("Int", "Int", "Int", "Round", "the Integer part", "Rounded value"),
-    refusing({.name = "Round", .caption = "Rnd", .operation = "Round", .rightKey = "Int", .tip = Round,
-              .inversePhrase = "the integer"}),
+    {.name = "Round", .caption = "Rnd", .operation = "Round", .rightKey = "Int", .tip = Round,
+              .inversePhrase = "the integer"},
     plain("Sinh", "Sinh", "sinh", "the Sinh"),
     plain("Cosh", "Cosh", "cosh", "the Cosh"),
     plain("tanh", "Tanh", "tanh", "the Tanh"),
@@ -119,19 +111,19 @@ constexpr TopKey keys[] = {
     plain("Asinh", "ASinh", "ASINH", "the Asinh"),
     plain("ACosh", "ACosh", "ACOSH", "the Acosh", AtLeastOne),
     {.name = "Atanh", .caption = "ATanh", .operation = "ATANH", .rightOperation = "ATAN2",
-     .domain = StrictlyWithinOne, .phrase = "the Atanh", .refusesDrop = true},
+     .domain = StrictlyWithinOne, .phrase = "the Atanh"},
     plain("ASech", "ASech", "ASECH", "the Asech"),
     plain("Acsch", "ACSch", "ACSCH", "the Acsch", NonZero),
     plain("ACoth", "ACoth", "ACOTH", "the Acoth", NonZero),
     {.name = "IsPrime", .caption = "Prime ?", .operation = "IsPrime", .rightOperation = "RetIsPrime",
-     .tip = IsPrime, .refusesDrop = true},
+     .tip = IsPrime},
     reciprocal("csc", "Csc", "CSC", "ACSC", "the Csc", "the ArcCsc", SineNotZero),
     reciprocal("Sec", "Sec", "SECANT", "ASEC", "the Sec", "the ArcSec", CosineNotZero),
     reciprocal("cot", "Cot", "COT", "ACOT", "the Cot", "the ArcCot", NonZero),
-    refusing(paired("Cube", "X³", "CUBE", "CubeRt", "the cube", "the cube root")),
-    refusing(paired("SqRt", "√", "SQRT", "Sqr", "the square root", "the square", NotNegative)),
-    refusing(paired("CubeRt", "CubeRt", "CUBRT", "Cube", "the cube root", "the cube")),
-    {.name = "Randx", .caption = "Rand x", .rightOperation = "RAND()", .tip = RandomWhole, .refusesDrop = true},
+    paired("Cube", "X³", "CUBE", "CubeRt", "the cube", "the cube root"),
+    paired("SqRt", "√", "SQRT", "Sqr", "the square root", "the square", NotNegative),
+    paired("CubeRt", "CubeRt", "CUBRT", "Cube", "the cube root", "the cube"),
+    {.name = "Randx", .caption = "Rand x", .rightOperation = "RAND()", .tip = RandomWhole},
     guarded(paired("Sqr", "X²", "SQR", "SqRt", "the square", "the square root")),
     matrixLauncher("Matrix1", "Matrix 1", "matrixmultiply", "oMatrix", "Matrix Calc Window"),
     matrixLauncher("Matrix2", "Matrix 2", "matrixtest", "oFFMatrix", "Free Form Matrix Calc Window"),

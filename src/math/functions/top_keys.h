@@ -52,8 +52,6 @@ struct TopKey {
     const char* inverseWhileEnabled = nullptr;
     /// The tooltip is made again only when the pointer comes onto the key.
     bool tipOnEntry = false;
-    /// A function key that shows a dragged user key that it cannot take it.
-    bool refusesDrop = false;
     KeyRole role = KeyRole::Operation;
     /// For a matrix launcher: the window's module, published name and the words of its tooltip.
     const char* module = nullptr;
