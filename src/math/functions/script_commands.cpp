@@ -6,8 +6,10 @@
 #include "math/functions/page_keys.h"
 #include "platform/core/error.h"
 #include "platform/core/number_text.h"
+#include "platform/script/conversion.h"
 #include "platform/script/routines.h"
 #include "platform/ui/prompts/prompts.h"
+#include "platform/ui/theme/colors.h"
 #include "platform/ui/window_registry.h"
 
 #include <QScopeGuard>
@@ -138,6 +140,20 @@ void addFunctionsCommands(Context& context) {
             return true;
         },
         "Presses the key of a user's function that shows a caption.");
+    commands.add(
+        "EnableButton(key, window, enable, number)",
+        [](Object& key, const Value& window, bool enable, int number) {
+            key.setMember("BackColor", colorNumber(enable ? colors::windowClosed : colors::windowOpen));
+            const std::span<const LauncherKey> launchers = launcherKeys();
+            auto* functions =
+                window.isObject() ? dynamic_cast<FunctionsWindow*>(window.object().get()) : nullptr;
+            if (functions && number >= 1 && number <= std::ssize(launchers))
+                functions->page(1).control(launchers[number - 1].closeKey).setVisible(!enable);
+        },
+        "Shows a finance launcher as its window opens or closes.");
+    commands.add(
+        "CheckSciFnOpen()", [&context] { return functionsWindow(context) != nullptr; },
+        "Whether the functions window is open.");
     commands.add(
         "CheckSciFmFn()",
         [&context] {
