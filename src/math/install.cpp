@@ -4,6 +4,7 @@
 #include "math/converters/install.h"
 #include "math/functions/install.h"
 #include "math/health/install.h"
+#include "math/matrix/install.h"
 #include "math/primes/install.h"
 #include "math/sequences/install.h"
 
@@ -16,6 +17,7 @@ void install(const tools::Suite& suite, calc::Models& calculator) {
     installSequences(suite);
     installConverters(suite);
     installBinary(suite);
+    installMatrix(suite);
 }
 
 } // namespace nb::math

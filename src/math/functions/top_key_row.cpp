@@ -113,9 +113,8 @@ void FunctionsWindow::toggleMatrixWindow(const TopKey& row) {
     } else if (window) {
         window->setState(WindowState::Normal);
         window->bringToFront();
-    } else {
+    } else if (context().windows.open(row.module)) {
         topKey(row.name).setBackColor(matrixOpen);
-        context().windows.open(row.module);
     }
 }
 

@@ -1,0 +1,374 @@
+#include "math/matrix/grid_matrix_window.h"
+
+#include "dialogs/dialogs.h"
+#include "lib/text/phrases.h"
+#include "memory/memory.h"
+#include "platform/core/error.h"
+#include "platform/core/number_text.h"
+#include "platform/desktop/desktop.h"
+#include "platform/desktop/files.h"
+#include "platform/tables/store.h"
+#include "platform/ui/layouts.h"
+#include "platform/ui/prompts/prompts.h"
+#include "platform/ui/window_registry.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace nb::math {
+namespace {
+
+constexpr QColor confirmed{255, 0, 255};
+constexpr QColor exportKey{0, 255, 0};
+constexpr QColor launcherOpen{0, 128, 255};
+constexpr QColor launcherClosed{240, 240, 240};
+constexpr const char* importTip =
+    "Import M1 and M2 values from a CSV file.  M1 values begin with M1 on its own line.  M2 Values begin "
+    "with M2 "
+    "on its own line.  Matrix sizes must be compatible with operations to be performed.";
+
+constexpr const char* boxPrefixes[] = {"M1", "M2", "MR"};
+
+int boxIndex(int slot, int row) {
+    return (slot - 1) * largestMatrix + row - 1;
+}
+
+void colourLauncher(Context& context, const QColor& colour) {
+    if (Window* functions = context.windows.find("oSciFm")) {
+        if (Control* key = functions->findControl("Matrix1"))
+            key->setBackColor(colour);
+    }
+}
+
+} // namespace
+
+GridMatrixWindow::GridMatrixWindow(const tools::Suite& suite) : ToolWindow(suite, "Matrix Computation Form") {
+    setName("MATRIXMULTIPLY");
+    setFrame(Frame::NoMaximize);
+    addValue("cMIE", "Matrix Import Error");
+    addCells();
+    layOut();
+    connectSizes();
+    connectKeys();
+    import_.setToolTip(importTip);
+    previous_.setIcon(":/math/arrow-up.svg");
+    next_.setIcon(":/math/arrow-down.svg");
+    importNew_.bind(importIntoNewSet);
+    fitToContent();
+    onOpen([this] {
+        center();
+        colourLauncher(context(), launcherOpen);
+        autoClear_.setChecked(store().get(autoClearResult));
+        const int wanted = store().get(shownMatrixSet);
+        if (sets().isEmpty())
+            appendSet();
+        sets().goTo(sets().has(wanted) ? wanted : 1);
+        showSet();
+    });
+    onClose([this] {
+        store().set(autoClearResult, autoClear_.isChecked());
+        store().set(shownMatrixSet, sets().currentNumber());
+        colourLauncher(context(), launcherClosed);
+    });
+}
+
+Table& GridMatrixWindow::sets() const {
+    return store()[matrixSets];
+}
+
+Record GridMatrixWindow::shownSet() const {
+    return sets().current();
+}
+
+MatrixSizes GridMatrixWindow::sizes() const {
+    const Record set = shownSet();
+    const auto size = [](double value) { return std::clamp(static_cast<int>(value), 1, largestMatrix); };
+    return {size(set[matrixSets.rows]), size(set[matrixSets.columns]), size(set[matrixSets.secondColumns])};
+}
+
+int GridMatrixWindow::rowsOf(MatrixPart part) const {
+    return part == MatrixPart::Second ? sizes().columns : sizes().rows;
+}
+
+int GridMatrixWindow::columnsOf(MatrixPart part) const {
+    return part == MatrixPart::First ? sizes().columns : sizes().secondColumns;
+}
+
+double GridMatrixWindow::cell(MatrixPart part, int row, int column) const {
+    return shownSet().value(cellField(part, row, column, columnsOf(part))).number();
+}
+
+void GridMatrixWindow::setCell(MatrixPart part, int row, int column, double value) {
+    shownSet().setValue(cellField(part, row, column, columnsOf(part)), value);
+}
+
+void GridMatrixWindow::addCells() {
+    for (int part = 0; part < 3; ++part) {
+        for (int slot = 1; slot <= largestMatrix; ++slot) {
+            for (int row = 1; row <= largestMatrix; ++row) {
+                const QString digits = QString::number(slot) + QString::number(row);
+                auto& box = add<NumberBox>(boxPrefixes[part] + digits, part < 2 ? "9999999.99999999" : "");
+                box.bind(sets(), NumberField(QString("m") + "abr"[part] + digits));
+                box.setWidthInDigits(9);
+                if (part < 2) {
+                    box.resetsOnRightClick();
+                    box.setToolTip("Right-click to clear");
+                } else {
+                    box.setReadOnly();
+                }
+                boxes_[part].push_back(&box);
+            }
+        }
+    }
+}
+
+void GridMatrixWindow::layOut() {
+    std::array<Grid, 3> grids;
+    for (int part = 0; part < 3; ++part) {
+        for (int slot = 1; slot <= largestMatrix; ++slot) {
+            for (int row = 1; row <= largestMatrix; ++row)
+                grids[part].add(*boxes_[part][boxIndex(slot, row)], row - 1, slot - 1);
+        }
+    }
+    Column{
+        Row{Group{"Matrix 1", grids[0]}, Column{Stretch{}, sign_, Stretch{}}, Group{"Matrix 2", grids[1]},
+            Group{"Result Matrix", grids[2]}},
+        Row{"Matrix 1 Size", firstRows_, "X", firstColumns_, Space{20}, "Matrix 2 Size", secondRows_, "X",
+            secondColumns_, Stretch{}, setNumber_, previous_, next_, newSet_, delete_},
+        Row{multiply_, add_, subtract_, clearFirst_, clearSecond_, clearResult_, Stretch{}, autoClear_},
+        Row{toMemory_, import_, importNew_, export_, Stretch{}, exit_},
+    }
+        .attachTo(*this);
+}
+
+void GridMatrixWindow::showCells() {
+    for (int part = 0; part < 3; ++part) {
+        const auto which = static_cast<MatrixPart>(part);
+        for (NumberBox* box : boxes_[part])
+            box->setVisible(false);
+        for (int row = 1; row <= rowsOf(which); ++row) {
+            for (int column = 1; column <= columnsOf(which); ++column) {
+                const QString field = cellField(which, row, column, columnsOf(which));
+                const int slot = field.mid(2, 1).toInt();
+                NumberBox& box = *boxes_[part][boxIndex(slot, row)];
+                box.setVisible(true);
+                box.refresh();
+            }
+        }
+    }
+    const MatrixSizes size = sizes();
+    const bool sameShape = size.rows == size.columns && size.columns == size.secondColumns;
+    add_.setEnabled(sameShape);
+    subtract_.setEnabled(sameShape);
+}
+
+void GridMatrixWindow::showSet() {
+    const MatrixSizes size = sizes();
+    firstRows_.setIndex(size.rows);
+    firstColumns_.setIndex(size.columns);
+    secondRows_.setItems({QString::number(size.columns)});
+    secondRows_.setIndex(1);
+    secondColumns_.setIndex(size.secondColumns);
+    sign_.setCaption(shownSet()[matrixSets.sign]);
+    setNumber_.setCaption(QString("[%1/%2]").arg(sets().currentNumber()).arg(sets().count()));
+    showCells();
+}
+
+void GridMatrixWindow::storeSize(const IntField& field, int value) {
+    shownSet().set(field, value);
+    showSet();
+}
+
+void GridMatrixWindow::connectSizes() {
+    firstRows_.onChange([this] { storeSize(matrixSets.rows, firstRows_.index()); });
+    firstColumns_.onChange([this] { storeSize(matrixSets.columns, firstColumns_.index()); });
+    secondColumns_.onChange([this] { storeSize(matrixSets.secondColumns, secondColumns_.index()); });
+}
+
+void GridMatrixWindow::connectKeys() {
+    multiply_.onClick([this] { compute('X'); });
+    add_.onClick([this] { compute('+'); });
+    subtract_.onClick([this] { compute('-'); });
+    clearResult_.onClick([this] { clear(MatrixPart::Result); });
+    clearFirst_.onClick([this] { clear(MatrixPart::First); });
+    clearSecond_.onClick([this] { clear(MatrixPart::Second); });
+    previous_.onClick([this] { step(-1); });
+    next_.onClick([this] { step(1); });
+    newSet_.onClick([this] { appendSet(); });
+    delete_.onClick([this] { deleteSet(); });
+    toMemory_.onClick([this] { exportToMemory(); });
+    export_.onClick([this] { exportFile(); });
+    import_.onClick([this] { importFile(); });
+    exit_.onClick([this] { close(); });
+    for (Key* key : {&toMemory_, &export_})
+        key->setBackColor(exportKey);
+    confirmation_.onTick([this] {
+        confirmation_.stop();
+        toMemory_.setCaption("Export Result Matrix Values to Calc Memory");
+        export_.setCaption("Export M1 & M2 to M-CSV file");
+        toMemory_.setBackColor(exportKey);
+        export_.setBackColor(exportKey);
+    });
+}
+
+void GridMatrixWindow::compute(QChar sign) {
+    const MatrixSizes size = sizes();
+    shownSet().set(matrixSets.sign, QString(sign));
+    sign_.setCaption(sign);
+    for (int row = 1; row <= size.rows; ++row) {
+        for (int column = 1; column <= size.secondColumns; ++column) {
+            double result = 0;
+            if (sign == 'X') {
+                for (int k = 1; k <= size.columns; ++k)
+                    result += cell(MatrixPart::First, row, k) * cell(MatrixPart::Second, k, column);
+            } else {
+                const double second = cell(MatrixPart::Second, row, column);
+                result = cell(MatrixPart::First, row, column) + (sign == '+' ? second : -second);
+            }
+            setCell(MatrixPart::Result, row, column, result);
+        }
+    }
+    showCells();
+}
+
+void GridMatrixWindow::clear(MatrixPart part) {
+    for (int row = 1; row <= rowsOf(part); ++row) {
+        for (int column = 1; column <= columnsOf(part); ++column)
+            setCell(part, row, column, 0);
+    }
+    showCells();
+}
+
+void GridMatrixWindow::step(int direction) {
+    const int count = sets().count();
+    const int current = sets().currentNumber();
+    sets().goTo(direction < 0 ? (current <= 1 ? count : current - 1) : (current >= count ? 1 : current + 1));
+    showSet();
+    if (autoClear_.isChecked())
+        clear(MatrixPart::Result);
+}
+
+void GridMatrixWindow::appendSet(const MatrixSizes& size) {
+    const Record set = sets().append({{matrixSets.rows, size.rows},
+                                      {matrixSets.columns, size.columns},
+                                      {matrixSets.secondColumns, size.secondColumns}});
+    sets().goTo(set.number());
+    showSet();
+}
+
+void GridMatrixWindow::deleteSet() {
+    sets().remove(sets().currentNumber());
+    // A window with no set would have nothing to show.
+    if (sets().isEmpty())
+        sets().append({{matrixSets.rows, 1}, {matrixSets.columns, 1}, {matrixSets.secondColumns, 1}});
+    sets().goTo(1);
+    showSet();
+}
+
+void GridMatrixWindow::exportToMemory() {
+    const MatrixSizes size = sizes();
+    for (int row = 1; row <= size.rows; ++row) {
+        for (int column = 1; column <= size.secondColumns; ++column) {
+            memory().add(cell(MatrixPart::Result, row, column),
+                         QString("Mresult [%1,%2]").arg(row).arg(column));
+        }
+    }
+    confirm(toMemory_, "Values Transfered");
+}
+
+void GridMatrixWindow::confirm(Key& key, const QString& caption) {
+    key.setBackColor(confirmed);
+    key.setCaption(caption);
+    confirmation_.start();
+}
+
+void GridMatrixWindow::exportFile() {
+    QString name =
+        dialogs::askText(context(), {.title = "Get Filename", .prompt = "Enter Filename:"}).trimmed();
+    if (name.isEmpty())
+        return;
+    if (!name.endsWith(".txt", Qt::CaseInsensitive))
+        name += ".txt";
+    try {
+        const QString path = pathInside(context().desktop.folders.working, name);
+        if (QFileInfo::exists(path) &&
+            !dialogs::ask(context(), lib::quoted(name) + " already exists. Overwrite?"))
+            return;
+        const MatrixSizes size = sizes();
+        const auto rowsOfPart = [this](MatrixPart part) {
+            std::vector<QStringList> rows;
+            for (int row = 1; row <= rowsOf(part); ++row) {
+                QStringList values;
+                for (int column = 1; column <= columnsOf(part); ++column)
+                    values << matrixValueText(cell(part, row, column));
+                rows.push_back(values);
+            }
+            return rows;
+        };
+        const QString text =
+            matrixFileText(size, rowsOfPart(MatrixPart::First), rowsOfPart(MatrixPart::Second));
+        shownSet().set(matrixSets.exported, text);
+        writeFile(path, text.toLatin1());
+        confirm(export_, "M-CSV Created");
+    } catch (const Error& error) {
+        dialogs::warn(context(), "Export Error",
+                      error.message() + (error.detail().isEmpty() ? "" : ": " + error.detail()));
+    }
+}
+
+void GridMatrixWindow::importFile() {
+    std::optional<QString> path = context().prompts.pickFileToOpen(
+        {.title = "Import", .extensions = {"txt"}, .prompt = "Select Matrix CSV:"});
+    // A bare name is one in the working folder, where the export writes.
+    if (path && QFileInfo(*path).isRelative())
+        path = QDir(context().desktop.folders.working).filePath(*path);
+    if (!path || !QFileInfo(*path).isFile())
+        return;
+    const QString caption = member("cMIE").text();
+    QString text;
+    try {
+        text = QString::fromLatin1(readFile(*path));
+    } catch (const Error&) {
+        return dialogs::warnCounting(context(), caption, "Problem opening file " + lib::quoted(*path));
+    }
+    importMatrix_ = 0;
+    MatrixFileReader reader{
+        .accepts =
+            [](const MatrixSizes& size) {
+                const auto fits = [](int value) { return value >= 1 && value <= largestMatrix; };
+                return fits(size.rows) && fits(size.columns) && fits(size.secondColumns);
+            },
+        .applySizes =
+            [this](const MatrixSizes& size) {
+                if (importNew_.isChecked())
+                    return appendSet(size);
+                clear(MatrixPart::First);
+                clear(MatrixPart::Second);
+                shownSet().set({{matrixSets.rows, size.rows},
+                                {matrixSets.columns, size.columns},
+                                {matrixSets.secondColumns, size.secondColumns}});
+                showSet();
+            },
+        .selectMatrix =
+            [this](int matrix) {
+                importMatrix_ = matrix;
+                importRow_ = 1;
+            },
+        .addRow =
+            [this](const QStringList& values) {
+                const auto part = importMatrix_ == 1 ? MatrixPart::First : MatrixPart::Second;
+                if (importRow_ > rowsOf(part))
+                    return;
+                for (int column = 1; column <= columnsOf(part); ++column) {
+                    const double value = column <= values.size() ? leadingNumber(values[column - 1]) : 0;
+                    setCell(part, importRow_, column, value);
+                }
+                ++importRow_;
+            },
+    };
+    if (const std::optional<QString> problem = readMatrixFile(text, *path, reader))
+        dialogs::warnCounting(context(), caption, *problem);
+    showCells();
+}
+
+} // namespace nb::math

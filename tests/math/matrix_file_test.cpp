@@ -1,0 +1,89 @@
+#include "math/matrix/matrix_file.h"
+#include "math/matrix/matrix_table.h"
+
+#include <gtest/gtest.h>
+
+namespace nb::math {
+namespace {
+
+TEST(MatrixFile, WritesValuesWithTheirPointAndNoTrailingZeros) {
+    const std::pair<double, const char*> cases[] = {
+        {2, "2."},
+        {0, "0."},
+        {10, "10."},
+        {1.5, "1.5"},
+        {-0.125, "-0.125"},
+        {1.0 / 3, "0.333333"},
+        {1234567.123456789, "1234567.12346"},
+    };
+    for (const auto& [value, text] : cases)
+        EXPECT_EQ(matrixValueText(value), text) << value;
+    EXPECT_EQ(matrixFileText({2, 2, 1}, {{"1.", "2."}, {"3.", "4."}}, {{"0.5"}, {"-1."}}),
+              "[2,2][2,1]\rM1\r1.,2.\r3.,4.\rM2\r0.5\r-1.\r");
+}
+
+/// A reader that notes what it is told.
+struct Notes {
+    QStringList events;
+    MatrixFileReader reader() {
+        return {
+            .accepts =
+                [](const MatrixSizes& s) { return s.rows <= 6 && s.columns <= 6 && s.secondColumns <= 6; },
+            .applySizes =
+                [this](const MatrixSizes& s) {
+                    events << QString("sizes %1 %2 %3").arg(s.rows).arg(s.columns).arg(s.secondColumns);
+                },
+            .selectMatrix = [this](int matrix) { events << "matrix " + QString::number(matrix); },
+            .addRow = [this](const QStringList& values) { events << values.join('|'); }};
+    }
+};
+
+TEST(MatrixFile, ReadsHeadersMarkersAndRows) {
+    Notes notes;
+    EXPECT_EQ(
+        readMatrixFile("[ 2 , 1 ][ 1 , 1 ]\nM1\n1,\r\n2\n[M2]\n3\n##EOF\nM1\n9", "f.txt", notes.reader()),
+        std::nullopt);
+    EXPECT_EQ(notes.events, QStringList({"sizes 2 1 1", "matrix 1", "1", "2", "matrix 2", "3"}));
+
+    const std::pair<const char*, QString> problems[] = {
+        {"[2,2][3,1]", "[2,2][3,1] ... M1 columns and M2 rows must be the same. Cannot Import."},
+        {"[7,2][2,1]", "Problem with Matrix \"[7,2][2,1]\".  Cannot Import."},
+        {"[M1]\n1", "There is a problem with the first line format: [M1]"},
+        {"M3\n1", "Error defining matrix object"},
+        {"[m1]", "There is a problem with the first line format: [m1]"},
+        {"1,2", "Error: Matrix object not defined in \"f.txt\""},
+    };
+    for (const auto& [text, message] : problems) {
+        Notes failing;
+        EXPECT_EQ(readMatrixFile(text, "f.txt", failing.reader()), message) << text;
+    }
+    for (const auto& [marker, matrix] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"M1", "matrix 1"}, {"m2", "matrix 2"}, {"Matrix1", "matrix 1"}, {"M12", "matrix 2"}}) {
+        Notes marked;
+        readMatrixFile(marker, "f.txt", marked.reader());
+        EXPECT_EQ(marked.events, QStringList{matrix}) << marker;
+    }
+}
+
+TEST(MatrixFile, ALongLineIsOneRow) {
+    QStringList values;
+    for (int column = 0; column < 15; ++column)
+        values << "123456.123456789";
+    Notes notes;
+    readMatrixFile("M1\n" + values.join(", "), "f.txt", notes.reader());
+    ASSERT_EQ(notes.events.size(), 2);
+    EXPECT_EQ(notes.events[1].split('|').size(), 15);
+}
+
+TEST(MatrixFile, CellsStandInTheirSlots) {
+    EXPECT_EQ(cellField(MatrixPart::First, 1, 1, 1), "ma61");
+    EXPECT_EQ(cellField(MatrixPart::Second, 1, 1, 1), "mb11");
+    EXPECT_EQ(cellField(MatrixPart::Result, 1, 1, 1), "mr41");
+    EXPECT_EQ(cellField(MatrixPart::First, 2, 1, 2), "ma52");
+    EXPECT_EQ(cellField(MatrixPart::Second, 1, 3, 3), "mb31");
+    EXPECT_EQ(cellField(MatrixPart::Result, 2, 3, 3), "mr52");
+    EXPECT_EQ(cellField(MatrixPart::Result, 1, 1, 6), "mr11");
+}
+
+} // namespace
+} // namespace nb::math
