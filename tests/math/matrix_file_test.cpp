@@ -1,5 +1,6 @@
 #include "math/matrix/matrix_file.h"
 #include "math/matrix/matrix_table.h"
+#include "math/matrix/matrix_text.h"
 
 #include <gtest/gtest.h>
 
@@ -83,6 +84,18 @@ TEST(MatrixFile, CellsStandInTheirSlots) {
     EXPECT_EQ(cellField(MatrixPart::Second, 1, 3, 3), "mb31");
     EXPECT_EQ(cellField(MatrixPart::Result, 2, 3, 3), "mr52");
     EXPECT_EQ(cellField(MatrixPart::Result, 1, 1, 6), "mr11");
+}
+
+TEST(MatrixText, ReadsRowsAsTheFreeFormWindowDoes) {
+    EXPECT_EQ(matrixTextRows("1,2\r\n\n3\r"), QStringList({"1,2", "", "3"}));
+    EXPECT_EQ(rowValues(paddedRow("1,,3", 3)), std::vector<double>({1, 0, 3}));
+    EXPECT_EQ(rowValues(paddedRow("1, 2", 3)), std::vector<double>({1, 2, 0}));
+    EXPECT_EQ(rowValues(paddedRow("", 2)), std::vector<double>({0, 0}));
+    EXPECT_EQ(rowValues("1.5E2,-x"), std::vector<double>({150, 0}));
+    EXPECT_EQ(matrixText({{1, 0}, {0, 1}}, 2), "1.00, 0.00\r0.00, 1.00\r");
+    EXPECT_EQ(importedRow("1.500000, 20 ,3.000"), "1.5,20,3.\r");
+    EXPECT_EQ(importedRow("100,2.50"), "100,2.5\r");
+    EXPECT_EQ(combined(MatrixOperation::Multiply, {{1, 2, 3}}, {{1}, {1}, {1}}, 1, 3, 1), MatrixRows({{6}}));
 }
 
 } // namespace
