@@ -16,6 +16,7 @@ TEST(MatrixFile, WritesValuesWithTheirPointAndNoTrailingZeros) {
         {-0.125, "-0.125"},
         {1.0 / 3, "0.333333"},
         {1234567.123456789, "1234567.12346"},
+        {1e20, "1.00000000E+20"},
     };
     for (const auto& [value, text] : cases)
         EXPECT_EQ(matrixValueText(value), text) << value;
@@ -64,6 +65,22 @@ TEST(MatrixFile, ReadsHeadersMarkersAndRows) {
         readMatrixFile(marker, "f.txt", marked.reader());
         EXPECT_EQ(marked.events, QStringList{matrix}) << marker;
     }
+}
+
+TEST(MatrixFile, BadFilesEndWithAMessage) {
+    const std::pair<QString, QString> files[] = {
+        {"[99999999999999,1][1,1]\nM1\n1",
+         "Problem with Matrix \"[99999999999999,1][1,1]\".  Cannot Import."},
+        {QString::fromLatin1("\x01\xff\x7f,\x10", 5), "Error: Matrix object not defined in \"f.txt\""},
+        {"[2,2][2", "There is a problem with the first line format: [2,2][2"},
+    };
+    for (const auto& [text, message] : files) {
+        Notes notes;
+        EXPECT_EQ(readMatrixFile(text, "f.txt", notes.reader()), message);
+        EXPECT_TRUE(notes.events.isEmpty());
+    }
+    Notes empty;
+    EXPECT_EQ(readMatrixFile("", "f.txt", empty.reader()), std::nullopt);
 }
 
 TEST(MatrixFile, ALongLineIsOneRow) {

@@ -5,6 +5,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace nb::math {
 namespace {
 
@@ -15,7 +17,9 @@ constexpr int valueDecimals = 6;
 int sizeOf(QString text) {
     if (text.endsWith('D', Qt::CaseInsensitive))
         text.chop(1);
-    return static_cast<int>(integerPart(leadingNumber(text)));
+    // A size far beyond any window's range is refused as it is, without overflowing.
+    constexpr double beyondAnyRange = 1'000'000;
+    return static_cast<int>(std::clamp(integerPart(leadingNumber(text)), -beyondAnyRange, beyondAnyRange));
 }
 
 /// Cuts "[r1,c1][r2,c2]" into its four sizes; nothing when a delimiter is missing or out of order.
@@ -53,6 +57,8 @@ int markedMatrix(const QString& line) {
 
 QString matrixValueText(double value) {
     QString text = fixedText(roundTo(value, valueDecimals), valueDecimals, valueRoom).trimmed();
+    if (text.contains('E', Qt::CaseInsensitive))
+        return text;
     if (!text.contains('.'))
         text += '.';
     while (text.endsWith('0'))
