@@ -15,7 +15,7 @@ void install(const tools::Suite& suite, calc::Models& calculator) {
     installHealth(suite);
     installPrimes(suite);
     installSequences(suite);
-    installConverters(suite);
+    installConverters(suite, calculator);
     installBinary(suite);
     installMatrix(suite);
 }

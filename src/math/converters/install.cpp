@@ -1,5 +1,6 @@
 #include "math/converters/install.h"
 
+#include "calc/install.h"
 #include "lib/units.h"
 #include "math/converters/coordinate_window.h"
 #include "math/converters/fuel_price.h"
@@ -11,11 +12,20 @@
 
 namespace nb::math {
 
-void installConverters(const tools::Suite& suite) {
+void installConverters(const tools::Suite& suite, calc::Models& calculator) {
     for (const CoordinateDirection* direction : {&polarToRectangular, &rectangularToPolar})
         suite.addWindow<CoordinateWindow>({.module = direction->module, .instances = Instances::Many},
                                           std::cref(*direction));
     Context& context = suite.context;
+    // The main window names the converter of each way that was opened last.
+    for (const auto& [name, direction] :
+         {std::pair{"PtoR", &polarToRectangular}, {"RtoP", &rectangularToPolar}}) {
+        calculator.members().addProperty(name, [&context, module = direction->module]() -> Value {
+            if (Window* window = context.windows.find(module))
+                return ObjectRef(*window);
+            return false;
+        });
+    }
     context.windows.add<FuelWindow>({"converttodollarspergallon", "oCvtDolperGal"});
     context.routines.category("Conversions")
         .add(
