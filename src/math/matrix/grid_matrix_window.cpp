@@ -51,6 +51,8 @@ GridMatrixWindow::GridMatrixWindow(const tools::Suite& suite) : ToolWindow(suite
     connectSizes();
     connectKeys();
     import_.setToolTip(importTip);
+    sign_.setWidthInDigits(2);
+    sign_.setAlignment(Qt::AlignCenter);
     previous_.setIcon(":/math/arrow-up.svg");
     next_.setIcon(":/math/arrow-down.svg");
     importNew_.bind(importIntoNewSet);
@@ -132,7 +134,7 @@ void GridMatrixWindow::layOut() {
     }
     Column{
         Row{Group{"Matrix 1", grids[0]}, Column{Stretch{}, sign_, Stretch{}}, Group{"Matrix 2", grids[1]},
-            Group{"Result Matrix", grids[2]}},
+            Group{"Result Matrix", grids[2]}, Stretch{}},
         Row{"Matrix 1 Size", firstRows_, "X", firstColumns_, Space{20}, "Matrix 2 Size", secondRows_, "X",
             secondColumns_, Stretch{}, setNumber_, previous_, next_, newSet_, delete_},
         Row{multiply_, add_, subtract_, clearFirst_, clearSecond_, clearResult_, Stretch{}, autoClear_},
