@@ -85,6 +85,7 @@ FreeMatrixWindow::FreeMatrixWindow(const tools::Suite& suite)
         key->setBackColor(keyGreen);
     layOut();
     connectKeys();
+    addMethods();
     fitToContent();
     onOpen([this] {
         colourLauncher(context(), launcherOpen);
@@ -93,6 +94,27 @@ FreeMatrixWindow::FreeMatrixWindow(const tools::Suite& suite)
     onClose([this] {
         context().windows.close("oMagnify");
         colourLauncher(context(), launcherClosed);
+    });
+}
+
+void FreeMatrixWindow::addMethods() {
+    addProperty("m1rows", [this] { return sizes_[0]; });
+    addProperty("m1col", [this] { return sizes_[1]; });
+    addProperty("m2rows", [this] { return sizes_[1]; });
+    addProperty("m2col", [this] { return sizes_[2]; });
+    addProperty("nrmrows", [this] { return static_cast<int>(held_.size()); });
+    addProperty("nrmcol", [this] { return held_.empty() ? 0 : static_cast<int>(held_.back().size()); });
+    addMethod("MatrixFn(operation)", [this](int operation) {
+        if (operation >= 1 && operation <= 3)
+            compute(static_cast<MatrixOperation>(operation));
+    });
+    addMethod("UpdateMatrix(skipResult)", [this](bool skipResult) { loadSet(!skipResult); });
+    addMethod("AdjustM3Size", [this] { showSizes(); });
+    addMethod("DispMatrixRecInfo", [this] { showSetNumber(); });
+    addMethod("ResMatrixValsToArray", [this] { readResult(); });
+    addMethod("OpenMagnify(box)", [this](int box) {
+        if (box >= 1 && box <= 3)
+            openMagnify(box);
     });
 }
 
@@ -226,7 +248,7 @@ void FreeMatrixWindow::loadSet(bool readBack) {
     const bool any = !sets().isEmpty();
     for (Key* key : {&previous_, &next_, &delete_, &multiply_})
         key->setEnabled(any);
-    setNumber_.setCaption(QString("%1/%2").arg(any ? sets().currentNumber() : 0).arg(sets().count()));
+    showSetNumber();
     if (!any) {
         for (EditBox* box : {&first_, &second_, &result_}) {
             box->unbind();
@@ -248,6 +270,11 @@ void FreeMatrixWindow::loadSet(bool readBack) {
     center();
     if (readBack)
         readResult();
+}
+
+void FreeMatrixWindow::showSetNumber() {
+    setNumber_.setCaption(
+        QString("%1/%2").arg(sets().isEmpty() ? 0 : sets().currentNumber()).arg(sets().count()));
 }
 
 void FreeMatrixWindow::readResult() {

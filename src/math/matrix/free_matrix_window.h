@@ -15,12 +15,14 @@ public:
 
 private:
     Table& sets() const;
+    void addMethods();
     void setUpBox(EditBox& box, int number, bool operand);
     void connectKeys();
     void layOut();
     void resizeBy(int which, int step);
     void showSizes();
     void loadSet(bool readResult = true);
+    void showSetNumber();
     void readResult();
     void compute(MatrixOperation operation);
     std::optional<MatrixRows> operand(EditBox& box, int rows, int columns, const QString& name, bool& short_);

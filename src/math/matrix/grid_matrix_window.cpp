@@ -57,6 +57,7 @@ GridMatrixWindow::GridMatrixWindow(const tools::Suite& suite) : ToolWindow(suite
     next_.setIcon(":/math/arrow-down.svg");
     importNew_.bind(importIntoNewSet);
     fitToContent();
+    addMethods();
     onOpen([this] {
         center();
         colourLauncher(context(), launcherOpen);
@@ -72,6 +73,32 @@ GridMatrixWindow::GridMatrixWindow(const tools::Suite& suite) : ToolWindow(suite
         store().set(shownMatrixSet, sets().currentNumber());
         colourLauncher(context(), launcherClosed);
     });
+}
+
+void GridMatrixWindow::addMethods() {
+    addProperty("m1row", [this] { return sizes().rows; });
+    addProperty("m1col", [this] { return sizes().columns; });
+    addProperty("m2row", [this] { return sizes().columns; });
+    addProperty("m2col", [this] { return sizes().secondColumns; });
+    addMethod("UpdateMatrix", [this] { showSet(); });
+    addMethod("DefineMatrixSize", [this] { showCells(); });
+    addMethod("CheckAddOk", [this] { showCells(); });
+    addMethod("UpdateRecDisp", [this] { showSet(); });
+    addMethod("ClearMatrix(matrix)", [this](int matrix) {
+        if (matrix >= 1 && matrix <= 3)
+            clear(static_cast<MatrixPart>(matrix - 1));
+    });
+    addMethod(
+        "Addnewmatrixset(append, rows, columns, secondColumns)",
+        [this](bool append, std::optional<int> rows, std::optional<int> columns, std::optional<int> second) {
+            const MatrixSizes size{rows.value_or(1), columns.value_or(1), second.value_or(1)};
+            if (append)
+                return appendSet(size);
+            shownSet().set({{matrixSets.rows, size.rows},
+                            {matrixSets.columns, size.columns},
+                            {matrixSets.secondColumns, size.secondColumns}});
+            showSet();
+        });
 }
 
 Table& GridMatrixWindow::sets() const {

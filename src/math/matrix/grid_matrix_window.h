@@ -24,6 +24,7 @@ private:
     int columnsOf(MatrixPart part) const;
     int rowsOf(MatrixPart part) const;
 
+    void addMethods();
     void addCells();
     void layOut();
     void connectSizes();
