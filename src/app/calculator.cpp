@@ -1,5 +1,6 @@
 #include "app/products.h"
 
+#include "app/main_window_extras.h"
 #include "calc/install.h"
 #include "calc/tape/install.h"
 #include "chartdata/install.h"
@@ -43,6 +44,7 @@ void install(Program& program) {
     expr::install(suite);
     time::install(suite);
     puzzles::install(context);
+    installMainWindowExtras(context, calc);
 }
 
 void startUp(Program& program) {

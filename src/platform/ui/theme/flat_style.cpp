@@ -258,4 +258,12 @@ int FlatStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidg
     }
 }
 
+QIcon FlatStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const {
+    // Every menu bar asks for this one, and Fusion looks for it in the desktop's icon themes first,
+    // which costs a noticeable part of a start.
+    if (icon == SP_ToolBarHorizontalExtensionButton)
+        return QIcon(":/icons/more.svg");
+    return QProxyStyle::standardIcon(icon, option, widget);
+}
+
 } // namespace nb::theme

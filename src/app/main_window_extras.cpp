@@ -1,0 +1,17 @@
+#include "app/main_window_extras.h"
+
+#include "app/menu/main_menu.h"
+#include "app/web/web_pages.h"
+#include "calc/install.h"
+#include "calc/window/main_window.h"
+#include "platform/ui/context.h"
+#include "platform/ui/window_registry.h"
+
+namespace nb::app {
+
+void installMainWindowExtras(Context& context, calc::Models& calc) {
+    web::addWebRoutines(context);
+    calc.extendMainWindow([](calc::MainWindow& window) { window.addPart<menu::MainMenu>(); });
+}
+
+} // namespace nb::app
