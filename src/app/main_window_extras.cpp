@@ -1,5 +1,6 @@
 #include "app/main_window_extras.h"
 
+#include "app/launchers/launchers.h"
 #include "app/menu/main_menu.h"
 #include "app/web/web_pages.h"
 #include "calc/install.h"
@@ -11,7 +12,11 @@ namespace nb::app {
 
 void installMainWindowExtras(Context& context, calc::Models& calc) {
     web::addWebRoutines(context);
-    calc.extendMainWindow([](calc::MainWindow& window) { window.addPart<menu::MainMenu>(); });
+    calc.extendMainWindow([](calc::MainWindow& window) {
+        addFunctionsKey(window);
+        addLauncherStrip(window);
+        window.addPart<menu::MainMenu>();
+    });
 }
 
 } // namespace nb::app

@@ -43,6 +43,7 @@ void addMemoryReports(Context& context, Memory& memory) {
         const char* table;
         bool notes;
     } layouts[] = {
+        {memoryLayout::cells, "Calc", false},
         {memoryLayout::conditional, "PlotCalc1", false},
         {memoryLayout::conditionalWithNotes, "PlotCalc1", true},
         {memoryLayout::brief, "PlotCalc1", false},

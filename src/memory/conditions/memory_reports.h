@@ -20,6 +20,7 @@ inline const Setting<bool> withNotes{"lwithnotes", false};
 
 /// The names of the memory's report layouts.
 namespace memoryLayout {
+inline constexpr const char* cells = "TabrinthMemory";
 inline constexpr const char* conditional = "CalcMemoryConditional";
 inline constexpr const char* conditionalWithNotes = "CalcMemoryConditionalwithnotes";
 inline constexpr const char* brief = "tabrinthmemoryrep";

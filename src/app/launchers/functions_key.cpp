@@ -1,0 +1,41 @@
+#include "app/launchers/launchers.h"
+#include "calc/engine/calculator.h"
+#include "calc/window/main_window.h"
+#include "platform/ui/controls/key.h"
+#include "platform/ui/layouts.h"
+#include "platform/ui/window_registry.h"
+
+namespace nb::app {
+namespace {
+
+constexpr auto functionsModule = "otherfunctions3";
+constexpr auto functionsWindow = "oSciFm";
+
+} // namespace
+
+void addFunctionsKey(calc::MainWindow& window) {
+    WindowRegistry& windows = window.context().windows;
+    auto& key = window.add<Key>("sci", "f(x)");
+    key.setCompact();
+    key.setExpanding();
+    key.showsOpenWindow(functionsWindow);
+    key.setToolTip([&windows] {
+        return windows.isOpen(functionsWindow) ? "Click to close Scientific Functions Window"
+                                               : "Click to display Scientific Functions Window";
+    });
+    key.onClick([&window, &windows] {
+        if (windows.isOpen(functionsWindow))
+            windows.close(functionsWindow);
+        else
+            windows.open(functionsModule, {window.top(), window.left()});
+        window.dockCompanions();
+    });
+    // The functions work on decimal values only.
+    window.followCalculator([&window, &windows, &key] {
+        key.setEnabled(windows.knows(functionsModule) &&
+                       window.calculator().mode() == calc::NumberMode::Decimal);
+    });
+    window.addAt(calc::Slot::FunctionKey, key);
+}
+
+} // namespace nb::app
