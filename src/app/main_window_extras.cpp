@@ -1,5 +1,6 @@
 #include "app/main_window_extras.h"
 
+#include "app/about/about_window.h"
 #include "app/launchers/launchers.h"
 #include "app/menu/main_menu.h"
 #include "app/web/web_pages.h"
@@ -12,6 +13,7 @@ namespace nb::app {
 
 void installMainWindowExtras(Context& context, calc::Models& calc) {
     web::addWebRoutines(context);
+    context.windows.add<AboutWindow>({"aboutcalc"});
     calc.extendMainWindow([](calc::MainWindow& window) {
         addFunctionsKey(window);
         addLauncherStrip(window);

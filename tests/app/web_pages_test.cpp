@@ -3,6 +3,7 @@
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/files.h"
 #include "platform/ui/context.h"
+#include "platform/ui/window_registry.h"
 #include "support/test_program.h"
 
 #include <gtest/gtest.h>
@@ -66,6 +67,32 @@ TEST(WebPages, RoutesOpenInTheBrowserAndOneTellsWhatItOpened) {
               "Route Ready!|Map opened in your browser!\nFrom: Salt Lake City\nTo: Provo");
     test.run(R"(OpenDrivingRouteInBrowser("A", "B", .F.))");
     EXPECT_TRUE(opened(test).endsWith("units=imperial"));
+}
+
+} // namespace
+} // namespace nb::app::web
+
+namespace nb::app::web {
+namespace {
+
+TEST(WebPages, AboutOpensTheProductSiteAndStaysOpen) {
+    TestProgram test;
+    setHosts(test, "", "product.test", "");
+    QString shown;
+    bool stayedOpen = false;
+    test.insideModalWindow = [&] {
+        Window* about = test.context().windows.find("aboutcalc");
+        ASSERT_NE(about, nullptr);
+        Control& site = about->control("Label3");
+        shown = site.caption() + "|" + site.toolTip();
+        site.click();
+        stayedOpen = test.context().windows.isOpen("aboutcalc");
+        about->control("Command1").click();
+    };
+    test.run(R"(DOFORM("aboutcalc"))");
+    EXPECT_EQ(shown, R"(https://product.test/|Click to open webpage "https://product.test/")");
+    EXPECT_EQ(opened(test), "https://product.test/");
+    EXPECT_TRUE(stayedOpen);
 }
 
 } // namespace
