@@ -1,6 +1,7 @@
 #include "app/launchers/launchers.h"
 #include "calc/engine/calculator.h"
 #include "calc/window/main_window.h"
+#include "platform/script/script_object.h"
 #include "platform/ui/controls/key.h"
 #include "platform/ui/layouts.h"
 #include "platform/ui/window_registry.h"
@@ -36,6 +37,11 @@ void addFunctionsKey(calc::MainWindow& window) {
                        window.calculator().mode() == calc::NumberMode::Decimal);
     });
     window.addAt(calc::Slot::FunctionKey, key);
+    // Brings the functions window's keys in line with a value or a memory that has changed.
+    window.addMethod("CheckSciFmFn()", [&windows] {
+        if (Window* functions = windows.find(functionsWindow))
+            callMethod(*functions, "EnableNZFN", {});
+    });
 }
 
 } // namespace nb::app
