@@ -12,6 +12,8 @@
 #include "platform/ui/layouts.h"
 #include "platform/ui/window_registry.h"
 
+#include <memory>
+
 namespace nb::app {
 namespace {
 
@@ -88,7 +90,12 @@ Key& addConditionalPrintKey(calc::MainWindow& window) {
     auto& key = window.add<Key>("Command84", "Conditional");
     key.showsOpenWindow(printWindow);
     key.setEnabled(windows.knows(printWindow));
-    key.setToolTip([&windows] {
+    // Until the pointer first comes, the tooltip only says what the window is for.
+    auto entered = std::make_shared<bool>(false);
+    key.onHover([entered](bool) { *entered = true; });
+    key.setToolTip([&windows, entered] {
+        if (!*entered)
+            return "Print or Chart memory values based upon conditional parameters";
         return windows.isOpen(printWindow)
                    ? "Click to Close Print/Chart Memory Window"
                    : "Click to Open window to Print or Chart memory values based upon "
