@@ -23,7 +23,7 @@ LayoutItem launcherPair(calc::MainWindow& window, const Launcher& launcher) {
     key.setEnabled(windows.knows(launcher.module));
     key.setToolTip([&windows, &launcher] { return launcherTip(windows.find(launcher.published), launcher); });
     key.onClickWith([&window, &launcher](const Arguments& flag) { launch(window, launcher, flag); });
-    Row pair{key, close};
+    Row pair{key, close, Stretch{}};
     pair.spacing(0);
     return pair;
 }
