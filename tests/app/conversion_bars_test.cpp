@@ -216,5 +216,37 @@ TEST(ConversionBars, GiveWhatTheirPromptsSay) {
         ADD_FAILURE() << "No bar for " << prompt.toStdString();
 }
 
+struct Census {
+    int bars = 0;
+    int popups = 0;
+    int separators = 0;
+};
+
+void count(const Menu& items, Census& census) {
+    for (const MenuItem& item : items) {
+        if (item.isSeparator())
+            ++census.separators;
+        else
+            ++census.bars;
+        if (item.isPopup()) {
+            ++census.popups;
+            count(item.items, census);
+        }
+    }
+}
+
+TEST(MainMenu, HoldsEveryBar) {
+    test::TestProgram test;
+    const Bars bars(calc::mainWindow(test.context()));
+    const Menu pads = mainMenu(bars);
+    Census census;
+    for (const MenuItem& pad : pads)
+        count(pad.items, census);
+    EXPECT_EQ(pads.size(), 7U);
+    EXPECT_EQ(census.bars, 261);
+    EXPECT_EQ(census.popups, 21);
+    EXPECT_EQ(census.separators, 94);
+}
+
 } // namespace
 } // namespace nb::app::menu
