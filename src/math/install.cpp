@@ -11,7 +11,7 @@
 namespace nb::math {
 
 void install(const tools::Suite& suite, calc::Models& calculator) {
-    installFunctions(suite, calculator);
+    installFunctions(suite);
     installHealth(suite);
     installPrimes(suite);
     installSequences(suite);

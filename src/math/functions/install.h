@@ -4,13 +4,9 @@ namespace nb::tools {
 struct Suite;
 }
 
-namespace nb::calc {
-class Models;
-}
-
 namespace nb::math {
 
-/// Registers the functions window, its tables and settings, and puts its key on the calculator.
-void installFunctions(const tools::Suite& suite, calc::Models& calculator);
+/// Registers the functions window, its tables and settings; the calculator's f(x) key is among the launchers.
+void installFunctions(const tools::Suite& suite);
 
 } // namespace nb::math
