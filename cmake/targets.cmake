@@ -36,6 +36,18 @@ function(numbrava_folder path)
     numbrava_use_precompiled(nb_${name} nb_precompiled)
 endfunction()
 
+# numbrava_module(<name> <folder under src> [LINKS <outside libraries...>]) makes a module that the
+# program loads from beside itself at first use, so that it starts without the module's libraries. A
+# module knows only Qt: its interface holds plain data, and it never links a folder's library.
+function(numbrava_module name folder)
+    cmake_parse_arguments(MODULE "" "" "LINKS" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    add_library(${name} MODULE ${sources})
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} PRIVATE Qt6::Gui ${MODULE_LINKS})
+    set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
+endfunction()
+
 # numbrava_program(<name> <sources...>) makes a program that holds the shipped data.
 function(numbrava_program name)
     add_executable(${name} ${ARGN})

@@ -1,22 +1,20 @@
 #include "platform/desktop/sound.h"
 
+#include "platform/core/error.h"
+#include "platform/desktop/modules.h"
 #include "platform/speaker/speaker.h"
-
-#include <QCoreApplication>
-#include <QDir>
-#include <QLibrary>
 
 namespace nb {
 namespace {
 
-/// Null when the module, which stands beside the program, or a library that it needs is missing.
-Speaker* loadSpeaker() {
-    QLibrary module(QDir(QCoreApplication::applicationDirPath()).filePath(Speaker::moduleName));
-    const auto create = reinterpret_cast<Speaker::Factory>(module.resolve(Speaker::factoryName));
-    if (create)
-        return create();
-    qWarning("No sound: %s", qUtf8Printable(module.errorString()));
-    return nullptr;
+/// Null when the module or a library that it needs is missing: the program then stays silent.
+std::unique_ptr<Speaker> loadSpeaker() {
+    try {
+        return loadModule<Speaker>();
+    } catch (const Error& error) {
+        qWarning("No sound: %s", qUtf8Printable(error.detail()));
+        return nullptr;
+    }
 }
 
 } // namespace
@@ -29,7 +27,7 @@ void Sound::play(const QString& path) {
     lastPlayed_ = path;
     ++timesPlayed_;
     if (audible_ && !speaker_)
-        speaker_.reset(loadSpeaker());
+        speaker_ = loadSpeaker();
     if (speaker_)
         speaker_->play(path);
 }

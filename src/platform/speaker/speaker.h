@@ -10,6 +10,7 @@ class Speaker {
 public:
     static constexpr auto moduleName = "numbrava-speaker";
     static constexpr auto factoryName = "createSpeaker";
+    static constexpr auto purpose = "plays sounds";
     using Factory = Speaker* (*)();
 
     virtual ~Speaker() = default;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/codecs/codecs.h"
 #include "platform/core/value.h"
 
 #include <QStringList>
@@ -20,10 +21,6 @@ struct Worksheet {
     /// The room that a column needs, in characters.
     int widthOf(int column) const;
 };
-
-/// The number formats of cells that hold a date.
-inline constexpr auto dateCellFormat = "mm/dd/yyyy";
-inline constexpr auto dateTimeCellFormat = "mm/dd/yyyy hh:mm:ss";
 
 /// The named fields of the records that a table shows; with no names, all its fields but the memos.
 Worksheet worksheetOf(Table& table, QStringList fieldNames);
