@@ -1,27 +1,22 @@
 #include "platform/desktop/http.h"
 
 #include "platform/core/error.h"
+#include "platform/desktop/modules.h"
+#include "platform/web/web.h"
 
 #include <QEventLoop>
-#include <QHostAddress>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QTimer>
 
 namespace nb {
 namespace {
 
-bool isLoopback(const QUrl& url) {
-    return url.host() == "localhost" || QHostAddress(url.host()).isLoopback();
-}
-
 // Qt's own texts quote the address, and with it the user's key.
-QString describeFailure(QNetworkReply::NetworkError error) {
-    switch (error) {
-    case QNetworkReply::HostNotFoundError: return "cannot be reached. Check the network connection";
-    case QNetworkReply::ConnectionRefusedError: return "refused the connection";
-    case QNetworkReply::SslHandshakeFailedError: return "has no valid certificate";
-    case QNetworkReply::OperationCanceledError: return "had not answered when the request was stopped";
+QString describeFailure(WebReply::Failure failure) {
+    switch (failure) {
+    case WebReply::Failure::HostNotFound: return "cannot be reached. Check the network connection";
+    case WebReply::Failure::ConnectionRefused: return "refused the connection";
+    case WebReply::Failure::NoValidCertificate: return "has no valid certificate";
+    case WebReply::Failure::Cancelled: return "had not answered when the request was stopped";
     default: return "gave no complete reply";
     }
 }
@@ -41,9 +36,10 @@ std::optional<HttpReply> Http::getInTime(const HttpRequest& request) {
 }
 
 std::optional<HttpReply> Http::fetch(const HttpRequest& request, bool timeoutIsError) {
-    const std::unique_ptr<QNetworkReply> reply(send(request));
+    QEventLoop loop;
     QString failure;
     bool timedOut = false;
+    std::unique_ptr<WebReply> reply;
     const auto giveUp = [&](const QString& reason) {
         failure = reason;
         reply->abort();
@@ -52,13 +48,12 @@ std::optional<HttpReply> Http::fetch(const HttpRequest& request, bool timeoutIsE
         timedOut = true;
         giveUp("did not answer in time");
     };
-
-    QEventLoop loop;
-    QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    QObject::connect(reply.get(), &QNetworkReply::readyRead, &loop, [&] {
+    const auto arrived = [&] {
         if (reply->bytesAvailable() > request.maxBytes)
             giveUp("sent a reply that is too large");
-    });
+    };
+    reply = send(request, arrived, [&loop] { loop.quit(); });
+
     Timer deadline(clock_, timeOut);
     deadline.startOnce(request.timeout);
     // A server takes real time even while the clock is stopped.
@@ -68,38 +63,33 @@ std::optional<HttpReply> Http::fetch(const HttpRequest& request, bool timeoutIsE
     if (!reply->isFinished())
         reply->abort();
 
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const bool answered = reply->error() == QNetworkReply::NoError || status >= 400;
+    const int status = reply->status();
+    const bool answered = reply->failure() == WebReply::Failure::None || status >= 400;
     if (timedOut && !timeoutIsError)
         return std::nullopt;
     if (failure.isEmpty() && !answered)
-        failure = describeFailure(reply->error());
+        failure = describeFailure(reply->failure());
     if (!failure.isEmpty())
-        throw Error(QString("%1 %2.").arg(reply->request().url().host(), failure));
-    return HttpReply{status, reply->readAll(),
-                     reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString()};
+        throw Error(QString("%1 %2.").arg(QUrl(request.address).host(), failure));
+    return HttpReply{status, reply->readAll(), reply->reason()};
 }
 
 void Http::abortAll() {
-    if (!network_)
-        return;
-    for (QNetworkReply* reply : network_->findChildren<QNetworkReply*>())
-        reply->abort();
+    if (web_)
+        web_->abortAll();
 }
 
-QNetworkReply* Http::send(const HttpRequest& request) {
+std::unique_ptr<WebReply> Http::send(const HttpRequest& request, std::function<void()> arrived,
+                                     std::function<void()> finished) {
     const QUrl url(request.address);
-    if (url.host().isEmpty() || (url.scheme() != "https" && !(url.scheme() == "http" && isLoopback(url))))
+    if (url.host().isEmpty())
         throw Error("A web service needs an https address. Check its host in services.ini.");
-    if (!network_)
-        network_ = std::make_unique<QNetworkAccessManager>();
-
-    QNetworkRequest outgoing(url);
-    outgoing.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                          QNetworkRequest::SameOriginRedirectPolicy);
-    if (!request.userAgent.isEmpty())
-        outgoing.setHeader(QNetworkRequest::UserAgentHeader, request.userAgent);
-    return network_->get(outgoing);
+    // Loaded at the first request: most users never ask a web service.
+    if (!web_)
+        web_ = loadModule<WebClient>();
+    if (url.scheme() != "https" && !(url.scheme() == "http" && web_->isLoopback(url.host())))
+        throw Error("A web service needs an https address. Check its host in services.ini.");
+    return web_->get(url, request.userAgent, std::move(arrived), std::move(finished));
 }
 
 } // namespace nb

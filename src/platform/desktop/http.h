@@ -5,14 +5,15 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
-class QNetworkAccessManager;
-class QNetworkReply;
-
 namespace nb {
+
+class WebClient;
+class WebReply;
 
 struct HttpRequest {
     /// The whole address, already percent-encoded. Plain http is accepted for this machine only.
@@ -47,11 +48,12 @@ public:
     void abortAll();
 
 private:
-    QNetworkReply* send(const HttpRequest& request);
+    std::unique_ptr<WebReply> send(const HttpRequest& request, std::function<void()> arrived,
+                                   std::function<void()> finished);
     std::optional<HttpReply> fetch(const HttpRequest& request, bool timeoutIsError);
 
     Clock& clock_;
-    std::unique_ptr<QNetworkAccessManager> network_;
+    std::unique_ptr<WebClient> web_;
 };
 
 } // namespace nb

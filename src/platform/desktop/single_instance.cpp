@@ -4,19 +4,55 @@
 
 #include <QCryptographicHash>
 #include <QDir>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QFile>
 #include <QLockFile>
+#include <QSocketNotifier>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <optional>
+
+// The knock goes over a plain local socket: Qt's own would load its network library at every start.
 namespace nb {
 namespace {
 
-constexpr int knockTimeoutMs = 500;
-
 // A socket's path may be only about 100 bytes long, so it cannot lie in the folder itself.
-QString socketNameFor(const QString& folder) {
+QString socketPathFor(const QString& folder) {
     const QByteArray path = QDir(folder).canonicalPath().toUtf8();
-    return "numbrava-" + QCryptographicHash::hash(path, QCryptographicHash::Sha256).toHex().left(24);
+    const QByteArray hash = QCryptographicHash::hash(path, QCryptographicHash::Sha256).toHex().left(24);
+    return QDir::tempPath() + "/numbrava-" + hash;
+}
+
+std::optional<sockaddr_un> addressOf(const QString& path) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    if (name.size() >= qsizetype(sizeof address.sun_path))
+        return std::nullopt;
+    std::memcpy(address.sun_path, name.constData(), name.size());
+    return address;
+}
+
+int openSocket() {
+    return socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+}
+
+const sockaddr* asGeneric(const sockaddr_un& address) {
+    return reinterpret_cast<const sockaddr*>(&address);
+}
+
+/// Connecting is the whole message; a full or missing listener only costs the announcement.
+void knock(const QString& path) {
+    const std::optional<sockaddr_un> address = addressOf(path);
+    const int knocker = address ? openSocket() : -1;
+    if (knocker < 0)
+        return;
+    connect(knocker, asGeneric(*address), sizeof *address);
+    close(knocker);
 }
 
 } // namespace
@@ -24,29 +60,51 @@ QString socketNameFor(const QString& folder) {
 SingleInstance::SingleInstance(const QString& workingFolder)
     : lock_(std::make_unique<QLockFile>(workingFolder + "/running.lock")) {
     createFolder(workingFolder);
+    socketPath_ = socketPathFor(workingFolder);
     // A lock is stale when its process has gone, never because of its age.
     lock_->setStaleLockTime(0);
     if (lock_->tryLock(0)) {
-        listen(socketNameFor(workingFolder));
+        listen();
     } else if (lock_->error() == QLockFile::LockFailedError) {
         first_ = false;
-        QLocalSocket knock;
-        knock.connectToServer(socketNameFor(workingFolder));
-        knock.waitForConnected(knockTimeoutMs);
+        knock(socketPath_);
     }
 }
 
-SingleInstance::~SingleInstance() = default;
+SingleInstance::~SingleInstance() {
+    knocks_.reset();
+    if (listener_ >= 0) {
+        close(listener_);
+        unlink(QFile::encodeName(socketPath_).constData());
+    }
+}
 
-void SingleInstance::listen(const QString& socketName) {
-    QLocalServer::removeServer(socketName);
-    server_ = std::make_unique<QLocalServer>();
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
-    QObject::connect(server_.get(), &QLocalServer::newConnection, [this] {
-        delete server_->nextPendingConnection();
+void SingleInstance::listen() {
+    const std::optional<sockaddr_un> address = addressOf(socketPath_);
+    listener_ = address ? openSocket() : -1;
+    if (listener_ < 0)
+        return;
+    // The lock says that no running program owns a socket left there.
+    unlink(address->sun_path);
+    // Only this user may knock; nobody can before the socket listens.
+    if (bind(listener_, asGeneric(*address), sizeof *address) != 0 ||
+        chmod(address->sun_path, S_IRUSR | S_IWUSR) != 0 || ::listen(listener_, SOMAXCONN) != 0) {
+        close(listener_);
+        listener_ = -1;
+        return;
+    }
+    knocks_ = std::make_unique<QSocketNotifier>(listener_, QSocketNotifier::Read);
+    QObject::connect(knocks_.get(), &QSocketNotifier::activated, [this] { answerKnock(); });
+}
+
+void SingleInstance::answerKnock() {
+    bool knocked = false;
+    for (int visitor; (visitor = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
+        close(visitor);
+        knocked = true;
+    }
+    if (knocked)
         anotherStarted();
-    });
-    server_->listen(socketName);
 }
 
 } // namespace nb

@@ -6,8 +6,8 @@
 
 #include <memory>
 
-class QLocalServer;
 class QLockFile;
+class QSocketNotifier;
 
 namespace nb {
 
@@ -25,10 +25,13 @@ public:
     Signal<> anotherStarted;
 
 private:
-    void listen(const QString& socketName);
+    void listen();
+    void answerKnock();
 
     std::unique_ptr<QLockFile> lock_;
-    std::unique_ptr<QLocalServer> server_;
+    QString socketPath_;
+    int listener_ = -1;
+    std::unique_ptr<QSocketNotifier> knocks_;
     bool first_ = true;
 };
 
