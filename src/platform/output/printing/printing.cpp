@@ -3,16 +3,15 @@
 #include "platform/core/error.h"
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/files.h"
+#include "platform/desktop/modules.h"
 #include "platform/output/printing/preview_window.h"
+#include "platform/printer/printer.h"
 #include "platform/ui/prompts/prompts.h"
 #include "platform/ui/window_registry.h"
 
-#include <QDir>
 #include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrintDialog>
-#include <QPrinter>
 
 namespace nb::output {
 namespace {
@@ -69,26 +68,17 @@ void printUnattended(Context& context, const PrintJob& job) {
 }
 
 void printThroughDialog(Context& context, const PrintJob& job) {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(job.name);
-    printer.setFullPage(true);
-    printer.setPageOrientation(usualPaper(job).orientation());
-    const bool hasNoPrinter = printer.outputFormat() == QPrinter::PdfFormat;
-    if (hasNoPrinter) {
-        const QString folder = context.desktop.folders.reports();
-        // A folder that cannot be made is no failure yet: the user may choose another.
-        QDir().mkpath(folder);
-        printer.setOutputFileName(folder + "/" + job.name + ".pdf");
-        printer.setPageSize(usualPaper(job).pageSize());
-    }
-
-    QPrintDialog dialog(&printer);
-    dialog.setWindowTitle("Tabrinth Print");
-    if (!context.prompts.runModally(dialog))
-        return;
-    printer.setResolution(screenResolution);
-    const QString file = printer.outputFileName();
-    printOn(printer, job, file.isEmpty() ? printer.printerName() : file);
+    // Loaded at the first print: the printing library costs every start time.
+    static std::unique_ptr<Printer> printer;
+    if (!printer)
+        printer = loadModule<Printer>();
+    const QPageLayout paper = usualPaper(job);
+    const PrinterChoice choice{job.name, paper.orientation(),
+                               context.desktop.folders.reports() + "/" + job.name + ".pdf", paper.pageSize(),
+                               screenResolution};
+    printer->choose(
+        choice, [&context](QDialog& dialog) { return context.prompts.runModally(dialog); },
+        [&job](QPagedPaintDevice& device, const QString& destination) { printOn(device, job, destination); });
 }
 
 } // namespace
