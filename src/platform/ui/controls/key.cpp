@@ -32,6 +32,9 @@ public:
 
 protected:
     bool event(QEvent* event) override {
+        // Another screen may measure the same font otherwise.
+        if (event->type() == QEvent::ScreenChangeInternal || event->type() == QEvent::FontChange)
+            measuredText_.clear();
         if (event->type() != QEvent::Shortcut)
             return QPushButton::event(event);
         accessKeyTyped();
@@ -56,15 +59,30 @@ private:
     }
 
     QSize contentSize() const {
-        const QSize caption =
-            text().isEmpty() ? QSize(0, 0) : fontMetrics().size(Qt::TextShowMnemonic, text());
+        const QSize caption = captionSize();
         if (icon().isNull())
             return caption;
         const int gap = text().isEmpty() ? 0 : theme::keySpacing;
         return {caption.width() + iconSize().width() + gap, std::max(caption.height(), iconSize().height())};
     }
 
+    /// Layouts ask for both size hints of every key, often more than once: shaping the caption once
+    /// for each text and font keeps that from being most of what a window costs to open.
+    QSize captionSize() const {
+        if (text().isEmpty())
+            return {0, 0};
+        if (text() != measuredText_ || font() != measuredFont_) {
+            measuredText_ = text();
+            measuredFont_ = font();
+            measuredCaption_ = fontMetrics().size(Qt::TextShowMnemonic, measuredText_);
+        }
+        return measuredCaption_;
+    }
+
     bool compact_ = false;
+    mutable QString measuredText_;
+    mutable QFont measuredFont_;
+    mutable QSize measuredCaption_;
 };
 
 KeyButton* buttonOf(const Key& key) {
