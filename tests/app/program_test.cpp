@@ -1,13 +1,18 @@
 #include "dialogs/dialogs.h"
+#include "platform/codecs/codecs.h"
 #include "platform/desktop/termination.h"
+#include "platform/printer/printer.h"
 #include "platform/script/interpreter.h"
+#include "platform/speaker/speaker.h"
 #include "platform/tables/store.h"
 #include "platform/ui/window_registry.h"
+#include "platform/web/web.h"
 #include "support/test_program.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QLibrary>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -27,6 +32,14 @@ Product bareProduct() {
             program.context().windows.add<Window>({module}, QString(module));
     };
     return product;
+}
+
+// A module holds a large library that few users need: starting must not load it.
+TEST(Program, TheWholeCalculatorStartsWithoutItsModules) {
+    const TestProgram test;
+    for (const ModuleFile& file : {Speaker::module, Codecs::module, Printer::module, WebClient::module})
+        EXPECT_FALSE(QLibrary(QCoreApplication::applicationDirPath() + '/' + file.name).isLoaded())
+            << file.name;
 }
 
 TEST(Program, ShutDownCompactsAndDropsOnlyChartCopies) {

@@ -10,7 +10,7 @@ namespace nb {
 namespace {
 
 TEST(Sound, LoadsItsModuleOnlyForTheFirstSound) {
-    const QLibrary module(QCoreApplication::applicationDirPath() + '/' + Speaker::moduleName);
+    const QLibrary module(QCoreApplication::applicationDirPath() + '/' + Speaker::module.name);
     Sound sound(true);
     sound.stop();
     EXPECT_FALSE(module.isLoaded());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/module_file.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QString>
@@ -40,10 +42,8 @@ inline constexpr auto dateTimeCellFormat = "mm/dd/yyyy hh:mm:ss";
 /// only Qt, and the program's own types stay on the program's side.
 class Codecs {
 public:
-    static constexpr auto moduleName = "numbrava-codecs";
-    static constexpr auto factoryName = "createCodecs";
-    static constexpr auto purpose = "writes GIF images and reads and writes workbooks";
-    using Factory = Codecs* (*)();
+    static constexpr ModuleFile module{"numbrava-codecs", "createCodecs",
+                                       "writes GIF images and reads and writes workbooks"};
 
     virtual ~Codecs() = default;
 

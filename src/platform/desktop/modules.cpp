@@ -8,13 +8,13 @@
 
 namespace nb {
 
-QFunctionPointer resolveInModule(const char* module, const char* symbol, const char* purpose) {
+QFunctionPointer resolveInModule(const ModuleFile& module) {
     // Loaded for good: what it made may live as long as the program.
-    QLibrary library(QDir(QCoreApplication::applicationDirPath()).filePath(module));
-    if (const QFunctionPointer function = library.resolve(symbol))
+    QLibrary library(QDir(QCoreApplication::applicationDirPath()).filePath(module.name));
+    if (const QFunctionPointer function = library.resolve(module.factory))
         return function;
     throw Error(QString("The part of the program that %1 is missing or damaged. Install the program again.")
-                    .arg(purpose),
+                    .arg(module.purpose),
                 library.errorString());
 }
 

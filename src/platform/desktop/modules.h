@@ -1,22 +1,23 @@
 #pragma once
 
+#include "platform/core/module_file.h"
+
 #include <QtGlobal>
 
 #include <memory>
 
 namespace nb {
 
-/// The function named `symbol` in a module that stands beside the program. A module holds what needs
+/// The factory of a module that stands beside the program. A module holds what needs
 /// large libraries that few users need, so that the program starts without loading them. An Error says
 /// which module is missing or damaged, and what it is needed for.
-QFunctionPointer resolveInModule(const char* module, const char* symbol, const char* purpose);
+QFunctionPointer resolveInModule(const ModuleFile& module);
 
-/// The object that a module's factory makes. The interface names its module, its factory and its purpose.
+/// The object that a module's factory makes; the interface names its module in `Interface::module`.
 template <class Interface>
 std::unique_ptr<Interface> loadModule() {
-    const auto create = reinterpret_cast<typename Interface::Factory>(
-        resolveInModule(Interface::moduleName, Interface::factoryName, Interface::purpose));
-    return std::unique_ptr<Interface>(create());
+    using Factory = Interface* (*)();
+    return std::unique_ptr<Interface>(reinterpret_cast<Factory>(resolveInModule(Interface::module))());
 }
 
 } // namespace nb

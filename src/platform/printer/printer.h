@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/module_file.h"
+
 #include <QPageLayout>
 #include <QString>
 
@@ -25,10 +27,7 @@ struct PrinterChoice {
 /// print, so that the program starts without the printing library.
 class Printer {
 public:
-    static constexpr auto moduleName = "numbrava-printer";
-    static constexpr auto factoryName = "createPrinter";
-    static constexpr auto purpose = "prints";
-    using Factory = Printer* (*)();
+    static constexpr ModuleFile module{"numbrava-printer", "createPrinter", "prints"};
 
     virtual ~Printer() = default;
 

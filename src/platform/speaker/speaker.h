@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/module_file.h"
+
 #include <QString>
 
 namespace nb {
@@ -8,10 +10,7 @@ namespace nb {
 /// program starts without the multimedia libraries.
 class Speaker {
 public:
-    static constexpr auto moduleName = "numbrava-speaker";
-    static constexpr auto factoryName = "createSpeaker";
-    static constexpr auto purpose = "plays sounds";
-    using Factory = Speaker* (*)();
+    static constexpr ModuleFile module{"numbrava-speaker", "createSpeaker", "plays sounds"};
 
     virtual ~Speaker() = default;
 

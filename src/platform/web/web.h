@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/module_file.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QUrl>
@@ -34,10 +36,7 @@ public:
 /// the first request, so that the program starts without the network libraries.
 class WebClient {
 public:
-    static constexpr auto moduleName = "numbrava-web";
-    static constexpr auto factoryName = "createWebClient";
-    static constexpr auto purpose = "fetches from web services";
-    using Factory = WebClient* (*)();
+    static constexpr ModuleFile module{"numbrava-web", "createWebClient", "fetches from web services"};
 
     virtual ~WebClient() = default;
 
