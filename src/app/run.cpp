@@ -3,17 +3,21 @@
 #include "platform/core/error.h"
 #include "platform/core/version.h"
 #include "platform/desktop/termination.h"
+#include "platform/ui/theme/font_warm_up.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QMessageBox>
 
+#include <optional>
+
 namespace nb::app {
 namespace {
 
-void runUntilEnded(const Product& product) {
+void runUntilEnded(const Product& product, std::optional<theme::FontWarmUp>& fonts) {
     TerminationWatch termination;
     Program program(product, Folders::ofUser(product.name), Desktop::Mode::Real);
+    fonts.reset();
     const Connection closesOnRequest = termination.requested.connect([&program] { program.close(); });
     const Connection leavesLoop = program.ended.connect([] { QCoreApplication::exit(); });
 
@@ -26,13 +30,14 @@ void runUntilEnded(const Product& product) {
 } // namespace
 
 int run(int argc, char** argv, const Product& product) {
+    std::optional<theme::FontWarmUp> fonts(std::in_place);
     const QApplication application(argc, argv);
     QApplication::setApplicationName(product.name);
     QApplication::setApplicationVersion(version());
     QApplication::setWindowIcon(QIcon(":/icons/" + product.name + ".svg"));
     QApplication::setQuitOnLastWindowClosed(false);
     try {
-        runUntilEnded(product);
+        runUntilEnded(product, fonts);
         return EXIT_SUCCESS;
     } catch (const Error& error) {
         QMessageBox::critical(nullptr, "The program cannot start", error.message() + "\n" + error.detail());
