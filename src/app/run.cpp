@@ -32,6 +32,7 @@ void runUntilEnded(const Product& product, std::optional<theme::FontWarmUp>& fon
 int run(int argc, char** argv, const Product& product) {
     std::optional<theme::FontWarmUp> fonts(std::in_place);
     const QApplication application(argc, argv);
+    fonts->displayOpened();
     QApplication::setApplicationName(product.name);
     QApplication::setApplicationVersion(version());
     QApplication::setWindowIcon(QIcon(":/icons/" + product.name + ".svg"));

@@ -1,10 +1,28 @@
 #include "platform/ui/theme/font_warm_up.h"
 
+#include <QFontDatabase>
+
 #include <fontconfig/fontconfig.h>
 
 namespace nb::theme {
 
-// Qt asks fontconfig for the same configuration later, and then finds it read.
-FontWarmUp::FontWarmUp() : reader_([] { FcInit(); }) {}
+// Qt asks fontconfig for the same configuration later, and then finds it read; its list of fonts is
+// one for all threads.
+FontWarmUp::FontWarmUp()
+    : reader_([opened = displayOpened_.get_future()]() mutable {
+          FcInit();
+          if (opened.get())
+              QFontDatabase::families();
+      }) {}
+
+FontWarmUp::~FontWarmUp() {
+    if (!told_)
+        displayOpened_.set_value(false);
+}
+
+void FontWarmUp::displayOpened() {
+    told_ = true;
+    displayOpened_.set_value(true);
+}
 
 } // namespace nb::theme
