@@ -1,5 +1,6 @@
 #include "expr/install.h"
 
+#include "expr/drawing/install.h"
 #include "expr/fits/install.h"
 #include "expr/tables/install.h"
 
@@ -8,6 +9,7 @@ namespace nb::expr {
 void install(const tools::Suite& suite) {
     installFits(suite);
     installTables(suite);
+    installDrawing(suite);
 }
 
 } // namespace nb::expr

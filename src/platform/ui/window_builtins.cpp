@@ -4,6 +4,7 @@
 #include "platform/script/interpreter.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/theme/theme.h"
+#include "platform/ui/window.h"
 #include "platform/ui/window_registry.h"
 
 #include <QCoreApplication>
@@ -90,14 +91,17 @@ Control& addControl(Object& target, const QString& kind, const QString& name) {
     return control;
 }
 
-std::vector<Value> argumentsOf(const Event& event) {
+/// A mouse event's position is the control's own; scripts get it in the window's, which stay put
+/// while a control is dragged about.
+std::vector<Value> argumentsOf(const Event& event, const Control& control) {
     const MousePress& mouse = event.mouse;
     switch (event.kind) {
     case EventKind::MouseDown:
     case EventKind::MouseUp:
-    case EventKind::MouseMove:
-        return {static_cast<int>(mouse.button), static_cast<int>(mouse.held), mouse.position.x(),
-                mouse.position.y()};
+    case EventKind::MouseMove: {
+        const QPoint position = control.widget()->mapTo(control.window().widget(), mouse.position);
+        return {static_cast<int>(mouse.button), static_cast<int>(mouse.held), position.x(), position.y()};
+    }
     case EventKind::KeyPress: return {event.key.code, static_cast<int>(event.key.held)};
     case EventKind::Wheel: return {event.direction};
     default: return event.arguments;
@@ -109,9 +113,9 @@ void bindEvent(Interpreter& interpreter, Object& target, const QString& eventNam
     const EventKind kind = rowNamed(namedEvents, eventName, "event").kind;
     if (kind == EventKind::MouseMove)
         control.widget()->setMouseTracking(true);
-    control.on(kind, [&interpreter, function](Event& event) {
+    control.on(kind, [&interpreter, &control, function](Event& event) {
         // The function gets as many of the event's details as it asks for.
-        std::vector<Value> arguments = argumentsOf(event);
+        std::vector<Value> arguments = argumentsOf(event, control);
         arguments.resize(std::max(interpreter.parameterCount(function), 0), false);
         interpreter.call(function, arguments);
     });

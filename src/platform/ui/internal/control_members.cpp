@@ -107,9 +107,15 @@ void Control::describeActions(ScriptObject& members) {
     for (const auto& [name, kind] : {std::pair{"MouseDown", EventKind::MouseDown},
                                      {"MouseUp", EventKind::MouseUp},
                                      {"MouseMove", EventKind::MouseMove}}) {
+        // The pointer's position is given in the window's coordinates, as handlers receive it.
         members.addMethod(
-            name, [this, kind](std::optional<MouseButton> button, std::optional<Held> held, Arguments) {
-                fire({kind, {button.value_or(MouseButton::Left), held.value_or(Held::None)}});
+            QString(name) + "(button, shift, x, y)",
+            [this, kind](std::optional<MouseButton> button, std::optional<Held> held, std::optional<int> x,
+                         std::optional<int> y) {
+                const QPoint at =
+                    x || y ? widget()->mapFrom(window().widget(), QPoint(x.value_or(0), y.value_or(0)))
+                           : QPoint();
+                fire({kind, {button.value_or(MouseButton::Left), held.value_or(Held::None), at}});
             });
     }
     describeEvent(members, "DblClick", EventKind::DoubleClick);
