@@ -2,6 +2,7 @@
 
 #include "expr/drawing/install.h"
 #include "expr/fits/install.h"
+#include "expr/plots/install.h"
 #include "expr/tables/install.h"
 
 namespace nb::expr {
@@ -10,6 +11,7 @@ void install(const tools::Suite& suite) {
     installFits(suite);
     installTables(suite);
     installDrawing(suite);
+    installPlots(suite);
 }
 
 } // namespace nb::expr
