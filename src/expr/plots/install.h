@@ -6,7 +6,7 @@ struct Suite;
 
 namespace nb::expr {
 
-/// Registers the table of functions to plot.
+/// Registers the table of functions to plot, its windows and its routines.
 void installPlots(const tools::Suite& suite);
 
 } // namespace nb::expr

@@ -1,0 +1,108 @@
+#include "expr/plots/plot_window.h"
+
+#include "dialogs/dialogs.h"
+#include "expr/plots/function_table.h"
+#include "expr/plots/plot_names.h"
+#include "platform/output/reports/reports.h"
+#include "platform/script/conversion.h"
+#include "platform/tables/setting.h"
+#include "platform/tables/store.h"
+#include "platform/ui/layouts.h"
+#include "platform/ui/window_registry.h"
+
+#include <QPainter>
+
+namespace nb::expr {
+namespace {
+
+inline const Setting<int> plotLeft{"nfxgraphl"};
+inline const Setting<int> plotTop{"nfxgrapht"};
+inline const Setting<int> plotWidth{"nfxgraphw"};
+inline const Setting<int> plotHeight{"nfxgraphh"};
+
+/// The plot is drawn anew for the shape of a page.
+constexpr QSize printedSize{960, 600};
+
+} // namespace
+
+PlotWindow::PlotWindow(Context& context, const Arguments& arguments) : Window(context, {}) {
+    publishAs(names::plotWindow);
+    Column{Grow{canvas_}, Row{Stretch{}, preview_, print_}}.attachTo(*this, 0);
+    canvas_.setMinimumSize(1, 1);
+    rememberBounds(plotLeft, plotTop, &plotWidth, &plotHeight);
+    readLook();
+    const bool autoTitle = !arguments.empty() && arguments.front().isFlag() && arguments.front().flag();
+    PlotSampling sampling = sampleTickedRows(context, autoTitle, [&context](const QString& message) {
+        dialogs::showMessage(context, message, {.leaveOpen = true});
+    });
+    setCaption(sampling.caption);
+    functions_ = std::move(sampling.functions);
+    place();
+    storeSamples(context.store, functions_);
+    canvas_.onPaint([this](QPainter& painter, const QRect& area) {
+        draw(painter, area.size(), look_, axes_, functions_);
+    });
+    canvas_.onResize([this] { place(); });
+    print_.onClick([this] { print(); });
+}
+
+void PlotWindow::readLook() {
+    const auto& f = functionDefinition;
+    const Record first = context().store[f].first();
+    look_ = {first[f.xAxisPercent],
+             first[f.yAxisPercent],
+             colorFromNumber(first[f.xAxisColor]),
+             colorFromNumber(first[f.yAxisColor]),
+             std::max(1, static_cast<int>(first[f.axisWidth])),
+             colorFromNumber(first[f.canvasColor])};
+}
+
+void PlotWindow::place() {
+    const QSize size = canvas_.bounds().size();
+    axes_ = axesAt(look_.xAxisPercent, look_.yAxisPercent, size);
+    placeOnCanvas(functions_, axes_, size);
+    canvas_.refresh();
+}
+
+void PlotWindow::draw(QPainter& painter, QSize area, const Look& look, QPoint axes,
+                      const std::vector<PlottedFunction>& functions) {
+    painter.fillRect(QRect({0, 0}, area), look.canvasColor);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(look.xAxisColor, look.axisWidth));
+    painter.drawLine(0, axes.y(), area.width(), axes.y());
+    painter.setPen(QPen(look.yAxisColor, look.axisWidth));
+    painter.drawLine(axes.x(), 0, axes.x(), area.height());
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    for (const PlottedFunction& function : functions) {
+        painter.setPen(QPen(function.color, function.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawPolyline(function.pixels.data(), static_cast<int>(function.pixels.size()));
+    }
+}
+
+void PlotWindow::print() {
+    // The samples are placed anew on a page-shaped canvas, as the window would be at that size.
+    std::vector<PlottedFunction> printed = functions_;
+    const QPoint axes = axesAt(look_.xAxisPercent, look_.yAxisPercent, printedSize);
+    placeOnCanvas(printed, axes, printedSize);
+    output::Layout layout{.name = "multiplot", .title = caption(), .landscape = true};
+    layout.picture = {QSizeF(printedSize), [look = look_, printed, axes](QPainter& painter) {
+                          draw(painter, printedSize, look, axes, printed);
+                      }};
+    output::printReport(context(), layout, {.firstPageOnly = true, .preview = preview_.isChecked()});
+}
+
+void PlotWindow::describe(ScriptObject& members) {
+    Window::describe(members);
+    members.addProperty("nxaxis", [this] { return axes_.y(); });
+    members.addProperty("nyaxis", [this] { return axes_.x(); });
+    members.addProperty("nxaxisin", [this] { return look_.xAxisPercent; });
+    members.addProperty("nyaxisin", [this] { return look_.yAxisPercent; });
+}
+
+void addPlotWindow(Context& context) {
+    context.store.declare(plotLeft, plotTop, plotWidth, plotHeight);
+    declareSampleTables(context.store);
+    context.windows.add<PlotWindow>({names::plotModule, names::plotWindow});
+}
+
+} // namespace nb::expr
