@@ -1,0 +1,120 @@
+#include "expr/plots/function_table.h"
+#include "expr/plots/plot_window.h"
+#include "platform/tables/store.h"
+#include "platform/ui/window_registry.h"
+#include "ratio.h"
+#include "support/test_program.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <benchmark/benchmark.h>
+#include <muParser.h>
+#include <sqlite3.h>
+
+#include <cmath>
+
+namespace nb::bench {
+namespace {
+
+constexpr int functions = 200;
+constexpr int samples = 1501;
+constexpr double step = 0.01;
+constexpr QSize canvas{800, 600};
+
+QString formulaOf(int row) {
+    return QString("SIN(x * %1) * x^2 + 3 * x").arg(row);
+}
+
+double muparserSeconds() {
+    return seconds([] {
+        double x = 0, total = 0;
+        mu::Parser parser;
+        parser.DefineVar("x", &x);
+        for (int row = 1; row <= functions; ++row) {
+            parser.SetExpr(formulaOf(row).toLower().toStdString());
+            for (int k = 0; k < samples; ++k) {
+                x = k * step;
+                total += parser.Eval();
+            }
+        }
+        benchmark::DoNotOptimize(total);
+    });
+}
+
+double barePolylineSeconds() {
+    std::vector<QPolygonF> lines(functions);
+    for (int row = 0; row < functions; ++row) {
+        for (int k = 0; k < samples; ++k)
+            lines[row].append(QPointF(k * 0.5, 300 - 250 * std::sin(k * 0.01 * (row + 1))));
+    }
+    QImage image(canvas, QImage::Format_ARGB32_Premultiplied);
+    return seconds([&] {
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        for (const QPolygonF& line : lines) {
+            painter.setPen(QPen(Qt::yellow, 1));
+            painter.drawPolyline(line);
+        }
+    });
+}
+
+double bareInsertSeconds() {
+    const QTemporaryDir folder;
+    sqlite3* database = nullptr;
+    sqlite3_open(folder.filePath("bare.db").toUtf8(), &database);
+    sqlite3_exec(database, "CREATE TABLE samples (x REAL, y REAL, column REAL, row REAL)", nullptr, nullptr,
+                 nullptr);
+    const double result = seconds([&] {
+        sqlite3_exec(database, "BEGIN; DELETE FROM samples", nullptr, nullptr, nullptr);
+        sqlite3_stmt* insert = nullptr;
+        sqlite3_prepare_v2(database, "INSERT INTO samples VALUES (?, ?, ?, ?)", -1, &insert, nullptr);
+        for (int index = 0; index < functions * samples; ++index) {
+            for (int field = 1; field <= 4; ++field)
+                sqlite3_bind_double(insert, field, index + field);
+            sqlite3_step(insert);
+            sqlite3_reset(insert);
+        }
+        sqlite3_finalize(insert);
+        sqlite3_exec(database, "COMMIT", nullptr, nullptr, nullptr);
+    });
+    sqlite3_close(database);
+    return result;
+}
+
+void fillFunctions(test::TestProgram& program) {
+    const auto& f = expr::functionDefinition;
+    Table& table = program.context().store[f];
+    for (int row = 1; row <= functions; ++row) {
+        table.at(row).set({{f.checked, true},
+                           {f.formula, formulaOf(row)},
+                           {f.begin, 0},
+                           {f.end, (samples - 1) * step},
+                           {f.step, step}});
+    }
+}
+
+} // namespace
+
+RATIO_BENCHMARK(FunctionPlot) {
+    test::TestProgram program;
+    fillFunctions(program);
+    QImage image(canvas, QImage::Format_ARGB32_Premultiplied);
+    const double plotSeconds = seconds(
+        [&] {
+            program.run(R"(DOFORM("customformgdi3"))");
+            Window* window = program.context().windows.find("customformgdi3");
+            window->widget()->resize(canvas);
+            QPainter painter(&image);
+            window->widget()->render(&painter);
+        },
+        [&] { program.context().windows.close("customformgdi3"); }, 3);
+    const double reference = muparserSeconds() + barePolylineSeconds() + bareInsertSeconds();
+    reportRatio(
+        "200 functions of 1,501 points sampled, stored and drawn, against muparser, bare lines and inserts",
+        3, plotSeconds, reference);
+}
+
+} // namespace nb::bench
