@@ -43,7 +43,8 @@ std::vector<GridColumn> columns() {
          .field = f.colorCell.name(),
          .width = 56,
          .foreColor = painted,
-         .backColor = painted},
+         .backColor = painted,
+         .exactColors = true},
         {.header = "Plot Width", .field = f.width.name(), .width = 70, .editable = true},
         {.header = "Transparency", .field = f.tint.name(), .width = 86, .editable = true},
     };
@@ -105,13 +106,13 @@ void FunctionListWindow::layOut() {
                       {"Y-Axis % from left:", Row{yAxis_, "Color:", yAxisColor_, Stretch{}}},
                       {"Axis Width:", Row{axisWidth_, Stretch{}}},
                       {"Canvas Background Color:", Row{canvasColor_, Stretch{}}},
-                      {"Title:", Row{Grow{title_}, autoTitle_}},
                   }},
             Group{"Pick by Name",
                   Column{Row{Grow{namePart_}}, byName_, Row{inclusive_, clearMode_, Stretch{}}}},
             Group{"Saved Mode 1 f(x)'s from Function Proc:",
                   Column{saved_, savedFormula_, Row{copy_, toFirstTicked_, Stretch{}}}},
         },
+        Row{"Title:", Grow{title_}, autoTitle_},
     }
         .attachTo(*this);
     for (Spinner* spinner : {&xAxis_, &yAxis_, &axisWidth_})

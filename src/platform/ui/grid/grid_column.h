@@ -22,6 +22,8 @@ struct GridColumn {
     /// A cell's colours; an invalid colour is the usual one.
     std::function<QColor(Record)> foreColor;
     std::function<QColor(Record)> backColor;
+    /// Shows those colours as they are, for a user's own colours, where the theme would calm them.
+    bool exactColors = false;
     /// Takes what the user entered, in place of storing it in the field. It may throw to refuse.
     std::function<void(Record, const Value&)> write;
     /// Numbers stand right and the rest left unless this says otherwise.

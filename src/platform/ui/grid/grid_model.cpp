@@ -46,8 +46,9 @@ Value readAs(FieldKind kind, const QString& text) {
 }
 
 theme::Tones tonesOf(Record record, const GridColumn& column) {
-    return theme::calmed({column.backColor ? column.backColor(record) : QColor(),
-                          column.foreColor ? column.foreColor(record) : QColor()});
+    const theme::Tones own{column.backColor ? column.backColor(record) : QColor(),
+                           column.foreColor ? column.foreColor(record) : QColor()};
+    return column.exactColors ? own : theme::calmed(own);
 }
 
 QColor backColorOf(Record record, const GridColumn& column) {
