@@ -3,6 +3,7 @@
 #include "expr/plots/function_rows.h"
 #include "expr/plots/function_table.h"
 #include "expr/plots/plot_names.h"
+#include "expr/tables/result_tables.h"
 #include "platform/script/conversion.h"
 #include "platform/tables/setting.h"
 #include "platform/tables/store.h"
@@ -48,26 +49,6 @@ std::vector<GridColumn> columns() {
         {.header = "Plot Width", .field = f.width.name(), .width = 70, .editable = true},
         {.header = "Transparency", .field = f.tint.name(), .width = 86, .editable = true},
     };
-}
-
-/// The saved formulas of the table processor that the list offers; none while it has none.
-struct SavedFormulaFields {
-    int name, formula, begin, step, steps, method;
-};
-
-std::optional<SavedFormulaFields> savedFormulaFields(Table& formulas) {
-    const QStringList names{"descript", "fx", "begx", "inc_x", "n_inc", "method"};
-    std::vector<int> found;
-    for (const QString& name : names) {
-        found.push_back(formulas.findField(name));
-        if (found.back() < 0)
-            return std::nullopt;
-    }
-    return SavedFormulaFields{found[0], found[1], found[2], found[3], found[4], found[5]};
-}
-
-double numberIn(const Value& value) {
-    return value.isNumber() ? value.number() : 0;
 }
 
 } // namespace
@@ -173,7 +154,7 @@ void FunctionListWindow::wire() {
     copy_.onClick([this] { copySavedFormula(); });
     copy_.setToolTip([this] {
         return QString("Copy f(x) \"%1\" to first %2 location")
-            .arg(saved_.value().isText() ? saved_.value().text() : QString(),
+            .arg(savedRecord() ? (*savedRecord())[formulaTable.name] : QString(),
                  toFirstTicked_.isChecked() ? "\"checked\"" : "empty");
     });
     onActivate([this] { grid_.activateCell(1, 1); });
@@ -309,23 +290,20 @@ void FunctionListWindow::tickOrClearByName() {
 }
 
 void FunctionListWindow::fillSavedFormulas() {
-    savedRecords_.clear();
+    // Only what the table processor calculates by steps of x can be plotted.
+    Table& formulas = context().store[formulaTable];
+    std::vector<std::pair<QString, int>> rows;
+    for (Record record : formulas) {
+        if (record[formulaTable.method] == 1)
+            rows.emplace_back(record[formulaTable.name], record.number());
+    }
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     QStringList names;
-    Table* formulas = context().store.find("Formulas");
-    const std::optional<SavedFormulaFields> fields =
-        formulas ? savedFormulaFields(*formulas) : std::optional<SavedFormulaFields>();
-    if (fields) {
-        std::vector<std::pair<QString, int>> rows;
-        for (Record record : *formulas) {
-            if (numberIn(record.values()[fields->method]) == 1)
-                rows.emplace_back(record.values()[fields->name].text(), record.number());
-        }
-        std::stable_sort(rows.begin(), rows.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
-        for (const auto& [name, number] : rows) {
-            names << name;
-            savedRecords_.push_back(number);
-        }
+    savedRecords_.clear();
+    for (const auto& [name, number] : rows) {
+        names << name;
+        savedRecords_.push_back(number);
     }
     saved_.setItems(names);
     if (!names.isEmpty())
@@ -333,26 +311,26 @@ void FunctionListWindow::fillSavedFormulas() {
     showSavedFormula();
 }
 
-void FunctionListWindow::showSavedFormula() {
+std::optional<Record> FunctionListWindow::savedRecord() const {
     const int index = saved_.index();
-    Table* formulas = context().store.find("Formulas");
-    const auto fields = formulas ? savedFormulaFields(*formulas) : std::nullopt;
-    const bool shown = fields && index >= 1 && index <= static_cast<int>(savedRecords_.size());
-    savedFormula_.setCaption(shown ? formulas->at(savedRecords_[index - 1]).values()[fields->formula].text()
-                                   : "");
-    saved_.setToolTip(saved_.value().isText() ? saved_.value().text() : QString());
+    if (index < 1 || index > static_cast<int>(savedRecords_.size()))
+        return std::nullopt;
+    return context().store[formulaTable].at(savedRecords_[index - 1]);
+}
+
+void FunctionListWindow::showSavedFormula() {
+    const std::optional<Record> record = savedRecord();
+    savedFormula_.setCaption(record ? (*record)[formulaTable.formula] : QString());
+    saved_.setToolTip(record ? (*record)[formulaTable.name] : QString());
 }
 
 void FunctionListWindow::copySavedFormula() {
-    const int index = saved_.index();
-    Table* formulas = context().store.find("Formulas");
-    const auto fields = formulas ? savedFormulaFields(*formulas) : std::nullopt;
-    if (!fields || index < 1 || index > static_cast<int>(savedRecords_.size()))
+    const std::optional<Record> record = savedRecord();
+    if (!record)
         return;
-    const RecordValues values = formulas->at(savedRecords_[index - 1]).values();
-    const SavedFormula saved{values[fields->name].text(), values[fields->formula].text(),
-                             numberIn(values[fields->begin]), numberIn(values[fields->step]),
-                             numberIn(values[fields->steps])};
+    const auto& t = formulaTable;
+    const SavedFormula saved{(*record)[t.name], (*record)[t.formula], (*record)[t.begin],
+                             (*record)[t.increment], (*record)[t.limit]};
     if (toFirstTicked_.isChecked() && !anyTicked(functions())) {
         context().prompts.notice("No locations checked", noticeSeconds);
         return;

@@ -42,6 +42,7 @@ private:
     void fillSavedFormulas();
     void showSavedFormula();
     void copySavedFormula();
+    std::optional<Record> savedRecord() const;
     void storeOnClosing();
     Table& functions() const;
 
