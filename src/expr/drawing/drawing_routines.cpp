@@ -1,6 +1,7 @@
 #include "expr/drawing/drawing_routines.h"
 
 #include "expr/drawing/drawing_window.h"
+#include "expr/plots/plot_layout.h"
 #include "platform/core/error.h"
 #include "platform/script/formula.h"
 #include "platform/script/interpreter.h"
@@ -15,7 +16,6 @@ namespace {
 
 const QString module = "customform";
 const QColor axisGrey(140, 140, 140);
-constexpr int unnumberedAxisColumn = 10;
 constexpr int joinWidth = 2;
 
 int freeNumber(const Interpreter& interpreter) {
@@ -122,11 +122,10 @@ void drawAxis(Context& context, const Value& number, const Value& xPercent, cons
     window.setPen(color.isNumber() ? colorFromNumber(static_cast<int>(color.number())) : axisGrey,
                   width.isNumber() ? static_cast<int>(width.number()) : 1);
     const QSize area = window.area();
-    const int row = across == 0 ? area.height() / 2 : static_cast<int>(across * area.height() / 100);
-    const int column = down == 0 ? unnumberedAxisColumn : static_cast<int>(down * area.width() / 100);
-    window.setAxes({column, row});
-    window.line(QPointF(0, row), QPointF(area.width(), row));
-    window.line(QPointF(column, 0), QPointF(column, area.height()));
+    const QPoint axes = axesAt(across, down, area);
+    window.setAxes(axes);
+    window.line(QPointF(0, axes.y()), QPointF(area.width(), axes.y()));
+    window.line(QPointF(axes.x(), 0), QPointF(axes.x(), area.height()));
     window.setPenWidth(1);
 }
 

@@ -7,8 +7,6 @@ namespace nb::expr {
 namespace {
 
 constexpr int edgeMargin = 6;
-constexpr double sameSize = 1e4; // extremes equal to 4 decimals are one size
-constexpr double negligible = 0.001;
 constexpr double heightShare = 0.9;
 
 /// A range of 0 would make the factor infinite; it stands at 1, which leaves 0 on the axis.
@@ -16,14 +14,10 @@ double fit(double room, double extreme) {
     return extreme == 0 ? 1 : room / extreme;
 }
 
-double rounded(double value) {
-    return std::round(value * sameSize) / sameSize;
-}
-
 double verticalFactor(const Extremes& e, int axisRow, int height) {
-    if (rounded(e.yNeg) == rounded(e.yPos))
+    if (e.ySidesEqual())
         return fit(std::min(axisRow, height - axisRow) - edgeMargin, e.yPos);
-    if (e.yNeg >= e.yPos && e.yNeg > negligible)
+    if (e.yNeg >= e.yPos && e.reachesBelow())
         return fit(height - axisRow - edgeMargin, e.yNeg);
     return fit(axisRow - edgeMargin, e.yPos);
 }

@@ -9,13 +9,7 @@ namespace {
 
 constexpr int unnumberedAxisColumn = 10;
 constexpr int edgeMargin = 2;
-constexpr double sameSize = 1e4; // extremes equal to 4 decimals are one size
-constexpr double negligible = 0.001;
 const QString setUpMark = "::";
-
-double rounded(double value) {
-    return std::round(value * sameSize) / sameSize;
-}
 
 std::optional<double> ratio(double room, double extreme) {
     if (extreme <= 0)
@@ -25,10 +19,11 @@ std::optional<double> ratio(double room, double extreme) {
 
 /// The room that the larger side is given, and its extreme.
 std::optional<double> preferredVertical(const Extremes& e, int axis, int height) {
-    if (rounded(e.yNeg) == rounded(e.yPos))
+    if (e.ySidesEqual())
         return ratio(std::min(axis, height - axis) - edgeMargin, e.yPos);
-    const bool below = e.yNeg >= e.yPos || height - axis - e.yNeg < axis - e.yPos;
-    if (below && e.yNeg > negligible)
+    // Below is taken too where the negative side leaves less room than the positive one.
+    const bool below = (e.yNeg >= e.yPos || height - axis - e.yNeg < axis - e.yPos) && e.reachesBelow();
+    if (below)
         return ratio(height - axis - edgeMargin, e.yNeg);
     return ratio(axis, e.yPos);
 }

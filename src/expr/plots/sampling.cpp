@@ -9,6 +9,12 @@ namespace nb::expr {
 namespace {
 
 constexpr double endTolerance = 1e-9;
+constexpr double sameSize = 1e4; // sides equal to 4 decimals are one size
+constexpr double negligible = 0.001;
+
+double rounded(double value) {
+    return std::round(value * sameSize) / sameSize;
+}
 
 bool pointsTowardEnd(const SampleRange& range) {
     return (range.end - range.begin) * range.step > 0;
@@ -42,6 +48,14 @@ void Extremes::addX(double x) {
 void Extremes::addY(double y) {
     yNeg = std::max(yNeg, -y);
     yPos = std::max(yPos, y);
+}
+
+bool Extremes::ySidesEqual() const {
+    return rounded(yNeg) == rounded(yPos);
+}
+
+bool Extremes::reachesBelow() const {
+    return yNeg > negligible;
 }
 
 } // namespace nb::expr

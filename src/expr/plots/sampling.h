@@ -27,6 +27,10 @@ struct Extremes {
 
     void addX(double x);
     void addY(double y);
+    /// Whether both sides of y are one size, to 4 decimals.
+    bool ySidesEqual() const;
+    /// Whether y goes below 0 by more than a trace.
+    bool reachesBelow() const;
 };
 
 /// The most samples that a script's drawing takes of one function.
