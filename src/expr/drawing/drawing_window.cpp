@@ -26,6 +26,7 @@ QString drawingWindowName(int number) {
 
 DrawingWindow::DrawingWindow(Context& context, int number, const Value& title)
     : Window(context, title.isText() ? title.text() : untitled), number_(number) {
+    setName("CUSTOMFORM");
     Column{Grow{surface_}}.attachTo(*this, 0);
     surface_.setMinimumSize(1, 1);
     surface_.setBackColor(Qt::white);

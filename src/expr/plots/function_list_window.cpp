@@ -55,6 +55,7 @@ std::vector<GridColumn> columns() {
 
 FunctionListWindow::FunctionListWindow(Context& context, const Arguments& arguments)
     : Window(context, "Functions to Plot") {
+    setName("FnDefinition");
     setFrame(Frame::NoMaximize);
     if (!arguments.empty() && arguments.front().isFlag() && arguments.front().flag())
         startHidden();

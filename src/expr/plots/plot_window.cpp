@@ -30,13 +30,10 @@ PlotWindow::PlotWindow(Context& context, const Arguments& arguments) : Window(co
     Column{Grow{canvas_}, Row{Stretch{}, preview_, print_}}.attachTo(*this, 0);
     canvas_.setMinimumSize(1, 1);
     rememberBounds(plotLeft, plotTop, &plotWidth, &plotHeight);
+    setName("CUSTOMFORM");
     readLook();
-    const bool autoTitle = !arguments.empty() && arguments.front().isFlag() && arguments.front().flag();
-    PlotSampling sampling = sampleTickedRows(context, autoTitle, [&context](const QString& message) {
-        dialogs::showMessage(context, message, {.leaveOpen = true});
-    });
-    setCaption(sampling.caption);
-    functions_ = std::move(sampling.functions);
+    autoTitle_ = !arguments.empty() && arguments.front().isFlag() && arguments.front().flag();
+    sample();
     place();
     storeSamples(context.store, functions_);
     canvas_.onPaint([this](QPainter& painter, const QRect& area) {
@@ -44,6 +41,14 @@ PlotWindow::PlotWindow(Context& context, const Arguments& arguments) : Window(co
     });
     canvas_.onResize([this] { place(); });
     print_.onClick([this] { print(); });
+}
+
+void PlotWindow::sample() {
+    PlotSampling sampling = sampleTickedRows(context(), autoTitle_, [this](const QString& message) {
+        dialogs::showMessage(context(), message, {.leaveOpen = true});
+    });
+    setCaption(sampling.caption);
+    functions_ = std::move(sampling.functions);
 }
 
 void PlotWindow::readLook() {
@@ -57,11 +62,24 @@ void PlotWindow::readLook() {
              colorFromNumber(first[f.canvasColor])};
 }
 
+void PlotWindow::setAxes(double xPercent, double yPercent) {
+    look_.xAxisPercent = xPercent;
+    look_.yAxisPercent = yPercent;
+    axes_ = axesAt(xPercent, yPercent, canvas_.bounds().size());
+}
+
 void PlotWindow::place() {
-    const QSize size = canvas_.bounds().size();
-    axes_ = axesAt(look_.xAxisPercent, look_.yAxisPercent, size);
-    placeOnCanvas(functions_, axes_, size);
+    setAxes(look_.xAxisPercent, look_.yAxisPercent);
+    placeOnCanvas(functions_, axes_, canvas_.bounds().size());
     canvas_.refresh();
+}
+
+double PlotWindow::extreme(int row, double Extremes::*side) const {
+    for (const PlottedFunction& function : functions_) {
+        if (function.row == row)
+            return function.extremes.*side;
+    }
+    return 0;
 }
 
 void PlotWindow::draw(QPainter& painter, QSize area, const Look& look, QPoint axes,
@@ -97,6 +115,23 @@ void PlotWindow::describe(ScriptObject& members) {
     members.addProperty("nyaxis", [this] { return axes_.x(); });
     members.addProperty("nxaxisin", [this] { return look_.xAxisPercent; });
     members.addProperty("nyaxisin", [this] { return look_.yAxisPercent; });
+    members.addProperty("naxiscolorx", [this] { return colorNumber(look_.xAxisColor); });
+    members.addProperty("naxiscolory", [this] { return colorNumber(look_.yAxisColor); });
+    members.addProperty("naxiswidth1", [this] { return look_.axisWidth; });
+    // The extremes of each row, with the sign that they have.
+    members.addIndexed("nMaxXpos(row)", [this](int row) { return extreme(row, &Extremes::xPos); });
+    members.addIndexed("nMaxXneg(row)", [this](int row) { return -extreme(row, &Extremes::xNeg); });
+    members.addIndexed("nMaxYpos(row)", [this](int row) { return extreme(row, &Extremes::yPos); });
+    members.addIndexed("nMaxyneg(row)", [this](int row) { return -extreme(row, &Extremes::yNeg); });
+    members.addMethod("SetAxis(xPercent, yPercent)", [this](double x, double y) { setAxes(x, y); });
+    members.addMethod("SaveFunctionValues", [this] { sample(); });
+    members.addMethod("DefineScaleAndUpdateValues", [this] {
+        placeOnCanvas(functions_, axes_, canvas_.bounds().size());
+        storeSamples(context().store, functions_);
+        canvas_.refresh();
+    });
+    members.addMethod("SetColor(color, level)",
+                      [](const QColor& color, double level) { return colorNumber(tinted(color, level)); });
 }
 
 void addPlotWindow(Context& context) {

@@ -32,7 +32,12 @@ private:
     };
 
     void readLook();
+    /// Samples the ticked rows anew.
+    void sample();
+    void setAxes(double xPercent, double yPercent);
+    /// Places the samples for the canvas as it is now.
     void place();
+    double extreme(int row, double Extremes::*side) const;
     static void draw(QPainter& painter, QSize area, const Look& look, QPoint axes,
                      const std::vector<PlottedFunction>& functions);
     void print();
@@ -41,6 +46,7 @@ private:
     CheckBox preview_{*this, "Check1", "Preview"};
     Key print_{*this, "Command76", "Print"};
     Look look_;
+    bool autoTitle_ = false;
     QPoint axes_;
     std::vector<PlottedFunction> functions_;
 };

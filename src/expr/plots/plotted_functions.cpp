@@ -35,13 +35,14 @@ const std::vector<std::unique_ptr<SampleTableSchema>>& sampleSchemas() {
     return schemas;
 }
 
-QString failure(const QString& what, const QString& text, const Error& error) {
+const QString functionFailed = "Error Encountered while evaluating function ";
+const QString setUpFailed = "Error Encountered while evaluating procedure ";
+
+QString failure(const QString& opening, const QString& text, const Error& error) {
     const QString condition =
         error.detail().isEmpty() ? error.message() : error.message() + ": " + error.detail();
-    return QString("Error Encountered while evaluating %1 \"%2\"\rError Condition-\"%3\"\rCannot plot "
-                   "function and "
-                   "will uncheck it.")
-        .arg(what, text, condition);
+    return QString("%1\"%2\"\rError Condition-\"%3\"\rCannot plot function and will uncheck it.")
+        .arg(opening, text, condition);
 }
 
 /// Samples one row; gives nothing when it failed and has been unticked.
@@ -68,7 +69,7 @@ std::optional<PlottedFunction> sampleRow(Context& context, Record record, const 
         for (const QPointF& sample : plotted.samples)
             table.appendValues({sample.x(), sample.y(), 0, 0});
         record.set(f.checked, false);
-        tell(failure("function", record[f.formula].trimmed(), error));
+        tell(failure(functionFailed, record[f.formula].trimmed(), error));
         return std::nullopt;
     }
     return plotted;
@@ -83,7 +84,7 @@ bool setUp(Context& context, Record record, const QString& setUp, QString& madeN
         return true;
     } catch (const Error& error) {
         record.set(functionDefinition.checked, false);
-        tell(failure("procedure", setUp, error));
+        tell(failure(setUpFailed, setUp, error));
         return false;
     }
 }
