@@ -131,8 +131,7 @@ void placeOnCanvas(std::vector<PlottedFunction>& functions, QPoint axes, QSize c
         function.pixels.clear();
         function.pixels.reserve(function.samples.size());
         for (const QPointF& sample : function.samples) {
-            function.pixels.emplace_back(std::round(axes.x() + scale.x * sample.x()),
-                                         std::round(axes.y() - scale.y * sample.y()));
+            function.pixels.emplace_back(axes.x() + scale.x * sample.x(), axes.y() - scale.y * sample.y());
         }
     }
 }
@@ -144,7 +143,7 @@ void storeSamples(Store& store, const std::vector<PlottedFunction>& functions) {
         for (std::size_t k = 0; k < function.samples.size(); ++k) {
             const QPointF& sample = function.samples[k];
             const QPointF& pixel = function.pixels[k];
-            table.appendValues({sample.x(), sample.y(), pixel.x(), pixel.y()});
+            table.appendValues({sample.x(), sample.y(), std::round(pixel.x()), std::round(pixel.y())});
         }
     }
 }

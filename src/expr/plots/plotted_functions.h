@@ -23,7 +23,9 @@ struct PlottedFunction {
     double width = 1;
     std::vector<QPointF> samples; ///< x and f(x)
     Extremes extremes;
-    std::vector<QPointF> pixels; ///< where the samples stand on the canvas
+    /// Where the samples stand on the canvas. They are stored in whole pixels but drawn as they are,
+    /// which keeps the smoothed line smooth on a screen of more than one dot a pixel.
+    std::vector<QPointF> pixels;
 };
 
 /// What sampling the ticked rows gives.
