@@ -330,8 +330,8 @@ void FunctionListWindow::copySavedFormula() {
     if (!record)
         return;
     const auto& t = formulaTable;
-    const SavedFormula saved{(*record)[t.name], (*record)[t.formula], (*record)[t.begin],
-                             (*record)[t.increment], (*record)[t.limit]};
+    const FormulaToCopy saved{(*record)[t.name], (*record)[t.formula], (*record)[t.begin],
+                              (*record)[t.increment], (*record)[t.limit]};
     if (toFirstTicked_.isChecked() && !anyTicked(functions())) {
         context().prompts.notice("No locations checked", noticeSeconds);
         return;

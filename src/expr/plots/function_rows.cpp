@@ -59,7 +59,7 @@ void clearRows(Table& functions, bool tickedOnly, const QString& part) {
     }
 }
 
-std::optional<int> copyIntoList(Table& functions, const SavedFormula& saved, bool toFirstTicked) {
+std::optional<int> copyIntoList(Table& functions, const FormulaToCopy& saved, bool toFirstTicked) {
     const std::optional<Record> target =
         toFirstTicked ? functions.find(f.checked, true)
                       : functions.find([](Record record) { return record[f.formula].isEmpty(); });

@@ -19,7 +19,7 @@ void tickByName(Table& functions, const QString& part);
 void clearRows(Table& functions, bool tickedOnly, const QString& part);
 
 /// A saved formula to copy into the list.
-struct SavedFormula {
+struct FormulaToCopy {
     QString name;
     QString formula;
     double begin = 0;
@@ -28,7 +28,7 @@ struct SavedFormula {
 };
 /// Copies into the first ticked row, or the first without a formula. Gives the row, or nothing
 /// when no row qualifies.
-std::optional<int> copyIntoList(Table& functions, const SavedFormula& saved, bool toFirstTicked);
+std::optional<int> copyIntoList(Table& functions, const FormulaToCopy& saved, bool toFirstTicked);
 
 /// Ticks the rows of a list such as "3, 7,x12": digits make numbers, commas end them.
 void tickListed(Table& functions, const QString& list);
