@@ -3,6 +3,8 @@
 #include "dates/install.h"
 #include "dialogs/dialogs.h"
 #include "dialogs/library_host.h"
+#include "pilotlog/install.h"
+#include "pilotlog/startup/start_up.h"
 
 namespace nb::app {
 namespace {
@@ -13,6 +15,7 @@ void install(Program& program) {
     dialogs::installLibrary(context);
     dialogs::install(context);
     dates::install(context);
+    pilotlog::install(context);
 }
 
 } // namespace
@@ -24,6 +27,8 @@ Product companion() {
         .alreadyRunningTitle = "Plenmark Already Running",
         .alreadyRunningText = "Plenmark is aleady running on your computer.  Check your task bar!",
         .install = install,
+        .startUp = [](Program& program) { pilotlog::startUp(program.context()); },
+        .shutDown = [](Program& program) { pilotlog::shutDown(program.context()); },
     };
 }
 

@@ -1,0 +1,52 @@
+#include "pilotlog/install.h"
+
+#include "pilotlog/backups/table_backups.h"
+#include "pilotlog/calendar/calendar_window.h"
+#include "pilotlog/calendar/year_calendar.h"
+#include "pilotlog/names.h"
+#include "pilotlog/profile/profile_window.h"
+#include "pilotlog/startup/migrations.h"
+#include "pilotlog/tables/companion_tables.h"
+#include "pilotlog/tables/profile_tables.h"
+#include "platform/script/routines.h"
+#include "platform/tables/store.h"
+#include "platform/ui/context.h"
+#include "platform/ui/window_registry.h"
+
+namespace nb::pilotlog {
+namespace {
+
+void addRoutines(Context& context) {
+    const auto routines = context.routines.category("Plenmark");
+    Store& store = context.store;
+    routines.add(
+        "makeyear(yearx)", [&store](const QString& year) { makeYear(store, year.trimmed().toInt()); },
+        "Builds the year calendar afresh from that year, for as many years as the calendar lists.");
+    routines.add(
+        "addidates()", [&store] { addOccasions(store); },
+        "Writes the occasions into the days of the year calendar, and takes out those deleted.");
+    routines.add(
+        "UpdateProfile()", [&store] { updateProfileLayout(store); },
+        "Gives the profile the layout of its template, keeping its first record.");
+    routines.add(
+        "OpenProfile()",
+        [&store] {
+            store.select(&store[profileTable]);
+            return true;
+        },
+        "Selects the pilot profile.");
+    addBackupRoutines(context);
+}
+
+} // namespace
+
+void install(Context& context) {
+    context.store.declare(profileTable, baseTable, payRateTable, backupListTable, calendarYearTable,
+                          monthTable, airportTable, screenTable, dayTemplate, flyMonthTable);
+    context.store.reserve({dayTable.tableName(), "ycback"});
+    context.windows.add<CalendarWindow>({calendarModule, calendarPublished});
+    context.windows.add<ProfileWindow>({profileModule});
+    addRoutines(context);
+}
+
+} // namespace nb::pilotlog
