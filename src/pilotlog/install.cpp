@@ -3,7 +3,9 @@
 #include "pilotlog/backups/table_backups.h"
 #include "pilotlog/calendar/calendar_window.h"
 #include "pilotlog/calendar/year_calendar.h"
+#include "pilotlog/flightlog/log_tables.h"
 #include "pilotlog/names.h"
+#include "pilotlog/pairings/pairing_import.h"
 #include "pilotlog/profile/profile_window.h"
 #include "pilotlog/startup/migrations.h"
 #include "pilotlog/tables/companion_tables.h"
@@ -35,6 +37,9 @@ void addRoutines(Context& context) {
             return true;
         },
         "Selects the pilot profile.");
+    routines.add(
+        "ProcessActualPairings()", [&context] { return importPastedPairings(context).summary(); },
+        "Adds the pairings of the pasted pairing text to the flight log, and tells what it added.");
     addBackupRoutines(context);
 }
 

@@ -85,14 +85,14 @@ TEST_F(YearCalendar, TheBackupKeepsTheCalendarBeforeTheLast) {
     EXPECT_EQ(saved.table("YC5").first()[dayTable.shortText], "second");
 }
 
-TEST_F(YearCalendar, AFailedBackupLeavesThePreviousOneWhole) {
+TEST_F(YearCalendar, OnlyPlainNamesReachTheBackupAndItsFolders) {
     TableBackups backups(app.context());
     store()[backupListTable].append({{backupListTable.fileName, "../escape.dbf"}});
     backups.backUpAll();
     EXPECT_FALSE(Store(backups.folder()).exists("escape"));
     EXPECT_THROW(backups.createMonthFolders("../outside"), Error);
     backups.createMonthFolders("Patterns\\");
-    EXPECT_TRUE(QDir(app.context().desktop.folders.working + "/Patterns/JANBU").exists());
+    EXPECT_TRUE(QDir(app.context().desktop.folders.working + "/Patterns/JanuaryBU").exists());
     EXPECT_TRUE(QDir(app.context().desktop.folders.working + "/Patterns/PPBU").exists());
 }
 

@@ -108,7 +108,7 @@ TEST_F(CompanionStart, MigrationsMoveOlderTablesAndTouchOnlyTheirOwnFolder) {
     app.context().windows.guard().run([this] {
         profile().set(profileTable.isRunning, false);
         Table& old = store().create("naap", store()[airportTable].fields());
-        old.append({{airportTable.iata, "ZZZ"}});
+        old.append({{airportTable.code, "ZZZ"}});
         store().create("bucketdates2", {{"numbuckets", FieldKind::Number}});
     });
     startAfterCrash();

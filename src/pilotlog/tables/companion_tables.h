@@ -33,18 +33,22 @@ struct MonthSchema : Schema {
 
 inline const MonthSchema monthTable{"Months", ":/pilotlog/months.csv"};
 
-/// Every airport, with the hotel that the pilot stays at there, once known.
+/// Every airport, with the two hotels that crews stay at there and the transport's telephone, once
+/// a pairing text has named them.
 struct AirportSchema : Schema {
     using Schema::Schema;
     TextField icao{*this, "icao"};
-    TextField iata{*this, "iata"};
+    TextField code{*this, "c_aptid"};
     TextField name{*this, "name"};
     TextField city{*this, "city"};
     TextField country{*this, "country"};
     NumberField latitude{*this, "latitude"};
     NumberField longitude{*this, "longitude"};
-    TextField hotel{*this, "hotel"};
-    TextField hotelPhone{*this, "hotelphone"};
+    TextField longStayHotel{*this, "c_hotel_l"};
+    TextField longStayPhone{*this, "c_phone_l"};
+    TextField shortStayHotel{*this, "c_hotel_s"};
+    TextField shortStayPhone{*this, "c_phone_s"};
+    TextField transportPhone{*this, "climophone"};
 };
 
 inline const AirportSchema airportTable{"AllAirports", ":/pilotlog/airports.csv"};

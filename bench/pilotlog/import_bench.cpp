@@ -1,0 +1,62 @@
+#include "app/products.h"
+#include "pilotlog/flightlog/log_tables.h"
+#include "pilotlog/pairings/pairing_import.h"
+#include "platform/tables/store.h"
+#include "platform/ui/context.h"
+#include "ratio.h"
+
+#include "support/test_program.h"
+#include <stdexcept>
+
+namespace nb::bench {
+namespace {
+
+using namespace pilotlog;
+
+/// A segment line with its fields in their columns.
+QString segmentLine(int day, int leg, bool endsDay) {
+    QString line = QString("%1  %2  LGA %3 ORD.%4  1.00")
+                       .arg(leg == 1 ? QString::number(day).rightJustified(2, '0') + " " : QString("   "))
+                       .arg(QString::number(100 + leg).leftJustified(4, ' '))
+                       .arg(QString::number(600 + 100 * leg).rightJustified(4, '0'))
+                       .arg(QString::number(700 + 100 * leg).rightJustified(4, '0'));
+    line = line.leftJustified(41, ' ');
+    line += endsDay ? QString(" ").repeated(5) : QString(" 0.30");
+    line = line.leftJustified(47, ' ') + "N123";
+    if (endsDay)
+        line = line.leftJustified(52, ' ') + " 8.00/";
+    return line;
+}
+
+/// One-day pairings of five segments each.
+QString pairingText(int segments) {
+    QStringList lines;
+    for (int pairing = 0; pairing < segments / 5; ++pairing) {
+        const int day = 1 + pairing % 28;
+        lines << QString("%1  POS-CA  EFFECTIVE %2")
+                     .arg(pairing, 4, 10, QChar('0'))
+                     .arg("Mar" + QString::number(day).rightJustified(2, '0'));
+        for (int leg = 1; leg <= 5; ++leg)
+            lines << segmentLine(day, leg, leg == 5);
+        lines << "TOTAL    10.00 REGULAR- ";
+    }
+    return lines.join('\n');
+}
+
+double importSeconds(int segments) {
+    test::TestProgram app(app::companion());
+    Store& store = app.context().store;
+    const PairingSource source{.text = pairingText(segments), .year = 2024, .position = "CA"};
+    const double time =
+        seconds([&] { importPairings(store, source); }, [&] { store[flightLogTable].clear(); }, 3);
+    if (store[flightLogTable].count() != segments)
+        throw std::runtime_error("the benchmark's pairings were not read");
+    return time;
+}
+
+RATIO_BENCHMARK(PairingImport) {
+    reportRatio("importing 20,000 segments against 2,000", 15, importSeconds(20'000), importSeconds(2'000));
+}
+
+} // namespace
+} // namespace nb::bench
