@@ -5,6 +5,7 @@
 #include "pilotlog/calendar/year_calendar.h"
 #include "pilotlog/flightlog/log_tables.h"
 #include "pilotlog/names.h"
+#include "pilotlog/pairings/copy_pairing_window.h"
 #include "pilotlog/pairings/pairing_import.h"
 #include "pilotlog/profile/profile_window.h"
 #include "pilotlog/startup/migrations.h"
@@ -51,6 +52,7 @@ void install(Context& context) {
     context.store.reserve({dayTable.tableName(), "ycback"});
     context.windows.add<CalendarWindow>({calendarModule, calendarPublished});
     context.windows.add<ProfileWindow>({profileModule});
+    context.windows.add<CopyPairingWindow>({copyPairingModule, copyPairingPublished});
     addRoutines(context);
 }
 

@@ -5,7 +5,7 @@
 namespace nb::pilotlog {
 
 /// The companion's main window: a month of the year calendar with the day texts, the bid months,
-/// and the keys to the profile and the occasions. Closing it ends the program.
+/// and the keys to the pairings, the profile and the occasions. Closing it ends the program.
 class CalendarWindow : public Window {
 public:
     explicit CalendarWindow(Context& context);
@@ -29,6 +29,8 @@ private:
     Label monthTitle_{*this, "Label1"};
     Canvas page_{*this, "Canvas1", {700, 460}};
     DropDown windows_{*this, "Combo1"};
+    Key pairings_{*this, "Command1", "Add Pairings",
+                  "Add pairings copied from the crew system to the flight log"};
     Key profile_{*this, "Command3", "Profile", "Edit the pilot information profile"};
     Key occasions_{*this, "Command4", "Occasions", "Enter birthdays and other dates to show on the calendar"};
     Key help_{*this, "Command5", "Help", "How the calendar and the flight log work"};
