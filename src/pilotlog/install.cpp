@@ -4,6 +4,7 @@
 #include "pilotlog/calendar/calendar_window.h"
 #include "pilotlog/calendar/year_calendar.h"
 #include "pilotlog/flightlog/log_tables.h"
+#include "pilotlog/flightlog/log_window.h"
 #include "pilotlog/names.h"
 #include "pilotlog/pairings/copy_pairing_window.h"
 #include "pilotlog/pairings/pairing_import.h"
@@ -53,6 +54,8 @@ void install(Context& context) {
     context.windows.add<CalendarWindow>({calendarModule, calendarPublished});
     context.windows.add<ProfileWindow>({profileModule});
     context.windows.add<CopyPairingWindow>({copyPairingModule, copyPairingPublished});
+    context.windows.add<LogWindow>({LogWindow::module, LogWindow::published});
+    addLogReport(context);
     addRoutines(context);
 }
 

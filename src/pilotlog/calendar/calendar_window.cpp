@@ -67,7 +67,7 @@ void CalendarWindow::layOut() {
             Group{"Months", Grow{months_}},
             Grow{Column{monthTitle_, Grow{page_}}},
         },
-        Row{pairings_, profile_, occasions_, Stretch{}, "Windows", windows_, help_, quit_},
+        Row{flightLog_, pairings_, profile_, occasions_, Stretch{}, "Windows", windows_, help_, quit_},
     }
         .attachTo(*this);
     monthTitle_.setHeading();
@@ -78,6 +78,7 @@ void CalendarWindow::layOut() {
 
 void CalendarWindow::connectKeys() {
     months_.onChange([this] { showMonth(); });
+    flightLog_.onClick([this] { context().windows.open("pilotflightlog"); });
     pairings_.onClick([this] { context().windows.open(copyPairingModule); });
     profile_.onClick([this] {
         context().windows.run(profileModule);

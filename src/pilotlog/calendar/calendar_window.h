@@ -5,7 +5,7 @@
 namespace nb::pilotlog {
 
 /// The companion's main window: a month of the year calendar with the day texts, the bid months,
-/// and the keys to the pairings, the profile and the occasions. Closing it ends the program.
+/// and the keys to the flight log, the pairings, the profile and the occasions. Closing it ends the program.
 class CalendarWindow : public Window {
 public:
     explicit CalendarWindow(Context& context);
@@ -29,6 +29,7 @@ private:
     Label monthTitle_{*this, "Label1"};
     Canvas page_{*this, "Canvas1", {700, 460}};
     DropDown windows_{*this, "Combo1"};
+    Key flightLog_{*this, "Command7", "Flight Log", "Open the pilot flight log"};
     Key pairings_{*this, "Command1", "Add Pairings",
                   "Add pairings copied from the crew system to the flight log"};
     Key profile_{*this, "Command3", "Profile", "Edit the pilot information profile"};
