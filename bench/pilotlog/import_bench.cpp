@@ -1,11 +1,16 @@
 #include "app/products.h"
+#include "pilotlog/flightlog/log_filter.h"
 #include "pilotlog/flightlog/log_tables.h"
 #include "pilotlog/pairings/pairing_import.h"
+#include "pilotlog/statistics/flight_stats.h"
 #include "platform/tables/store.h"
+#include "platform/tables/table_view.h"
 #include "platform/ui/context.h"
 #include "ratio.h"
 
 #include "support/test_program.h"
+#include <benchmark/benchmark.h>
+
 #include <stdexcept>
 
 namespace nb::bench {
@@ -43,19 +48,36 @@ QString pairingText(int segments) {
     return lines.join('\n');
 }
 
-double importSeconds(int segments) {
+struct Timing {
+    double import = 0, filter = 0, statistics = 0;
+};
+
+Timing timings(int segments) {
     test::TestProgram app(app::companion());
     Store& store = app.context().store;
     const PairingSource source{.text = pairingText(segments), .year = 2024, .position = "CA"};
-    const double time =
+    Timing timing;
+    timing.import =
         seconds([&] { importPairings(store, source); }, [&] { store[flightLogTable].clear(); }, 3);
-    if (store[flightLogTable].count() != segments)
+    Table& log = store[flightLogTable];
+    if (log.count() != segments)
         throw std::runtime_error("the benchmark's pairings were not read");
-    return time;
+    const LogFilter filter{.period = LogPeriod::Last672Hours, .today = {2024, 3, 29}, .minuteOfDay = 600};
+    timing.filter = seconds([&] {
+        const TableView shown(log, recordFilter(filter), {flightLogTable.dayNumber});
+        benchmark::DoNotOptimize(logTotals(shown, filter).flightMinutes);
+    });
+    const TableView all(log, {}, {flightLogTable.dayNumber});
+    timing.statistics = seconds([&] { benchmark::DoNotOptimize(computeStats(store, all).segments); });
+    return timing;
 }
 
-RATIO_BENCHMARK(PairingImport) {
-    reportRatio("importing 20,000 segments against 2,000", 15, importSeconds(20'000), importSeconds(2'000));
+RATIO_BENCHMARK(FlightLog) {
+    const Timing many = timings(20'000);
+    const Timing few = timings(2'000);
+    reportRatio("importing 20,000 segments against 2,000", 15, many.import, few.import);
+    reportRatio("filtering and totalling 20,000 segments against 2,000", 15, many.filter, few.filter);
+    reportRatio("statistics of 20,000 segments against 2,000", 15, many.statistics, few.statistics);
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 #include "pilotlog/pairings/pairing_import.h"
 #include "pilotlog/profile/profile_window.h"
 #include "pilotlog/startup/migrations.h"
+#include "pilotlog/statistics/stat_tables.h"
+#include "pilotlog/statistics/stats_window.h"
 #include "pilotlog/tables/companion_tables.h"
 #include "pilotlog/tables/profile_tables.h"
 #include "platform/script/routines.h"
@@ -55,6 +57,7 @@ void install(Context& context) {
     context.windows.add<ProfileWindow>({profileModule});
     context.windows.add<CopyPairingWindow>({copyPairingModule, copyPairingPublished});
     context.windows.add<LogWindow>({LogWindow::module, LogWindow::published});
+    context.windows.add<StatsWindow>({StatsWindow::module, StatsWindow::published});
     addLogReport(context);
     addRoutines(context);
 }

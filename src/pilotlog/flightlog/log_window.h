@@ -15,6 +15,9 @@ public:
 
     explicit LogWindow(Context& context);
 
+    /// The records that the filter shows, in the log's order.
+    const TableView& shown() const { return grid_.view(); }
+
 protected:
     void describe(ScriptObject& members) override;
 
@@ -47,6 +50,7 @@ private:
     TextBox flightTime_{*this, "Text1"};
     TextBox dutyTime_{*this, "Text2"};
     Key copyPairings_{*this, "Command1", "Add Pairings from Crew System"};
+    Key statistics_{*this, "Command3", "Display Statistics"};
     Spinner segments_{*this, "Spinner1", 1, 30, "99"};
     Key deleteLast_{*this, "Command2", "Delete Last "};
     Key deleteUndated_{*this, "Command8", "Delete for Empty Date"};
