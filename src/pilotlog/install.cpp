@@ -10,6 +10,7 @@
 #include "pilotlog/pairings/pairing_import.h"
 #include "pilotlog/profile/profile_window.h"
 #include "pilotlog/startup/migrations.h"
+#include "pilotlog/startup/splash_window.h"
 #include "pilotlog/statistics/stat_tables.h"
 #include "pilotlog/statistics/stats_window.h"
 #include "pilotlog/tables/companion_tables.h"
@@ -55,6 +56,7 @@ void install(Context& context) {
     context.store.reserve({dayTable.tableName(), "ycback"});
     context.windows.add<CalendarWindow>({calendarModule, calendarPublished});
     context.windows.add<ProfileWindow>({profileModule});
+    context.windows.add<SplashWindow>({SplashWindow::module});
     context.windows.add<CopyPairingWindow>({copyPairingModule, copyPairingPublished});
     context.windows.add<LogWindow>({LogWindow::module, LogWindow::published});
     context.windows.add<StatsWindow>({StatsWindow::module, StatsWindow::published});

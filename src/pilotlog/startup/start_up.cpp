@@ -7,6 +7,7 @@
 #include "pilotlog/calendar/year_calendar.h"
 #include "pilotlog/names.h"
 #include "pilotlog/startup/migrations.h"
+#include "pilotlog/startup/splash_window.h"
 #include "pilotlog/tables/companion_tables.h"
 #include "pilotlog/tables/profile_tables.h"
 #include "platform/desktop/desktop.h"
@@ -94,6 +95,9 @@ void startUp(Context& context) {
     createFolders(context);
     migrateOlderTables(store, workingFolder(context));
     makeWorkingCopies(store);
+    // Under test the start goes past the splash.
+    if (context.desktop.mode == Desktop::Mode::Real)
+        context.windows.run(SplashWindow::module);
     store[dates::occasionTable].compact();
     if (profile(context)[profileTable.isRunning] && !profile(context)[profileTable.firstTime])
         restoreAfterAbnormalEnd(context);
