@@ -15,6 +15,7 @@ private:
     Picture picture_{*this, "Image1", ":/icons/plenmark.svg", {96, 96}};
     Label name_{*this, "Label1", "Plenmark"};
     Label role_{*this, "Label2", "The pilot's calendar and flight log"};
+    Label version_{*this, "Label3", "Version 10.3 Rev 01"};
 };
 
 } // namespace nb::pilotlog
