@@ -94,7 +94,7 @@ void ProfileWindow::buildPay(Page& page) {
     const auto digits = [&](const char* name, int width, const TextField& field) -> TextBox& {
         auto& box = page.add<TextBox>(name);
         box.setMaxLength(width);
-        box.setPattern(QString(width, '9'));
+        box.setPattern(QString("[0-9]{0,%1}").arg(width));
         box.bind(table, field);
         return box;
     };

@@ -99,7 +99,7 @@ void ProfileWindow::layOut() {
         .attachTo(*this);
     middle_.setMaxLength(1);
     middle_.setUpperCase();
-    employee_.setPattern("999999");
+    employee_.setPattern("[0-9]{0,6}");
     use_.setPrimary();
     cancel_.keepSpaceWhenHidden();
 }
