@@ -2,6 +2,7 @@
 
 #include "dates/names.h"
 #include "pilotlog/calendar/month_grid.h"
+#include "pilotlog/calendar/year_calendar.h"
 #include "pilotlog/names.h"
 #include "pilotlog/tables/companion_tables.h"
 #include "pilotlog/tables/profile_tables.h"
@@ -47,6 +48,12 @@ void paintDay(QPainter& painter, const QRect& cell, const QDate& day, bool inMon
 
 CalendarWindow::CalendarWindow(Context& context) : Window(context, "Plenmark Flight Calendar") {
     setName("flightcalendar");
+    // Open, the calendar takes the occasions that the date tools change; those entered in the
+    // profile of a first run reach it here.
+    if (Table* calendar = context.store.find(dayTable.tableName())) {
+        calendar->open();
+        addOccasions(context.store);
+    }
     layOut();
     connectKeys();
     months_.setItems([&context] {
@@ -82,6 +89,7 @@ void CalendarWindow::connectKeys() {
     pairings_.onClick([this] { context().windows.open(copyPairingModule); });
     profile_.onClick([this] {
         context().windows.run(profileModule);
+        addOccasions(context().store);
         page_.refresh();
     });
     occasions_.onClick([this] {
