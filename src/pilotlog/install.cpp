@@ -5,6 +5,7 @@
 #include "pilotlog/calendar/year_calendar.h"
 #include "pilotlog/flightlog/log_tables.h"
 #include "pilotlog/flightlog/log_window.h"
+#include "pilotlog/flightlog/range_dialog.h"
 #include "pilotlog/names.h"
 #include "pilotlog/pairings/copy_pairing_window.h"
 #include "pilotlog/pairings/pairing_import.h"
@@ -59,6 +60,7 @@ void install(Context& context) {
     context.windows.add<SplashWindow>({SplashWindow::module});
     context.windows.add<CopyPairingWindow>({copyPairingModule, copyPairingPublished});
     context.windows.add<LogWindow>({LogWindow::module, LogWindow::published});
+    context.windows.add<RangeDialog>({RangeDialog::module, RangeDialog::published});
     context.windows.add<StatsWindow>({StatsWindow::module, StatsWindow::published});
     addLogReport(context);
     addRoutines(context);

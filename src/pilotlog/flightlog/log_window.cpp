@@ -1,10 +1,10 @@
 #include "pilotlog/flightlog/log_window.h"
 
-#include "dates/pickers.h"
 #include "dialogs/dialogs.h"
 #include "pilotlog/backups/table_backups.h"
 #include "pilotlog/flightlog/log_tables.h"
 #include "pilotlog/flightlog/log_times.h"
+#include "pilotlog/flightlog/range_dialog.h"
 #include "pilotlog/names.h"
 #include "pilotlog/tables/profile_tables.h"
 #include "platform/desktop/desktop.h"
@@ -156,10 +156,7 @@ void LogWindow::connectKeys() {
 void LogWindow::describe(ScriptObject& members) {
     Window::describe(members);
     members.addMethod("ngetjulian(date)", [](const QDate& date) { return dayNumber(date); });
-    members.addMethod("updatefilter()", [this] {
-        period_.setIndex(static_cast<int>(LogPeriod::DateRange));
-        applyFilter();
-    });
+    members.addMethod("updatefilter()", [this] { showRange(rangeBegins_, rangeEnds_); });
     members.addProperty(
         "dbegdate", [this] { return Value(rangeBegins_); },
         [this](const QDate& date) { rangeBegins_ = date; });
@@ -199,16 +196,30 @@ void LogWindow::periodChanged() {
     pick_.setVisible(false);
     if (period_.index() < 1)
         period_.setIndex(1);
+    const bool isRange = static_cast<LogPeriod>(period_.index()) == LogPeriod::DateRange;
+    Window* dialog = context().windows.find(RangeDialog::published);
+    if (dialog && !isRange)
+        dialog->close();
     showSecondList();
-    if (static_cast<LogPeriod>(period_.index()) == LogPeriod::DateRange) {
-        const std::optional<dates::DateRange> range = dates::pickDateRange(context(), &period_);
-        if (!range)
-            return;
-        rangeBegins_ = range->start;
-        rangeEnds_ = range->end;
-        pick_.setVisible(true);
+    if (isRange) {
+        // The range in force stays until the dialog's "Ok".
+        if (!dialog) {
+            const QRect list = period_.bounds();
+            context().windows.open(RangeDialog::module, {bounds().top() + list.top() - 40,
+                                                         bounds().left() + list.left() + list.width() + 10});
+        }
+        return;
     }
     applyFilter();
+}
+
+void LogWindow::showRange(const QDate& begins, const QDate& ends) {
+    rangeBegins_ = begins;
+    rangeEnds_ = ends;
+    period_.setIndex(static_cast<int>(LogPeriod::DateRange));
+    showSecondList();
+    applyFilter();
+    pick_.setVisible(true);
 }
 
 LogFilter LogWindow::currentFilter() const {

@@ -17,6 +17,10 @@ public:
 
     /// The records that the filter shows, in the log's order.
     const TableView& shown() const { return grid_.view(); }
+    const QDate& rangeBegins() const { return rangeBegins_; }
+    const QDate& rangeEnds() const { return rangeEnds_; }
+    /// Shows the segments of those days, both included, and offers "Pick" to choose again.
+    void showRange(const QDate& begins, const QDate& ends);
 
 protected:
     void describe(ScriptObject& members) override;

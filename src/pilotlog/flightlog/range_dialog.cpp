@@ -1,0 +1,91 @@
+#include "pilotlog/flightlog/range_dialog.h"
+
+#include "dates/pickers.h"
+#include "pilotlog/flightlog/log_window.h"
+#include "platform/desktop/desktop.h"
+#include "platform/ui/layouts.h"
+#include "platform/ui/window_registry.h"
+
+namespace nb::pilotlog {
+
+RangeDialog::RangeDialog(Context& context, const Arguments& arguments)
+    : Window(context, "Select Start and End Dates") {
+    setName("PICKDATES");
+    setFrame(Frame::TitleOnly);
+    setAlwaysOnTop(true);
+    layOut();
+    connect(begins_);
+    connect(ends_);
+    calendar_.onClick([this] {
+        if (const std::optional<dates::DateRange> range = dates::pickDateRange(this->context(), &calendar_))
+            setDates(range->start, range->end);
+    });
+    calendar_.onRightClick([this] {
+        const QDate today = this->context().desktop.clock.today();
+        setDates(today, today);
+    });
+    ok_.onClick([this] { accept(); });
+    const QDate today = context.desktop.clock.today();
+    if (auto* log = dynamic_cast<LogWindow*>(context.windows.find(LogWindow::published)))
+        setDates(log->rangeBegins(), log->rangeEnds());
+    else
+        setDates(today.addDays(-30), today);
+    if (arguments.size() >= 2)
+        moveToGiven(arguments[1], arguments[0]);
+}
+
+void RangeDialog::layOut() {
+    Column{
+        Grid{{{}, "Mon", "Day", "Year"},
+             {"Start", beginMonth_, beginDay_, beginYear_},
+             {"End", endMonth_, endDay_, endYear_}},
+        Row{calendar_, Stretch{}, ok_},
+    }
+        .attachTo(*this);
+    calendar_.setIcon(dates::calendarIcon);
+    calendar_.setToolTip(
+        "Click to Select Date Range in Calendar or Right-click to set both dates to today's date");
+    ok_.setPrimary();
+    for (Spinner* spinner : {&beginMonth_, &beginDay_, &endMonth_, &endDay_})
+        spinner->setWrapping();
+}
+
+void RangeDialog::connect(DateSpinners spinners) {
+    spinners.month.onChange([spinners] { fitDay(spinners); });
+    spinners.year.onChange([spinners] { fitDay(spinners); });
+}
+
+/// Gives the day spinner the days of the month chosen, in its year.
+void RangeDialog::fitDay(DateSpinners spinners) {
+    const int month = (spinners.month.integer() + 11) % 12 + 1;
+    if (month != spinners.month.integer())
+        spinners.month.setNumber(month);
+    const int lastDay = QDate(spinners.year.integer(), month, 1).daysInMonth();
+    spinners.day.setRange(1, lastDay);
+    if (spinners.day.integer() > lastDay)
+        spinners.day.setNumber(lastDay);
+}
+
+void RangeDialog::set(DateSpinners spinners, const QDate& date) {
+    spinners.month.setNumber(date.month());
+    spinners.day.setNumber(date.day());
+    spinners.year.setNumber(date.year());
+    fitDay(spinners);
+}
+
+void RangeDialog::setDates(const QDate& begins, const QDate& ends) {
+    set(begins_, begins);
+    set(ends_, ends);
+}
+
+QDate RangeDialog::dateOf(DateSpinners spinners) {
+    return QDate(spinners.year.integer(), spinners.month.integer(), spinners.day.integer());
+}
+
+void RangeDialog::accept() {
+    if (auto* log = dynamic_cast<LogWindow*>(context().windows.find(LogWindow::published)))
+        log->showRange(dateOf(begins_), dateOf(ends_));
+    close();
+}
+
+} // namespace nb::pilotlog
