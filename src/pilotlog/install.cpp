@@ -3,6 +3,7 @@
 #include "pilotlog/backups/table_backups.h"
 #include "pilotlog/calendar/calendar_window.h"
 #include "pilotlog/calendar/year_calendar.h"
+#include "pilotlog/flightlog/day_dialog.h"
 #include "pilotlog/flightlog/log_tables.h"
 #include "pilotlog/flightlog/log_window.h"
 #include "pilotlog/flightlog/range_dialog.h"
@@ -61,6 +62,7 @@ void install(Context& context) {
     context.windows.add<CopyPairingWindow>({copyPairingModule, copyPairingPublished});
     context.windows.add<LogWindow>({LogWindow::module, LogWindow::published});
     context.windows.add<RangeDialog>({RangeDialog::module, RangeDialog::published});
+    context.windows.add<DayDialog>({DayDialog::module});
     context.windows.add<StatsWindow>({StatsWindow::module, StatsWindow::published});
     addLogReport(context);
     addRoutines(context);
