@@ -190,8 +190,15 @@ void FunctionsWindow::followPointer() {
            topKey("Sin").setFocus();
            hasFocus_ = true;
        }));
+    addVariable("lhasfocus", hasFocus_);
     onDeactivate([this] { hasFocus_ = false; });
-    onActivate([this] { setAlwaysOnTop(false); });
+    onActivate([this] {
+        setAlwaysOnTop(false);
+        // Reached from the task bar while both are put away, it comes back by itself.
+        const Window* main = context().windows.find(calc::mainWindowName);
+        if (state() == WindowState::Minimized && (!main || main->state() == WindowState::Minimized))
+            setState(WindowState::Normal);
+    });
     onStateChange([this] {
         Window* main = context().windows.find(calc::mainWindowName);
         if (main && state() == WindowState::Normal && main->state() == WindowState::Minimized)
