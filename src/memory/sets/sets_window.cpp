@@ -35,6 +35,7 @@ constexpr int leastWidth = 450;
 constexpr int mostWidth = 520;
 constexpr int gapToMainWindow = 6;
 constexpr int belowMainTop = 5;
+constexpr int farthestMainLeft = 250;
 
 int positionIn(Arguments arguments, int place, int fallback) {
     return static_cast<int>(arguments.size()) > place && arguments[place].isNumber()
@@ -64,8 +65,12 @@ SetsWindow::SetsWindow(Context& context, Memory& memory, Arguments arguments)
     onOpen([this] {
         if (const int height = this->context().store.get(setsWindowHeight); height > leastHeight)
             resize(widget()->width(), height);
-        if (Window* main = this->context().windows.find("oCalc"))
+        if (Window* main = this->context().windows.find("oCalc")) {
+            // The main window steps left to make room; where the desktop forbids it, it stays.
+            if (const QRect bounds = main->bounds(); bounds.left() > farthestMainLeft)
+                main->moveTo(farthestMainLeft, bounds.top());
             dockBeside(*main, Side::Right, {gapToMainWindow, belowMainTop});
+        }
     });
     onClose([this] {
         this->context().windows.close("PlotMultipleMem");
