@@ -21,7 +21,12 @@ LabelEntry::LabelEntry(Container& mainWindow, Memory& memory)
       entry_(window(), "Text14") {
     Row{caption_, entry_, Stretch{}}.attachTo(*this);
     connectEntry();
-    connectCaption();
+    takesDroppedLabels(caption_);
+    // The caption of the display format stands in the calculator's own part of the window.
+    window().onOpen([this] {
+        if (auto* decimal = dynamic_cast<Label*>(window().findControl("Label24")))
+            takesDroppedLabels(*decimal);
+    });
 }
 
 void LabelEntry::connectEntry() {
@@ -41,11 +46,11 @@ void LabelEntry::connectEntry() {
     entry_.acceptsDrop([this](const DraggedValue& dropped) { entry_.setText(dropped.text); }, "l");
 }
 
-/// The caption takes a dropped label or entry for the moment; nothing is stored.
-void LabelEntry::connectCaption() {
-    caption_.dragsValue([this] { return DraggedValue{.text = caption_.caption(), .tag = ""}; });
-    caption_.acceptsDrop([this](const DraggedValue& dropped) { caption_.setCaption(dropped.text.trimmed()); },
-                         "lt");
+/// A caption takes a dropped label or entry for the moment; nothing is stored.
+void LabelEntry::takesDroppedLabels(Label& caption) {
+    caption.dragsValue([&caption] { return DraggedValue{.text = caption.caption(), .tag = ""}; });
+    caption.acceptsDrop(
+        [&caption](const DraggedValue& dropped) { caption.setCaption(dropped.text.trimmed()); }, "lt");
 }
 
 } // namespace nb::memory

@@ -16,7 +16,7 @@ public:
 
 private:
     void connectEntry();
-    void connectCaption();
+    static void takesDroppedLabels(Label& caption);
 
     Memory& memory_;
     Label caption_;

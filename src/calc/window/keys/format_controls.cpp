@@ -22,6 +22,7 @@ QStringList formatEntries() {
 
 FormatControls::FormatControls(MainWindow& window)
     : calculator_(window.calculator()),
+      decimalCaption_(window, "Label24", "Decimal"),
       caption_(window, "Label10", "Format:"),
       decimals_(window, "Combo1", formatEntries()),
       arrows_(window, "Spinner2"),
@@ -71,7 +72,11 @@ void FormatControls::adoptValues() {
 }
 
 LayoutItem FormatControls::layout() {
-    return Row{caption_,  Row{decimals_, arrows_}.spacing(theme::keySpacing), timeHint_, Stretch{}, commas_,
+    return Row{Row{decimalCaption_, caption_}.spacing(theme::keySpacing),
+               Row{decimals_, arrows_}.spacing(theme::keySpacing),
+               timeHint_,
+               Stretch{},
+               commas_,
                overwrite_};
 }
 

@@ -23,6 +23,8 @@ private:
     void adoptValues();
 
     Calculator& calculator_;
+    /// Reads "Decimal Format:" with the caption; the memory's labels may be dropped on it.
+    Label decimalCaption_;
     Label caption_;
     DropDown decimals_;
     Spinner arrows_;
