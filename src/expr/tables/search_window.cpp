@@ -9,6 +9,8 @@
 #include "platform/ui/theme/colors.h"
 #include "platform/ui/window_registry.h"
 
+#include <QScopedValueRollback>
+
 namespace nb::expr {
 namespace {
 
@@ -55,10 +57,8 @@ SearchWindow::SearchWindow(const tools::Suite& suite, const Arguments& arguments
         return grid ? Value(ObjectRef(*grid)) : Value();
     });
     addMethod("UpdateGrid(cTable)", [this](const QString& name) { showTable(name); });
-    addMethod("ShowPlusMinus(lShow)", [this](bool show) {
-        plus_.setVisible(show);
-        and_.setVisible(!show);
-    });
+    addMethod("ShowPlusMinus(lShow)", [this](bool show) { showPlusMinus(show); });
+    addMethod("CheckFound(lFirst)", [this](bool firstSearch) { checkFound(firstSearch); });
     layOut();
     connectKeys();
     if (valueAt(arguments, 2).isNumber() && valueAt(arguments, 3).isNumber())
@@ -68,7 +68,8 @@ SearchWindow::SearchWindow(const tools::Suite& suite, const Arguments& arguments
 void SearchWindow::layOut() {
     Column{
         prompt_,
-        Row{test_, value_, plus_, and_, tolerance_},
+        Row{test_, value_, Column{LayoutItem(plus_).aligned(Qt::AlignHCenter), plusLine_}.spacing(0), and_,
+            tolerance_},
         Row{first_, next_},
         Row{"Occurrence:", occurrence_, found_, Stretch{}, notFound_},
         transferOne_,
@@ -82,6 +83,8 @@ void SearchWindow::layOut() {
     found_.setVisible(false);
     notFound_.setVisible(false);
     notFound_.setForeColor(colors::red);
+    plusLine_.setBackColor(colors::text);
+    plusLine_.setBorderColor(colors::text);
     for (Key* key : {&next_, &transferOne_, &transferAll_})
         key->setEnabled(false);
     showTestLook();
@@ -95,7 +98,7 @@ void SearchWindow::connectKeys() {
     value_.onChange([this] { reapplyFilter(); });
     tolerance_.onChange([this] { reapplyFilter(); });
     first_.onClick([this] { searchFirst(); });
-    next_.onClick([this] { searchNext(true); });
+    next_.onClick([this] { searchNext(); });
     transferOne_.onClick([this] { transferOne(); });
     transferAll_.onClick([this] { transferAll(); });
     filter_.onClick([this] { filter(); });
@@ -144,22 +147,28 @@ std::optional<int> SearchWindow::findAfter(int record) const {
 bool SearchWindow::searchFirst() {
     occurrences_ = 0;
     next_.setEnabled(true);
-    return showFound(findAfter(0));
+    lastFound_ = findAfter(0);
+    return checkFound(true);
 }
 
-bool SearchWindow::searchNext(bool wrap) {
-    const std::optional<int> found = findAfter(current_);
-    if (!found && wrap)
-        return searchFirst();
-    return showFound(found);
+bool SearchWindow::searchNext() {
+    lastFound_ = findAfter(current_);
+    return checkFound(false);
 }
 
-bool SearchWindow::showFound(std::optional<int> record) {
-    if (!record) {
-        showNotFound();
-        return false;
+bool SearchWindow::checkFound(bool firstSearch) {
+    if (lastFound_) {
+        showFound(*lastFound_);
+        return true;
     }
-    current_ = *record;
+    if (!firstSearch && !transferring_)
+        return searchFirst();
+    showNotFound();
+    return false;
+}
+
+void SearchWindow::showFound(int record) {
+    current_ = record;
     occurrence_.setNumber(++occurrences_);
     transferOne_.setEnabled(true);
     transferAll_.setEnabled(true);
@@ -170,7 +179,6 @@ bool SearchWindow::showFound(std::optional<int> record) {
     found_.setCaption(lib::formatNumber(value, {commas_, decimals_}));
     found_.setVisible(true);
     showRow();
-    return true;
 }
 
 void SearchWindow::showNotFound() {
@@ -200,7 +208,8 @@ void SearchWindow::transferOne() {
 
 void SearchWindow::transferAll() {
     // Each search says itself whether it found a row; the notice may still show from an earlier one.
-    for (bool found = searchFirst(); found; found = searchNext(false))
+    const QScopedValueRollback within(transferring_, true);
+    for (bool found = searchFirst(); found; found = searchNext())
         transferOne();
     found_.setCaption(QString::number(occurrences_) + " Values Transferred ");
     found_.setVisible(true);
@@ -243,9 +252,13 @@ void SearchWindow::showTable(const QString& name) {
 }
 
 void SearchWindow::showTestLook() {
-    const bool between = test_.index() == static_cast<int>(SearchTest::Between);
-    plus_.setVisible(!between);
-    and_.setVisible(between);
+    showPlusMinus(test_.index() != static_cast<int>(SearchTest::Between));
+}
+
+void SearchWindow::showPlusMinus(bool show) {
+    plus_.setVisible(show);
+    plusLine_.setVisible(show);
+    and_.setVisible(!show);
 }
 
 } // namespace nb::expr

@@ -31,8 +31,11 @@ private:
     std::optional<int> findAfter(int record) const;
 
     bool searchFirst();
-    bool searchNext(bool wrap);
-    bool showFound(std::optional<int> record);
+    bool searchNext();
+    /// Acts on the outcome of the last search: a first search, or one within "Transfer All",
+    /// that finds nothing says so; a later one starts again from the top.
+    bool checkFound(bool firstSearch);
+    void showFound(int record);
     void showNotFound();
     void showRow();
     void transferOne();
@@ -41,6 +44,7 @@ private:
     void reapplyFilter();
     void showTable(const QString& name);
     void showTestLook();
+    void showPlusMinus(bool show);
 
     QString field_;
     QString callerName_;
@@ -50,11 +54,14 @@ private:
     int decimals_ = 2;
     int current_ = 1;
     int occurrences_ = 0;
+    std::optional<int> lastFound_;
+    bool transferring_ = false;
 
     Label prompt_{*this, "Label4", "Search for: "};
     DropDown test_{*this, "Combo1", searchTestTexts()};
     NumberBox value_{*this, "Text3", "999999.99999"};
     Label plus_{*this, "Label5", "+"};
+    Shape plusLine_{*this, "Line1", {12, 2}, Shape::Outline::Square};
     Label and_{*this, "Label1", "And"};
     NumberBox tolerance_{*this, "Text4", "99999.99999"};
     Key first_{*this, "Command5", "Search First Occurrence"};
