@@ -56,5 +56,36 @@ TEST_F(VariableViewer, PlotsTheTickedColumnsUnderNamesThatAreFields) {
     EXPECT_EQ(plot.value(3, 1).number(), 300);
 }
 
+TEST_F(VariableViewer, AnExtremeShowsTheResultInItsRowUntilTheNextStatistic) {
+    control<DropDown>("Combo2").enter("2");
+    control<OptionGroup>("Optiongroup2").enter("rate");
+    control<OptionGroup>("Optiongroup1").enter("Maximum");
+    EXPECT_EQ(control<TextBox>("Text1").text(), "1.50");
+    EXPECT_EQ(control<TextBox>("Text2").text(), "300.00");
+    EXPECT_EQ(control<Label>("Label2").caption(), "pay");
+    for (const char* name : {"Text2", "Label2", "Line4"})
+        EXPECT_TRUE(window_->findControl(name)->isVisible()) << name;
+
+    callMethod(*window_, "ShowxValue", {false});
+    EXPECT_FALSE(window_->findControl("Line4")->isVisible());
+    EXPECT_FALSE(window_->findControl("Text2")->isVisible());
+    callMethod(*window_, "ShowxValue", {true});
+    EXPECT_TRUE(window_->findControl("Label2")->isVisible());
+
+    control<OptionGroup>("Optiongroup1").enter("Sum");
+    EXPECT_FALSE(window_->findControl("Line4")->isVisible());
+}
+
+TEST_F(VariableViewer, PlacesATickBoxOverEachShownColumnOnly) {
+    auto& grid = control<TableGrid>("Grid1");
+    grid.changeColumn(3, [](GridColumn& each) { each.visible = false; });
+    grid.changeColumn(4, [](GridColumn& each) { each.visible = true; });
+    callMethod(*window_, "SetCheckPositions", {});
+    EXPECT_TRUE(control<CheckBox>("LP2").isVisible());
+    EXPECT_FALSE(control<CheckBox>("LP3").isVisible());
+    EXPECT_TRUE(control<CheckBox>("LP4").isVisible());
+    EXPECT_FALSE(control<CheckBox>("LP5").isVisible());
+}
+
 } // namespace
 } // namespace nb::expr

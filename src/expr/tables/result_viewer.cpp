@@ -52,7 +52,7 @@ QString shownField(const QString& letter) {
 LayoutItem tickRow(std::deque<CheckBox>& ticks) {
     Row row;
     for (CheckBox& tick : ticks)
-        row.add(Grow{tick});
+        row.add(Grow{LayoutItem(tick).aligned(Qt::AlignHCenter)});
     return row;
 }
 
@@ -76,6 +76,7 @@ ResultViewer::ResultViewer(const tools::Suite& suite, const ViewerKind& kind, co
             for (int column = 1; column <= kind.letters.size(); ++column)
                 plotTicks_.emplace_back(*this, column == 1 ? QString("lP1") : "LP" + QString::number(column));
             recordInfo_.emplace(*this, "RecInfo");
+            companionLine_.emplace(*this, "Line4", QSize{160, 2}, Shape::Outline::Square);
         }
     } else {
         statistics_.emplace(*this, "Command9", "Stat Fn", "Open Statistics Calculation Window");
@@ -97,6 +98,8 @@ void ResultViewer::layOut() {
         panel.addRow({inside_->automatic, inside_->calculate});
         panel.addRow({"Result", Span{inside_->result, 2}});
         panel.addRow({inside_->companionLabel, Span{inside_->companion, 2}});
+        if (companionLine_)
+            panel.addRow({Span{*companionLine_, 3}});
         if (!kind_.variableColumns)
             panel.addRow({inside_->both});
     } else {
@@ -138,8 +141,11 @@ void ResultViewer::layOut() {
         inside_->result.setNumberLook();
         inside_->companion.setReadOnly();
         inside_->companion.setNumberLook();
-        inside_->companionLabel.setVisible(false);
-        inside_->companion.setVisible(false);
+        if (companionLine_) {
+            companionLine_->setBackColor(colors::text);
+            companionLine_->setBorderColor(colors::text);
+        }
+        showCompanion(false);
     }
     resize(kind_.narrowest + 200, 0);
 }
@@ -194,6 +200,8 @@ void ResultViewer::connectKeys() {
         addProperty("cvariables", [this] { return tickedNames().join(','); });
         addProperty("nvars", [this] { return static_cast<double>(tickedNames().size()); });
         addMethod("SetVariablesToPlot()", [this] { buildTickedTable(); });
+        addMethod("SetCheckPositions()", [this] { placeTicks(); });
+        addMethod("ShowxValue(lShow)", [this](bool show) { showCompanion(show); });
     }
     addVariable("cfilename", fileName_);
     onClose([this] {

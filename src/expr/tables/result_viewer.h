@@ -52,6 +52,10 @@ private:
     // Viewers that compute a statistic in themselves.
     void nameColumns();
     void calculateInside();
+    /// Shows or hides the result variable's value in the row of a minimum or maximum.
+    void showCompanion(bool show);
+    /// Shows the tick box over each shown column and hides the others.
+    void placeTicks();
     void followRow();
     void plotVariables(bool alternate);
     void nameVariableColumns();
@@ -85,6 +89,7 @@ private:
     Key export_{*this, "Command1"};
     std::optional<InsideStatistics> inside_;
     std::deque<CheckBox> plotTicks_;
+    std::optional<Shape> companionLine_;
     std::optional<Label> recordInfo_;
 };
 

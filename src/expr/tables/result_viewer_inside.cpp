@@ -44,8 +44,7 @@ void ResultViewer::calculateInside() {
     if (inside_->statistic.chosen() < 1)
         inside_->statistic.setChosen(1);
     const auto statistic = static_cast<InsideStatistic>(inside_->statistic.chosen());
-    inside_->companion.setVisible(false);
-    inside_->companionLabel.setVisible(false);
+    showCompanion(false);
     inside_->companionLabel.setCaption(grid_.column(1).header);
     Table& table = shownTable();
     const QString field = variableField();
@@ -61,11 +60,12 @@ void ResultViewer::calculateInside() {
         if (result.row) {
             grid_.activateCell(*result.row, 1);
             grid_.setFocus();
-            if (variable_.chosen() == 2) {
-                inside_->companion.setText(
-                    decimals_.text(table.value(*result.row, table.fieldIndex("nxx")).number()));
-                inside_->companion.setVisible(true);
-                inside_->companionLabel.setVisible(true);
+            // The result variable's value in that row: its own column here, the x beside y there.
+            if (kind_.variableColumns || variable_.chosen() == 2) {
+                const QString companion = kind_.variableColumns ? "nva" : "nxx";
+                inside_->companion.setText(decimals_.text(
+                    NumberField::fromValue(table.value(*result.row, table.fieldIndex(companion)))));
+                showCompanion(true);
             }
             showRecord();
         }
@@ -73,6 +73,18 @@ void ResultViewer::calculateInside() {
         inside_->result.setText({});
         dialogs::showBrief(context(), error.message(), {}, 2);
     }
+}
+
+void ResultViewer::showCompanion(bool show) {
+    inside_->companionLabel.setVisible(show);
+    inside_->companion.setVisible(show);
+    if (companionLine_)
+        companionLine_->setVisible(show);
+}
+
+void ResultViewer::placeTicks() {
+    for (int column = 1; column <= static_cast<int>(plotTicks_.size()); ++column)
+        plotTicks_[column - 1].setVisible(grid_.column(column).visible);
 }
 
 void ResultViewer::nameVariableColumns() {
@@ -101,8 +113,8 @@ void ResultViewer::nameVariableColumns() {
         });
         variable_.option(column).setCaption(name.value_or(variable_.option(column).caption()));
         variable_.option(column).setVisible(shown);
-        plotTicks_[column - 1].setVisible(shown);
     }
+    placeTicks();
     plot_.setCaption("Plot Selected Variables");
     plot_.setEnabled(false);
     export_.setEnabled(false);
