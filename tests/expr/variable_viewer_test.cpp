@@ -76,6 +76,24 @@ TEST_F(VariableViewer, AnExtremeShowsTheResultInItsRowUntilTheNextStatistic) {
     EXPECT_FALSE(window_->findControl("Line4")->isVisible());
 }
 
+TEST_F(VariableViewer, CountsItsColumnsAndSetsOneUpAgainWhenATabGainsAVariable) {
+    EXPECT_EQ(app_.evaluate("ocEqTable.nActiveColumns").number(), 3);
+    app_.context().store.table("VnameList").appendValues({"years", 3.0});
+    app_.run("ocEqTable.SetColumnx(4)");
+    EXPECT_EQ(control<TableGrid>("Grid1").column(4).header, "years");
+    EXPECT_TRUE(control<CheckBox>("LP4").isVisible());
+    EXPECT_EQ(app_.evaluate("ocEqTable.nActiveColumns").number(), 4);
+    control<OptionGroup>("Optiongroup2").enter("years");
+    EXPECT_EQ(app_.evaluate("ocEqTable.nSelectedColumn").number(), 4);
+}
+
+TEST_F(VariableViewer, CheckPlotEnableFollowsTheBoxes) {
+    control<CheckBox>("LP2").setValue(true);
+    app_.run("ocEqTable.CheckPlotEnable(\"2\", .T.)");
+    EXPECT_TRUE(control<Key>("Plot").isEnabled());
+    EXPECT_EQ(control<TableGrid>("Grid1").column(2).headerColor, QColor(0, 160, 0));
+}
+
 TEST_F(VariableViewer, PlacesATickBoxOverEachShownColumnOnly) {
     auto& grid = control<TableGrid>("Grid1");
     grid.changeColumn(3, [](GridColumn& each) { each.visible = false; });

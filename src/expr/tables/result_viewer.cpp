@@ -201,6 +201,11 @@ void ResultViewer::connectKeys() {
         addProperty("nvars", [this] { return static_cast<double>(tickedNames().size()); });
         addMethod("SetVariablesToPlot()", [this] { buildTickedTable(); });
         addMethod("SetCheckPositions()", [this] { placeTicks(); });
+        addMethod("SetColumnx(nColumn)", [this](int column) { setColumn(column); });
+        // The boxes themselves say which are ticked.
+        addMethod("CheckPlotEnable(cColumn, lTicked)", [this](const QString&, bool) { tickColumn(); });
+        addProperty("nActiveColumns", [this] { return static_cast<double>(activeColumns()); });
+        addProperty("nSelectedColumn", [this] { return static_cast<double>(variable_.chosen()); });
         addMethod("ShowxValue(lShow)", [this](bool show) { showCompanion(show); });
     }
     addVariable("cfilename", fileName_);

@@ -59,6 +59,10 @@ private:
     void followRow();
     void plotVariables(bool alternate);
     void nameVariableColumns();
+    std::optional<QString> variableName(int column) const;
+    /// Names and shows a variable column, or hides it when no tab steps a variable for it.
+    void setColumn(int column);
+    int activeColumns() const;
     void tickColumn();
     /// Builds the plot table of the ticked columns and gives the names of its columns.
     QStringList buildTickedTable();

@@ -88,36 +88,48 @@ void ResultViewer::placeTicks() {
 }
 
 void ResultViewer::nameVariableColumns() {
+    for (int column = 1; column <= grid_.columnCount(); ++column)
+        setColumn(column);
+    plot_.setCaption("Plot Selected Variables");
+    plot_.setEnabled(false);
+    export_.setEnabled(false);
+}
+
+std::optional<QString> ResultViewer::variableName(int column) const {
     // The result variable comes first; each further column is the variable that a tab steps.
     Table* names = store().find("VnameList");
     const int nameField = names ? names->findField("cvx") : -1;
     const int pageField = names ? names->findField("npage") : -1;
-    auto nameOf = [&](int column) -> std::optional<QString> {
-        if (nameField < 0 || names->isEmpty())
-            return std::nullopt;
-        if (column == 1)
-            return names->value(1, nameField).text().trimmed();
-        for (int record = 1; pageField >= 0 && record <= names->count(); ++record) {
-            if (!names->isMarked(record) &&
-                NumberField::fromValue(names->value(record, pageField)) == column - 1)
-                return names->value(record, nameField).text().trimmed();
-        }
+    if (nameField < 0 || names->isEmpty())
         return std::nullopt;
-    };
-    for (int column = 1; column <= grid_.columnCount(); ++column) {
-        const std::optional<QString> name = nameOf(column);
-        const bool shown = column == 1 || name.has_value();
-        grid_.changeColumn(column, [&](GridColumn& each) {
-            each.header = name.value_or("Nv" + QString(QChar('a' + column - 1)));
-            each.visible = shown;
-        });
-        variable_.option(column).setCaption(name.value_or(variable_.option(column).caption()));
-        variable_.option(column).setVisible(shown);
+    if (column == 1)
+        return names->value(1, nameField).text().trimmed();
+    for (int record = 1; pageField >= 0 && record <= names->count(); ++record) {
+        if (!names->isMarked(record) && NumberField::fromValue(names->value(record, pageField)) == column - 1)
+            return names->value(record, nameField).text().trimmed();
     }
+    return std::nullopt;
+}
+
+void ResultViewer::setColumn(int column) {
+    if (column < 1 || column > grid_.columnCount())
+        throw Error(QString("A column is 1 to %1.").arg(grid_.columnCount()));
+    const std::optional<QString> name = variableName(column);
+    const bool shown = column == 1 || name.has_value();
+    grid_.changeColumn(column, [&](GridColumn& each) {
+        each.header = name.value_or("Nv" + QString(QChar('a' + column - 1)));
+        each.visible = shown;
+    });
+    variable_.option(column).setCaption(name.value_or(variable_.option(column).caption()));
+    variable_.option(column).setVisible(shown);
     placeTicks();
-    plot_.setCaption("Plot Selected Variables");
-    plot_.setEnabled(false);
-    export_.setEnabled(false);
+}
+
+int ResultViewer::activeColumns() const {
+    int shown = 0;
+    for (int column = 1; column <= grid_.columnCount(); ++column)
+        shown += grid_.column(column).visible ? 1 : 0;
+    return shown;
 }
 
 void ResultViewer::tickColumn() {
