@@ -27,6 +27,8 @@ DurationPanel::DurationPanel(Window& window, StoredDurations& stored, DurationSt
     for (Key* key : {&delete_, &clear_})
         key->setColors(keyBack, keyText);
     counter_.setReadout(5);
+    window_.addProperty("lorderset", [this] { return stored_.isAscending(); });
+    window_.addProperty("ldeleteall", [this] { return clearedAll_; });
     connectEntry();
     connectList();
     setToolTips();
