@@ -76,7 +76,7 @@ ResultViewer::ResultViewer(const tools::Suite& suite, const ViewerKind& kind, co
             for (int column = 1; column <= kind.letters.size(); ++column)
                 plotTicks_.emplace_back(*this, column == 1 ? QString("lP1") : "LP" + QString::number(column));
             recordInfo_.emplace(*this, "RecInfo");
-            companionLine_.emplace(*this, "Line4", QSize{160, 2}, Shape::Outline::Square);
+            companionLine_.emplace(*this, "Line4", 160);
         }
     } else {
         statistics_.emplace(*this, "Command9", "Stat Fn", "Open Statistics Calculation Window");
@@ -141,10 +141,6 @@ void ResultViewer::layOut() {
         inside_->result.setNumberLook();
         inside_->companion.setReadOnly();
         inside_->companion.setNumberLook();
-        if (companionLine_) {
-            companionLine_->setBackColor(colors::text);
-            companionLine_->setBorderColor(colors::text);
-        }
         showCompanion(false);
     }
     resize(kind_.narrowest + 200, 0);

@@ -93,7 +93,7 @@ private:
     Key export_{*this, "Command1"};
     std::optional<InsideStatistics> inside_;
     std::deque<CheckBox> plotTicks_;
-    std::optional<Shape> companionLine_;
+    std::optional<LineShape> companionLine_;
     std::optional<Label> recordInfo_;
 };
 

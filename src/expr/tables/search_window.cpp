@@ -83,8 +83,6 @@ void SearchWindow::layOut() {
     found_.setVisible(false);
     notFound_.setVisible(false);
     notFound_.setForeColor(colors::red);
-    plusLine_.setBackColor(colors::text);
-    plusLine_.setBorderColor(colors::text);
     for (Key* key : {&next_, &transferOne_, &transferAll_})
         key->setEnabled(false);
     showTestLook();

@@ -61,7 +61,7 @@ private:
     DropDown test_{*this, "Combo1", searchTestTexts()};
     NumberBox value_{*this, "Text3", "999999.99999"};
     Label plus_{*this, "Label5", "+"};
-    Shape plusLine_{*this, "Line1", {12, 2}, Shape::Outline::Square};
+    LineShape plusLine_{*this, "Line1", 12};
     Label and_{*this, "Label1", "And"};
     NumberBox tolerance_{*this, "Text4", "99999.99999"};
     Key first_{*this, "Command5", "Search First Occurrence"};

@@ -95,6 +95,12 @@ void Shape::describe(ScriptObject& members) {
         "BorderColor", [this] { return borderColor_; }, [this](QColor color) { setBorderColor(color); });
 }
 
+LineShape::LineShape(Container& parent, const QString& name, int length, int thickness)
+    : Shape(parent, name, {length, thickness}, Outline::Square) {
+    setBackColor(colors::text);
+    setBorderColor(colors::text);
+}
+
 Picture::Picture(Container& parent, const QString& name, const QString& source, QSize size)
     : Canvas(parent, name, size), source_(source) {
     widget()->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);

@@ -45,6 +45,13 @@ private:
     QColor borderColor_;
 };
 
+/// A short line in the text colour, such as the bar under a "+" that makes it read as a plus or
+/// minus; scripts show and hide it by name.
+class LineShape : public Shape {
+public:
+    LineShape(Container& parent, const QString& name, int length, int thickness = 2);
+};
+
 /// A picture from a resource or file, SVG or bitmap, scaled to the control.
 class Picture : public Canvas {
 public:
