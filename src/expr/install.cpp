@@ -1,6 +1,7 @@
 #include "expr/install.h"
 
 #include "expr/drawing/install.h"
+#include "expr/equations/install.h"
 #include "expr/fits/install.h"
 #include "expr/plots/install.h"
 #include "expr/tables/install.h"
@@ -8,6 +9,7 @@
 namespace nb::expr {
 
 void install(const tools::Suite& suite) {
+    installEquations(suite);
     installFits(suite);
     installTables(suite);
     installDrawing(suite);

@@ -1,3 +1,4 @@
+#include "expr/equations/equation_tables.h"
 #include "expr/tables/result_tables.h"
 #include "platform/script/script_object.h"
 #include "platform/tables/store.h"
@@ -15,10 +16,10 @@ class VariableViewer : public ::testing::Test {
 protected:
     VariableViewer() {
         Store& store = app_.context().store;
-        Table& names = store.create("VnameList", {{"cvx", FieldKind::Text}, {"npage", FieldKind::Number}});
-        names.appendValues({"pay", 0.0});
-        names.appendValues({"rate", 1.0});
-        names.appendValues({"step", 2.0});
+        Table& names = store[variableNames];
+        names.append({{variableNames.name, "pay"}, {variableNames.tab, 0}});
+        names.append({{variableNames.name, "rate"}, {variableNames.tab, 1}});
+        names.append({{variableNames.name, "step"}, {variableNames.tab, 2}});
         Table& steps = store[variableTable];
         for (int step = 1; step <= 3; ++step)
             steps.appendValues({step * 100.0, step * 0.5, step * 2.0, 0.0, 0.0, double(step)});
