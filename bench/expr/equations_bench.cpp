@@ -1,0 +1,78 @@
+#include "expr/equations/equation_book.h"
+#include "expr/equations/equation_tables.h"
+#include "expr/equations/nested_run.h"
+#include "expr/tables/result_tables.h"
+#include "platform/tables/store.h"
+#include "ratio.h"
+#include "support/test_program.h"
+
+#include <QTemporaryDir>
+
+#include <sqlite3.h>
+
+#include <stdexcept>
+
+using namespace nb;
+using namespace nb::bench;
+using namespace nb::expr;
+
+namespace {
+
+constexpr int outerPasses = 1000;
+constexpr int innerPasses = 100;
+constexpr int rows = outerPasses * innerPasses;
+
+/// Two fixed loops over the equation of tab 1, stored as one action.
+double secondsForNestedRun() {
+    test::TestProgram app;
+    Store& store = app.context().store;
+    EquationBook book(store, app.context().interpreter);
+    book.process(1, "r = a * x + n");
+    book.tab(1).set(equationList.limit, double(rows));
+    Table& names = store[variableNames];
+    names.at(3).set(variableNames.tab, 1.0);
+    names.at(4).set(variableNames.tab, 2.0);
+    const NestedRunRequest request{.until = {outerPasses, innerPasses}};
+    return seconds([&] {
+        if (!runNestedIteration(book, store, request).finished() || store[variableTable].count() != rows)
+            throw std::runtime_error("the nested iteration stopped short");
+        store.commit();
+    });
+}
+
+double secondsForBareInserts() {
+    QTemporaryDir folder;
+    sqlite3* database = nullptr;
+    sqlite3_open(folder.filePath("bare.db").toUtf8(), &database);
+    const auto run = [&](const char* sql) { sqlite3_exec(database, sql, nullptr, nullptr, nullptr); };
+    run("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+        "CREATE TABLE vtable (nva REAL, nvb REAL, nvc REAL, nvd REAL, nve REAL, nstep REAL,"
+        " nvaa REAL, nvbb REAL, nvcc REAL, nvdd REAL, nvee REAL)");
+    const double taken = seconds(
+        [&] {
+            run("BEGIN");
+            sqlite3_stmt* insert = nullptr;
+            sqlite3_prepare_v2(database, "INSERT INTO vtable VALUES (?, ?, ?, 0, 0, ?, 0, 0, 0, 0, 0)", -1,
+                               &insert, nullptr);
+            for (int row = 0; row < rows; ++row) {
+                sqlite3_bind_double(insert, 1, row * 0.5);
+                sqlite3_bind_double(insert, 2, row / innerPasses);
+                sqlite3_bind_double(insert, 3, row % innerPasses);
+                sqlite3_bind_double(insert, 4, row + 1);
+                sqlite3_step(insert);
+                sqlite3_reset(insert);
+            }
+            sqlite3_finalize(insert);
+            run("COMMIT");
+        },
+        [&] { run("DELETE FROM vtable"); });
+    sqlite3_close(database);
+    return taken;
+}
+
+} // namespace
+
+RATIO_BENCHMARK(NestedIteration) {
+    reportRatio("100,000 rows of a nested iteration, against bare inserts", 4, secondsForNestedRun(),
+                secondsForBareInserts());
+}
