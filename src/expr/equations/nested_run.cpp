@@ -123,6 +123,11 @@ NestedRunOutcome NestedRun::run() {
             level(0);
     } catch (const Abandoned&) {
         return outcome_;
+    } catch (const Error&) {
+        // A failing evaluation or condition, whatever its cause, halts the run where it stands.
+        return {.end = NestedRunOutcome::End::CalculationFailed,
+                .caption = QStringLiteral("Calc Error"),
+                .message = QStringLiteral("Calculation overflow! Computation halted.")};
     }
     const int tab = request_.equationTab;
     book_.tab(tab).set(equationList.shownResult,
@@ -159,14 +164,9 @@ void NestedRun::pass(std::size_t index) {
     const bool innermost = index + 1 == loops_.size();
     if (!innermost)
         level(index + 1);
-    try {
-        const Value value = book_.evaluate(request_.equationTab);
-        const double number = value.isFlag() ? double(value.flag()) : value.isText() ? 1.0 : value.number();
-        book_.setSlotValue(request_.equationTab, 1, number);
-    } catch (const Error&) {
-        abandon(NestedRunOutcome::End::CalculationFailed, QStringLiteral("Calc Error"),
-                QStringLiteral("Calculation overflow! Computation halted."));
-    }
+    const Value value = book_.evaluate(request_.equationTab);
+    const double number = value.isFlag() ? double(value.flag()) : value.isText() ? 1.0 : value.number();
+    book_.setSlotValue(request_.equationTab, 1, number);
     if (innermost && !noWrite_)
         writeRow();
     if (!loop.done)
@@ -233,7 +233,9 @@ bool compareBy(const QString& comparison, double left, double right) {
         return left < right;
     if (op == u"<>" || op == u"!=" || op == u"#")
         return left != right;
-    return left == right;
+    if (op.isEmpty() || op == u"==" || op == u"=")
+        return left == right;
+    throw Error(QStringLiteral("\"%1\" is not a comparison").arg(op));
 }
 
 NestedRunOutcome runNestedIteration(EquationBook& book, Store& store, const NestedRunRequest& request) {

@@ -46,7 +46,8 @@ NestedRunOutcome runNestedIteration(EquationBook& book, Store& store, const Nest
 void restoreStartValues(EquationBook& book, Store& store, const NestedRunRequest& request,
                         const std::function<void(int tab)>& shown = {});
 
-/// Compares two numbers by an operator of the condition lists; an empty operator is "==".
+/// Compares two numbers by an operator of the condition lists; an empty operator is "==". Any other
+/// text throws.
 bool compareBy(const QString& comparison, double left, double right);
 
 } // namespace nb::expr

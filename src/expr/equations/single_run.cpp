@@ -1,0 +1,58 @@
+#include "expr/equations/single_run.h"
+
+#include "expr/equations/equation_book.h"
+#include "expr/equations/equation_tables.h"
+#include "expr/equations/nested_run.h"
+#include "expr/tables/result_tables.h"
+#include "platform/tables/store.h"
+
+#include <cmath>
+
+namespace nb::expr {
+
+bool runSingleIteration(EquationBook& book, Store& store, const SingleRunRequest& request) {
+    using Subject = SingleRunRequest::Subject;
+    Table& steps = store[equationTable];
+    if (request.record)
+        steps.clear();
+    const int tab = request.tab;
+    const double step = request.decrement ? -request.step : request.step;
+    const double limit = book.tab(tab)[equationList.limit];
+    auto value = [&] { return book.slotValue(tab, request.slot); };
+    auto result = [&] { return book.slotValue(tab, 1); };
+    auto stepOn = [&] { book.setSlotValue(tab, request.slot, value() + step); };
+    auto evaluate = [&] {
+        book.calculate(tab);
+        if (!request.record)
+            return;
+        const Record row = steps.append({{equationTable.x, value()}, {equationTable.y, result()}});
+        if (row.number() == 1)
+            row.set({{equationTable.xName, request.variableName.trimmed()},
+                     {equationTable.yName, request.resultName}});
+    };
+
+    if (request.subject == Subject::Variable && request.comparison.contains(QStringLiteral("Fixed"))) {
+        for (int count = 1; count <= request.until; ++count) {
+            evaluate();
+            if (count + 1 <= request.until)
+                stepOn();
+        }
+        return true;
+    }
+    // The variable's own test fails on reaching the limit, the result's tests only beyond it.
+    const double allowed = request.subject == Subject::Variable ? limit - 1 : limit;
+    for (double passes = 0;;) {
+        const double before = result();
+        evaluate();
+        const double tested = request.subject == Subject::Variable ? value()
+                              : request.subject == Subject::Result ? result()
+                                                                   : std::abs(before - result());
+        if (compareBy(request.comparison, tested, request.until))
+            return true;
+        stepOn();
+        if (++passes > allowed)
+            return false;
+    }
+}
+
+} // namespace nb::expr
