@@ -59,6 +59,13 @@ struct ConditionListSchema : Schema {
 };
 extern const ConditionListSchema conditionLists[6];
 
+/// The variables that a tab may step, one row per slot 2 onwards, the source of its variable list.
+struct VariableChoiceSchema : Schema {
+    using Schema::Schema;
+    TextField variable{*this, "variable"};
+};
+inline const VariableChoiceSchema variableChoices{"VariableSelect"};
+
 /// The 1000 general string variables: record n is variable n.
 struct StringVariablesSchema : Schema {
     using Schema::Schema;

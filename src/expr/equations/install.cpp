@@ -45,7 +45,7 @@ bool parseForScripts(Interpreter& interpreter, const QString& text, int tab) {
 
 void installEquations(const tools::Suite& suite) {
     Store& store = suite.context.store;
-    store.declare(equationList, variableNames, stringVariables);
+    store.declare(equationList, variableNames, variableChoices, stringVariables);
     for (const ConditionListSchema& list : conditionLists)
         store.declare(list);
     Interpreter& interpreter = suite.context.interpreter;
