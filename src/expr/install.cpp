@@ -1,5 +1,6 @@
 #include "expr/install.h"
 
+#include "expr/catalogues/install.h"
 #include "expr/drawing/install.h"
 #include "expr/equations/install.h"
 #include "expr/fits/install.h"
@@ -10,6 +11,7 @@ namespace nb::expr {
 
 void install(const tools::Suite& suite) {
     installEquations(suite);
+    installCatalogues(suite);
     installFits(suite);
     installTables(suite);
     installDrawing(suite);
