@@ -6,6 +6,7 @@
 #include "expr/fits/install.h"
 #include "expr/plots/install.h"
 #include "expr/tables/install.h"
+#include "expr/udf/install.h"
 
 namespace nb::expr {
 
@@ -16,6 +17,7 @@ void install(const tools::Suite& suite) {
     installTables(suite);
     installDrawing(suite);
     installPlots(suite);
+    installUserFunctions(suite);
 }
 
 } // namespace nb::expr
