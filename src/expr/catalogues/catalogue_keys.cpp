@@ -25,10 +25,20 @@ constexpr Opener openers[] = {
 };
 constexpr auto closeKeyName = "Command67";
 
+/// Where the keys stand: the Equation Processor has a pair on each page, the others one pair.
+Container& keysOf(Window& window) {
+    if (!window.hasMember("oPagex"))
+        return window;
+    const Value page = window.member("oPagex");
+    auto* container = page.isObject() ? dynamic_cast<Container*>(page.object().get()) : nullptr;
+    return container ? *container : window;
+}
+
 void paint(Window& window, const QString& key, const QString& closeKey, bool marked) {
-    if (auto* opener = dynamic_cast<Key*>(window.findControl(key)))
+    Container& keys = keysOf(window);
+    if (auto* opener = dynamic_cast<Key*>(keys.findControl(key)))
         opener->setBackColor(marked ? markedColor : resetColor);
-    if (Control* close = window.findControl(closeKey))
+    if (Control* close = keys.findControl(closeKey))
         close->setVisible(marked);
 }
 
