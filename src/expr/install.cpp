@@ -4,6 +4,7 @@
 #include "expr/drawing/install.h"
 #include "expr/equations/install.h"
 #include "expr/fits/install.h"
+#include "expr/freeform/install.h"
 #include "expr/plots/install.h"
 #include "expr/tables/install.h"
 #include "expr/udf/install.h"
@@ -14,6 +15,7 @@ void install(const tools::Suite& suite) {
     installEquations(suite);
     installCatalogues(suite);
     installFits(suite);
+    installFreeForm(suite);
     installTables(suite);
     installDrawing(suite);
     installPlots(suite);

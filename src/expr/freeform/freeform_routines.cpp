@@ -1,0 +1,67 @@
+#include "expr/freeform/freeform_routines.h"
+
+#include "expr/freeform/freeform_tables.h"
+#include "expr/freeform/freeform_window.h"
+#include "platform/script/routines.h"
+#include "platform/tables/store.h"
+#include "platform/ui/window_registry.h"
+#include "tools/suite.h"
+
+#include <QRegularExpression>
+
+namespace nb::expr {
+namespace {
+
+constexpr auto freeFormName = "oFFcalc";
+
+} // namespace
+
+QString functionErrorText(const QString& message) {
+    static const QRegularExpression missingFile(R"(^File '(.*)\.prg' does not exist)",
+                                                QRegularExpression::CaseInsensitiveOption);
+    const auto match = missingFile.match(message);
+    if (!match.hasMatch())
+        return message;
+    return "Function '" + match.captured(1).toUpper() + "()' does not exist" +
+           message.mid(match.capturedLength());
+}
+
+void addFreeFormRoutines(const tools::Suite& suite) {
+    Context& context = suite.context;
+    const auto routines = context.routines.category("Free Form Calculator");
+    routines.add(
+        "lx(line)",
+        [&context](int line) {
+            if (auto* open = context.windows.find<FreeFormWindow>(freeFormName))
+                return open->lineValue(line);
+            auto* opened = context.windows.open<FreeFormWindow>("freeformcalc", {Value(true)});
+            const Value value = opened ? opened->lineValue(line) : Value(0.0);
+            context.windows.close(freeFormName);
+            return value;
+        },
+        "The value of a line of the free-form calculator's history: a number, or a text without its quotes.");
+    routines.add(
+        "nffln(line)",
+        [&context](int line) {
+            const auto found =
+                context.store[freeFormResultTable].find(freeFormResultTable.line, double(line));
+            return found ? (*found)[freeFormResultTable.number] : 0.0;
+        },
+        "The number that the free-form calculator computed on a line; 0 when there is no such line.");
+    routines.add(
+        "DefineFunctionError(message)", [](const QString& message) { return functionErrorText(message); },
+        "An error message about a missing program file, reworded to name the missing function.");
+    routines.add(
+        "OpenFFCalc(lClose)",
+        [&context](bool close) {
+            if (!context.windows.isOpen("oCalc"))
+                return;
+            if (close)
+                context.windows.close(freeFormName);
+            else
+                context.windows.open("freeformcalc", {Value(true)});
+        },
+        "Opens the free-form calculator hidden, or closes it.");
+}
+
+} // namespace nb::expr
