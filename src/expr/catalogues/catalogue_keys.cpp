@@ -55,4 +55,23 @@ void markCatalogueKeys(Context& context, bool catalogueOpen) {
     }
 }
 
+void makeCatalogueKeys(Context& context, Key& key, Key& closeKey) {
+    for (Key* each : {&key, &closeKey})
+        each->paintExactColors();
+    key.setColors(resetColor, Qt::white);
+    closeKey.setVisible(false);
+    key.onClick([&context, &key, &closeKey] {
+        if (Window* open = context.windows.find(mathCatalogueName))
+            return open->bringToFront();
+        key.setBackColor(markedColor);
+        closeKey.setVisible(true);
+        context.windows.open("selectmathfn");
+    });
+    closeKey.onClick([&context, &key, &closeKey] {
+        closeKey.setVisible(false);
+        key.setBackColor(resetColor);
+        context.windows.close(mathCatalogueName);
+    });
+}
+
 } // namespace nb::expr

@@ -4,7 +4,9 @@
 
 namespace nb {
 class Context;
-}
+class Control;
+class Key;
+} // namespace nb
 
 namespace nb::expr {
 
@@ -14,5 +16,10 @@ inline constexpr auto mathCatalogueName = "oMFForm";
 /// Marks the catalogue keys of the open formula windows that follow its opening (green, with their
 /// close key shown), or resets all of them (blue, close key hidden) when it closes.
 void markCatalogueKeys(Context& context, bool catalogueOpen);
+
+/// Gives a formula window's catalogue key and its close key their look and their presses: the key
+/// raises an open catalogue, or turns green, shows the close key and opens it; the close key hides
+/// itself, turns the key blue and closes the catalogue.
+void makeCatalogueKeys(Context& context, Key& key, Key& closeKey);
 
 } // namespace nb::expr

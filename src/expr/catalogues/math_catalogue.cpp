@@ -80,24 +80,22 @@ void MathCatalogue::connectKeys() {
         flash_.stop();
     });
     toggle_.onClick([this] { showNotes(!notesShown_); });
-    convert_.onClick([this] {
-        if (Window* open = context().windows.find(convertChooser))
-            return open->bringToFront();
-        convert_.setBackColor(chooserOpen);
-        context().windows.open("convertoptions");
-        if (isOpen())
-            convert_.setBackColor(chooserClosed);
-    });
-    userFunctions_.onClick([this] {
-        if (Window* open = context().windows.find(userFunctionList))
-            return open->bringToFront();
-        userFunctions_.setBackColor(chooserOpen);
-        context().windows.open("dispudfs", {Value(true)});
-        if (isOpen())
-            userFunctions_.setBackColor(chooserClosed);
-    });
+    convert_.onClick([this] { openChooser(convert_, "convertoptions", convertChooser, {}); });
+    userFunctions_.onClick(
+        [this] { openChooser(userFunctions_, "dispudfs", userFunctionList, {Value(true)}); });
     for (Key* key : {&convert_, &userFunctions_})
         key->paintExactColors();
+}
+
+void MathCatalogue::openChooser(Key& key, const QString& module, const QString& published,
+                                std::vector<Value> arguments) {
+    if (Window* open = context().windows.find(published))
+        return open->bringToFront();
+    // Green while the chooser is open; it is modal, so it has closed when this returns.
+    key.setBackColor(chooserOpen);
+    context().windows.open(module, std::move(arguments));
+    if (isOpen())
+        key.setBackColor(chooserClosed);
 }
 
 void MathCatalogue::markOpeners(bool open) {

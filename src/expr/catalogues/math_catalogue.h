@@ -17,6 +17,7 @@ private:
     void layOut();
     void connectKeys();
     void markOpeners(bool open);
+    void openChooser(Key& key, const QString& module, const QString& published, std::vector<Value> arguments);
 
     void chooseCategory();
     void chooseEntry();

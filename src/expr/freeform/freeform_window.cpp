@@ -25,7 +25,6 @@ constexpr auto mainWindowName = "oCalc";
 constexpr auto resultsWindow = "oFFHisSel";
 constexpr auto stringVariableWindow = "oStrDisp";
 const QColor windowOpen{0, 255, 0};
-const QColor catalogueClosed{0, 128, 192};
 const QColor resultsOpen{89, 89, 255};
 const QColor editing{240, 0, 0};
 constexpr int pageDown = 3;
@@ -63,11 +62,10 @@ void FreeFormWindow::layOut() {
     next_.setIcon(":/icons/next-record.svg");
     recall_.setVisible(false);
     recall_.setEnabled(false);
-    closeCatalogue_.setVisible(false);
     Row{sequenceLabel_, toBottom_, toTop_}.attachTo(direction_, 0);
-    for (Key* key : {&catalogue_, &closeCatalogue_, &results_, &edit_, &previous_})
+    for (Key* key : {&results_, &edit_, &previous_})
         key->paintExactColors();
-    catalogue_.setColors(catalogueClosed, Qt::white);
+    makeCatalogueKeys(context(), catalogue_, closeCatalogue_);
     Column{
         heading_,
         Row{Grow{entry_}, compute_, computeAndClear_},
@@ -109,12 +107,6 @@ void FreeFormWindow::connectKeys() {
     toBottom_.onClick([this] { setSequence(Sequence::AtBottom); });
     toTop_.onClick([this] { setSequence(Sequence::AtTop); });
     stringVariables_.onClick([this] { openStringVariables(); });
-    catalogue_.onClick([this] { openCatalogue(); });
-    closeCatalogue_.onClick([this] {
-        closeCatalogue_.setVisible(false);
-        catalogue_.setBackColor(catalogueClosed);
-        context().windows.close(mathCatalogueName);
-    });
     toMemory_.onClick([this] {
         if (context().windows.isOpen(mainWindowName))
             memory().add(lastResult_);
@@ -319,14 +311,6 @@ void FreeFormWindow::openStringVariables() {
     if (Window* open = context().windows.find(stringVariableWindow))
         return open->bringToFront();
     context().windows.open("displystrvars", {Value(!context().windows.isOpen("oEqProc"))});
-}
-
-void FreeFormWindow::openCatalogue() {
-    if (Window* open = context().windows.find(mathCatalogueName))
-        return open->bringToFront();
-    catalogue_.setBackColor(windowOpen);
-    closeCatalogue_.setVisible(true);
-    context().windows.open("selectmathfn");
 }
 
 void FreeFormWindow::toggleResultsWindow() {

@@ -40,7 +40,6 @@ private:
     void clearHistory();
     void toggleEdit();
     void openStringVariables();
-    void openCatalogue();
     void toggleResultsWindow();
     void refreshResultsWindow(bool scroll);
     QString quotedLastResult() const;

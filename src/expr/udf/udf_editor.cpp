@@ -17,8 +17,6 @@ namespace {
 
 constexpr int fixedWidth = 571;
 const QColor designedColour{192, 220, 240};
-const QColor catalogueOpen{0, 255, 0};
-const QColor catalogueClosed{0, 128, 192};
 constexpr auto functionsWindow = "oSciFm";
 
 } // namespace
@@ -61,10 +59,7 @@ void UdfEditor::layOut() {
     }
         .attachTo(*this);
     setFixedWidth(fixedWidth);
-    for (Key* key : {&catalogue_, &closeCatalogue_})
-        key->paintExactColors();
-    catalogue_.setColors(catalogueClosed, Qt::white);
-    closeCatalogue_.setVisible(false);
+    makeCatalogueKeys(context(), catalogue_, closeCatalogue_);
 }
 
 void UdfEditor::connectKeys() {
@@ -99,12 +94,6 @@ void UdfEditor::connectKeys() {
         close();
     });
     exit_.onClick([this] { close(); });
-    catalogue_.onClick([this] { openCatalogue(); });
-    closeCatalogue_.onClick([this] {
-        closeCatalogue_.setVisible(false);
-        catalogue_.setBackColor(catalogueClosed);
-        context().windows.close(mathCatalogueName);
-    });
 }
 
 Record UdfEditor::slot() const {
@@ -249,14 +238,6 @@ void UdfEditor::redrawKeys() {
     if (Window* functions = context().windows.find(functionsWindow);
         functions && functions->hasMember("GetudfButtonLabels"))
         functions->callMember("GetudfButtonLabels", {});
-}
-
-void UdfEditor::openCatalogue() {
-    if (Window* open = context().windows.find(mathCatalogueName))
-        return open->bringToFront();
-    catalogue_.setBackColor(catalogueOpen);
-    closeCatalogue_.setVisible(true);
-    context().windows.open("selectmathfn");
 }
 
 } // namespace nb::expr

@@ -28,7 +28,6 @@ private:
     void save();
     void clear();
     void redrawKeys();
-    void openCatalogue();
 
     int slot_ = 1;
     QString rememberedFormula_;
