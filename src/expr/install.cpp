@@ -6,6 +6,7 @@
 #include "expr/fits/install.h"
 #include "expr/freeform/install.h"
 #include "expr/plots/install.h"
+#include "expr/scripts/install.h"
 #include "expr/tables/install.h"
 #include "expr/udf/install.h"
 
@@ -16,6 +17,7 @@ void install(const tools::Suite& suite) {
     installCatalogues(suite);
     installFits(suite);
     installFreeForm(suite);
+    installScripts(suite);
     installTables(suite);
     installDrawing(suite);
     installPlots(suite);

@@ -1,6 +1,5 @@
 #include "expr/udf/install.h"
 
-#include "expr/scripts/script_table.h"
 #include "expr/udf/udf_editor.h"
 #include "expr/udf/udf_list.h"
 #include "expr/udf/udf_table.h"
@@ -15,7 +14,7 @@ namespace nb::expr {
 
 void installUserFunctions(const tools::Suite& suite) {
     Context& context = suite.context;
-    context.store.declare(udfTable, scriptTable);
+    context.store.declare(udfTable);
     context.windows.add<UdfEditor>({"createudf", "oUDF", Instances::Many});
     context.windows.add<UdfList>({"dispudfs", "oUDFsel"});
     auto functions = std::make_shared<UserFunctions>(context.store, context.interpreter);
