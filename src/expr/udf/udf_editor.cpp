@@ -63,8 +63,12 @@ void UdfEditor::layOut() {
 }
 
 void UdfEditor::connectKeys() {
-    for (TextBox* box : {&name_, &caption_, &formula_, &picture_})
+    for (TextBox* box : {&name_, &caption_, &formula_})
         box->onAnyChange([this] { enableSave(); });
+    picture_.onAnyChange([this] {
+        showPicture();
+        enableSave();
+    });
     scripts_.onChange([this] { enableSave(); });
     link_.onClick([this] { link(link_.isChecked()); });
     usePicture_.onClick([this] { usePicture(usePicture_.isChecked()); });
