@@ -1,8 +1,8 @@
-#include "expr/udf/udf_table.h"
 #include "platform/script/interpreter.h"
 #include "platform/tables/store.h"
 #include "ratio.h"
 #include "support/test_program.h"
+#include "tools/udf_table.h"
 
 using namespace nb;
 using namespace nb::bench;
@@ -23,8 +23,8 @@ double secondsForLoop(test::TestProgram& app, const QString& call) {
 
 RATIO_BENCHMARK(UserFunctionLoop) {
     test::TestProgram app;
-    app.context().store[expr::udfTable][1].set(
-        {{expr::udfTable.defined, true}, {expr::udfTable.formula, formula}});
+    app.context().store[tools::udfTable][1].set(
+        {{tools::udfTable.defined, true}, {tools::udfTable.formula, formula}});
     const double inPlace = secondsForLoop(app, QString(formula).replace("x", "i"));
     const double throughSlot = secondsForLoop(app, "UDFX(1, i)");
     reportRatio("UDFX in a loop against the same formula written out (compiled once)", 4, throughSlot,

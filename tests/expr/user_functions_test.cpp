@@ -1,12 +1,15 @@
-#include "expr/udf/udf_table.h"
 #include "expr/udf/user_functions.h"
 #include "platform/script/interpreter.h"
 #include "platform/tables/store.h"
 #include "support/test_program.h"
+#include "tools/udf_table.h"
 
 #include <gtest/gtest.h>
 
 namespace nb::expr {
+
+using tools::udfSlots;
+using tools::udfTable;
 namespace {
 
 class UserFunctionCalls : public testing::Test {

@@ -2,15 +2,18 @@
 
 #include "expr/udf/udf_editor.h"
 #include "expr/udf/udf_list.h"
-#include "expr/udf/udf_table.h"
 #include "expr/udf/user_functions.h"
 #include "platform/script/interpreter.h"
 #include "platform/tables/store.h"
 #include "tools/suite.h"
+#include "tools/udf_table.h"
 
 #include <memory>
 
 namespace nb::expr {
+
+using tools::udfSlots;
+using tools::udfTable;
 
 void installUserFunctions(const tools::Suite& suite) {
     Context& context = suite.context;

@@ -3,7 +3,6 @@
 #include "dialogs/dialogs.h"
 #include "expr/catalogues/catalogue_keys.h"
 #include "expr/scripts/script_table.h"
-#include "expr/udf/udf_table.h"
 #include "expr/udf/user_functions.h"
 #include "platform/script/conversion.h"
 #include "platform/script/interpreter.h"
@@ -11,8 +10,12 @@
 #include "platform/ui/layouts.h"
 #include "platform/ui/prompts/prompts.h"
 #include "platform/ui/window_registry.h"
+#include "tools/udf_table.h"
 
 namespace nb::expr {
+
+using tools::udfSlots;
+using tools::udfTable;
 namespace {
 
 constexpr int fixedWidth = 571;
@@ -113,12 +116,12 @@ void UdfEditor::load() {
         name_.setText(record[udfTable.name]);
         caption_.setText(record[udfTable.caption]);
         formula_.setText(record[udfTable.formula]);
-        swatch_.setBackColor(colorFromNumber(static_cast<int>(record[udfTable.colour])));
-        link_.setChecked(record[udfTable.linked]);
-        usePicture_.setChecked(record[udfTable.usesPicture]);
+        swatch_.setBackColor(colorFromNumber(static_cast<int>(record[udfTable.color])));
+        link_.setChecked(record[udfTable.runsScript]);
+        usePicture_.setChecked(record[udfTable.showsPicture]);
         picture_.setText(record[udfTable.picture]);
         tip_.setText(record[udfTable.toolTip]);
-        if (record[udfTable.linked])
+        if (record[udfTable.runsScript])
             chooseScript(record[udfTable.script]);
     }
     scripts_.setEnabled(link_.isChecked());
@@ -149,10 +152,10 @@ bool UdfEditor::canSave() const {
                                 !linked && formula_.text().isEmpty();
     const bool definitionChanged =
         name_.text().trimmed() != record[udfTable.name].trimmed() ||
-        (linked ? !record[udfTable.linked] || chosenScript() != record[udfTable.script]
+        (linked ? !record[udfTable.runsScript] || chosenScript() != record[udfTable.script]
                 : formula_.text().trimmed() != record[udfTable.formula].trimmed()) ||
-        colorNumber(swatch_.backColor()) != static_cast<int>(record[udfTable.colour]);
-    const bool pictureOptionChanged = picture != record[udfTable.usesPicture];
+        colorNumber(swatch_.backColor()) != static_cast<int>(record[udfTable.color]);
+    const bool pictureOptionChanged = picture != record[udfTable.showsPicture];
     const bool faceChanged = picture ? picture_.text().trimmed() != record[udfTable.picture].trimmed()
                                      : caption_.text().trimmed() != record[udfTable.caption].trimmed();
     return (!nothingEntered && definitionChanged) || pictureOptionChanged || faceChanged;
@@ -204,12 +207,12 @@ void UdfEditor::save() {
                 {udfTable.name, name_.text()},
                 {udfTable.caption, centredCaption(caption_.text())},
                 {udfTable.formula, formula},
-                {udfTable.noZero, false},
-                {udfTable.noNegative, true},
-                {udfTable.colour, static_cast<double>(colorNumber(swatch_.backColor()))},
-                {udfTable.linked, link_.isChecked()},
-                {udfTable.script, link_.isChecked() ? chosenScript() : 0},
-                {udfTable.usesPicture, usePicture_.isChecked()},
+                {udfTable.failsAtZero, false},
+                {udfTable.failsBelowZero, true},
+                {udfTable.color, static_cast<double>(colorNumber(swatch_.backColor()))},
+                {udfTable.runsScript, link_.isChecked()},
+                {udfTable.script, link_.isChecked() ? double(chosenScript()) : 0.0},
+                {udfTable.showsPicture, usePicture_.isChecked()},
                 {udfTable.picture, picture_.text()},
                 {udfTable.toolTip, tip_.text()}});
     // A formula that shuffles the memory is not tried, since trying it would shuffle it.
@@ -217,7 +220,7 @@ void UdfEditor::save() {
         const FormulaTrial trial = tryFormula(context().interpreter, formula);
         if (!trial.problem.isEmpty())
             return dialogs::warn(context(), "Problem with function", trial.problem);
-        record.set({{udfTable.noZero, trial.noZero}, {udfTable.noNegative, trial.noNegative}});
+        record.set({{udfTable.failsAtZero, trial.noZero}, {udfTable.failsBelowZero, trial.noNegative}});
     }
     redrawKeys();
     close();
@@ -229,8 +232,8 @@ void UdfEditor::clear() {
                 {udfTable.caption, QString()},
                 {udfTable.formula, QString()},
                 {udfTable.picture, QString()},
-                {udfTable.usesPicture, false},
-                {udfTable.linked, false},
+                {udfTable.showsPicture, false},
+                {udfTable.runsScript, false},
                 {udfTable.script, 0}});
     for (TextBox* box : {&name_, &caption_, &formula_})
         box->setText({});

@@ -1,14 +1,17 @@
 #include "expr/udf/udf_list.h"
 
-#include "expr/udf/udf_table.h"
 #include "platform/script/conversion.h"
 #include "platform/tables/store.h"
 #include "platform/ui/layouts.h"
+#include "tools/udf_table.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 
 namespace nb::expr {
+
+using tools::udfSlots;
+using tools::udfTable;
 namespace {
 
 bool withoutScripts(const Arguments& arguments) {
@@ -22,7 +25,7 @@ UdfList::UdfList(Context& context, const Arguments& arguments)
     : Window(context, withoutScripts(arguments) ? "Non-script linked User Defined Functions"
                                                 : "User Defined Functions"),
       view_(context.store[udfTable], [skipScripts = withoutScripts(arguments)](Record record) {
-          return record[udfTable.defined] && !(skipScripts && record[udfTable.linked]);
+          return record[udfTable.defined] && !(skipScripts && record[udfTable.runsScript]);
       }) {
     setName("UDFS");
     setFrame(Frame::CloseOnly);
@@ -30,7 +33,10 @@ UdfList::UdfList(Context& context, const Arguments& arguments)
     grid_.setColumns({
         {.header = "Fn #",
          .width = 44,
-         .text = [](Record record) { return QString("%1").arg(record[udfTable.slot], 2, 10, QChar('0')); }},
+         .text =
+             [](Record record) {
+                 return QString("%1").arg(static_cast<int>(record[udfTable.number]), 2, 10, QChar('0'));
+             }},
         {.header = "Fn Name", .field = udfTable.name.name(), .width = 160},
         {.header = "Function Definition", .field = udfTable.formula.name()},
     });
@@ -57,7 +63,7 @@ UdfList::UdfList(Context& context, const Arguments& arguments)
 
 QString UdfList::call() const {
     const auto record = grid_.current();
-    return record ? "UDFX(" + QString::number((*record)[udfTable.slot]) + ",x)" : QString();
+    return record ? "UDFX(" + QString::number((*record)[udfTable.number]) + ",x)" : QString();
 }
 
 void UdfList::choose() {

@@ -1,13 +1,16 @@
 #include "expr/udf/user_functions.h"
 
-#include "expr/udf/udf_table.h"
 #include "platform/core/error.h"
 #include "platform/script/interpreter.h"
 #include "platform/tables/store.h"
+#include "tools/udf_table.h"
 
 #include <cmath>
 
 namespace nb::expr {
+
+using tools::udfSlots;
+using tools::udfTable;
 namespace {
 
 constexpr int deepest = 60;

@@ -7,13 +7,6 @@
 
 namespace nb::math {
 
-std::vector<RecordValues> emptyUdfSlots() {
-    std::vector<RecordValues> rows;
-    for (int slot = 1; slot <= udfSlots; ++slot)
-        rows.push_back({slot, false, QString(), QString(), QString(), false, false, 0, false, 0, false});
-    return rows;
-}
-
 bool slotAdmits(Record slot, const calc::ValueFlags& flags) {
     if (!slot[udfTable.defined] || slot[udfTable.runsScript])
         return true;
