@@ -1,5 +1,6 @@
 #include "expr/freeform/freeform_routines.h"
 
+#include "calc/names.h"
 #include "expr/freeform/freeform_tables.h"
 #include "expr/freeform/freeform_window.h"
 #include "platform/script/routines.h"
@@ -54,7 +55,7 @@ void addFreeFormRoutines(const tools::Suite& suite) {
     routines.add(
         "OpenFFCalc(lClose)",
         [&context](bool close) {
-            if (!context.windows.isOpen("oCalc"))
+            if (!context.windows.isOpen(calc::mainWindowName))
                 return;
             if (close)
                 context.windows.close(freeFormName);

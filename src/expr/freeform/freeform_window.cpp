@@ -1,6 +1,7 @@
 #include "expr/freeform/freeform_window.h"
 
 #include "calc/engine/calculator.h"
+#include "calc/names.h"
 #include "dialogs/dialogs.h"
 #include "expr/catalogues/catalogue_keys.h"
 #include "expr/freeform/freeform_routines.h"
@@ -21,7 +22,6 @@
 namespace nb::expr {
 namespace {
 
-constexpr auto mainWindowName = "oCalc";
 constexpr auto resultsWindow = "oFFHisSel";
 constexpr auto stringVariableWindow = "oStrDisp";
 const QColor windowOpen{0, 255, 0};
@@ -108,20 +108,20 @@ void FreeFormWindow::connectKeys() {
     toTop_.onClick([this] { setSequence(Sequence::AtTop); });
     stringVariables_.onClick([this] { openStringVariables(); });
     toMemory_.onClick([this] {
-        if (context().windows.isOpen(mainWindowName))
+        if (context().windows.isOpen(calc::mainWindowName))
             memory().add(lastResult_);
     });
     toCalculator_.onClick([this] {
-        if (context().windows.isOpen(mainWindowName))
+        if (context().windows.isOpen(calc::mainWindowName))
             toCalculator({lastResult_, "FFCalc(" + entry_.text().trimmed() + ") ="});
     });
     toMemory_.setToolTip([this] {
-        return context().windows.isOpen(mainWindowName)
+        return context().windows.isOpen(calc::mainWindowName)
                    ? "Transfer " + quotedLastResult() + " to next open memory cell"
                    : QString("Transfer last result to memory");
     });
     toCalculator_.setToolTip([this] {
-        return context().windows.isOpen(mainWindowName)
+        return context().windows.isOpen(calc::mainWindowName)
                    ? "Transfer " + quotedLastResult() + " to Active Calc Level"
                    : QString("Transfer last result to calc active calc level");
     });
@@ -151,7 +151,7 @@ void FreeFormWindow::addScriptMembers() {
 }
 
 void FreeFormWindow::open(bool hidden) {
-    if (Window* main = context().windows.find(mainWindowName)) {
+    if (Window* main = context().windows.find(calc::mainWindowName)) {
         if (!hidden)
             placeBeside(*main, Side::Left, {-10, 0});
         if (Control* launcher = main->findControl("Command81")) {
@@ -187,7 +187,7 @@ void FreeFormWindow::shut() {
     store().set(forgetOnExit, forgetOnExit_.isChecked());
     store().set(historySequence, static_cast<int>(sequence_));
     context().windows.close(resultsWindow);
-    if (Window* main = context().windows.find(mainWindowName)) {
+    if (Window* main = context().windows.find(calc::mainWindowName)) {
         if (Control* launcher = main->findControl("Command81"); launcher && savedLauncherColor_.isValid())
             launcher->setBackColor(savedLauncherColor_);
         if (Control* closeKey = main->findControl("Command82"))

@@ -1,6 +1,7 @@
 #include "expr/freeform/results_window.h"
 
 #include "calc/engine/calculator.h"
+#include "calc/names.h"
 #include "expr/freeform/freeform_tables.h"
 #include "lib/text/phrases.h"
 #include "memory/memory.h"
@@ -11,7 +12,6 @@
 namespace nb::expr {
 namespace {
 
-constexpr auto mainWindowName = "oCalc";
 constexpr auto freeFormName = "oFFcalc";
 
 } // namespace
@@ -29,17 +29,17 @@ ResultsWindow::ResultsWindow(const tools::Suite& suite) : ToolWindow(suite, "FFC
     grid_.show(store()[freeFormResultTable]);
     Column{Grow{grid_}, Row{toMemory_, toCalculator_}}.attachTo(*this);
     toMemory_.onClick([this] {
-        if (const auto record = chosen(); record && context().windows.isOpen(mainWindowName))
+        if (const auto record = chosen(); record && context().windows.isOpen(calc::mainWindowName))
             memory().add((*record)[freeFormResultTable.number]);
     });
     toCalculator_.onClick([this] {
-        if (const auto record = chosen(); record && context().windows.isOpen(mainWindowName))
+        if (const auto record = chosen(); record && context().windows.isOpen(calc::mainWindowName))
             toCalculator({(*record)[freeFormResultTable.number],
                           "FFCalc-line[" + QString::number((*record)[freeFormResultTable.line]) + "] ="});
     });
     toCalculator_.setToolTip([this] {
         const auto record = chosen();
-        if (!record || !context().windows.isOpen(mainWindowName))
+        if (!record || !context().windows.isOpen(calc::mainWindowName))
             return QString("Transfer last result to calc active calc level");
         return "Transfer " +
                lib::quoted(calculator().format().decimalText((*record)[freeFormResultTable.number])) +

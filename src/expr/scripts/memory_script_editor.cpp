@@ -1,6 +1,7 @@
 #include "expr/scripts/memory_script_editor.h"
 
 #include "calc/engine/calculator.h"
+#include "calc/names.h"
 #include "calc/scripting/script_runner.h"
 #include "dialogs/dialogs.h"
 #include "expr/catalogues/catalogue_keys.h"
@@ -22,7 +23,6 @@
 namespace nb::expr {
 namespace {
 
-constexpr auto mainWindowName = "oCalc";
 constexpr auto runnerName = "oMemScriptSelect";
 constexpr int rowHeight = 42;
 constexpr int firstRowTop = 22;
@@ -115,7 +115,7 @@ void MemoryScriptEditor::connectKeys() {
 }
 
 void MemoryScriptEditor::place(int row) {
-    if (Window* main = context().windows.find(mainWindowName)) {
+    if (Window* main = context().windows.find(calc::mainWindowName)) {
         const QRect beside = main->bounds();
         moveTo(beside.right() + 1, beside.top() + firstRowTop + (row - 1) * rowHeight);
     }

@@ -1,5 +1,6 @@
 #include "expr/scripts/memory_script_runner.h"
 
+#include "calc/names.h"
 #include "lib/text/phrases.h"
 #include "memory/cells/domain.h"
 #include "memory/memory.h"
@@ -12,7 +13,6 @@
 namespace nb::expr {
 namespace {
 
-constexpr auto mainWindowName = "oCalc";
 constexpr auto editorName = "oMemProc";
 constexpr int fixedWidth = 282;
 constexpr int lowest = 296;
@@ -74,9 +74,9 @@ void MemoryScriptRunner::connectKeys() {
     onAll_.onClick([this] { run(static_cast<int>(memory::Domain::All)); });
     onDomain_.onClick([this] { run(std::nullopt); });
     edit_.onClick([this] {
-        if (const auto script = chosen(); script && context().windows.isOpen(mainWindowName))
+        if (const auto script = chosen(); script && context().windows.isOpen(calc::mainWindowName))
             context()
-                .windows.find(mainWindowName)
+                .windows.find(calc::mainWindowName)
                 ->callMember("ShowMemProc", std::vector<Value>{Value((*script)[memory::scriptTable.number]),
                                                                Value(target_)});
     });
@@ -96,7 +96,7 @@ void MemoryScriptRunner::connectKeys() {
 }
 
 void MemoryScriptRunner::place(const Value& row) {
-    Window* main = context().windows.find(mainWindowName);
+    Window* main = context().windows.find(calc::mainWindowName);
     if (!main)
         return;
     const QRect beside = main->bounds();
@@ -150,7 +150,7 @@ void MemoryScriptRunner::moveTarget(int cell) {
 
 void MemoryScriptRunner::run(std::optional<int> domain) {
     const auto script = chosen();
-    Window* main = context().windows.find(mainWindowName);
+    Window* main = context().windows.find(calc::mainWindowName);
     if (!script || !main)
         return;
     const memory::Domain before = memory().domain();
