@@ -10,6 +10,7 @@
 #include "pilotlog/names.h"
 #include "pilotlog/pairings/copy_pairing_window.h"
 #include "pilotlog/pairings/pairing_import.h"
+#include "pilotlog/pairings/trip_pages.h"
 #include "pilotlog/profile/profile_window.h"
 #include "pilotlog/startup/migrations.h"
 #include "pilotlog/startup/splash_window.h"
@@ -24,6 +25,11 @@
 
 namespace nb::pilotlog {
 namespace {
+
+/// The calendar marks an overlapping trip with a flag or with any text.
+bool isOverlap(const Value& mark) {
+    return mark.isFlag() ? mark.flag() : mark.isText() && !mark.text().trimmed().isEmpty();
+}
 
 void addRoutines(Context& context) {
     const auto routines = context.routines.category("Plenmark");
@@ -47,6 +53,14 @@ void addRoutines(Context& context) {
     routines.add(
         "ProcessActualPairings()", [&context] { return importPastedPairings(context).summary(); },
         "Adds the pairings of the pasted pairing text to the flight log, and tells what it added.");
+    routines.add(
+        "genemptylogpagesforpflfromfctrips(date, olap)",
+        [&store](const Value& date, const Value& overlap) {
+            Table& days = store[dayTable];
+            if (days.has(days.currentNumber()))
+                addTripPages(store, days.current(), date.date(), isOverlap(overlap));
+        },
+        "Adds to the manual entry a row without times for every flight of the calendar day's trip.");
     addBackupRoutines(context);
 }
 

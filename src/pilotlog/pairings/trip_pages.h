@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/tables/field.h"
+
+#include <QDate>
+
+namespace nb {
+class Store;
+class Record;
+} // namespace nb
+
+namespace nb::pilotlog {
+
+/// The trips of the pilot's schedule, each with the text that the calendar keeps for it.
+struct TripSchema : Schema {
+    using Schema::Schema;
+    TextField key{*this, "tripnum", FieldWidth{15}};
+    TextField text{*this, "trippatt"};
+};
+
+inline const TripSchema tripTable{"Trips"};
+
+/// Who flew with the pilot on a pairing that started on a day.
+struct PilotNameSchema : Schema {
+    using Schema::Schema;
+    TextField pairing{*this, "pairing", FieldWidth{4}};
+    DateField date{*this, "pdate"};
+    TextField name{*this, "pilotname", FieldWidth{35}};
+};
+
+inline const PilotNameSchema pilotNameTable{"PilotNames"};
+
+/// Appends to `ManAddFlights` one row without times for every flight of the trip that the
+/// calendar day names (its overlapping trip when `overlap` is set), dated from `start`.
+/// Nothing is added for a day whose trip is unknown; a trip text whose first day cannot be found,
+/// or does not begin with a flight, is an error.
+void addTripPages(Store& store, Record day, const QDate& start, bool overlap);
+
+} // namespace nb::pilotlog
