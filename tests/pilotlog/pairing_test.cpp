@@ -1,3 +1,4 @@
+#include "column_text.h"
 #include "pilotlog/flightlog/log_tables.h"
 #include "pilotlog/flightlog/log_times.h"
 #include "pilotlog/pairings/pairing_import.h"
@@ -19,15 +20,7 @@ namespace {
 
 const FlightLogSchema& f = flightLogTable;
 
-/// A line with each text starting at its column, counted from 1.
-QString at(const std::map<int, QString>& texts) {
-    QString line;
-    for (const auto& [column, text] : texts) {
-        line = line.leftJustified(column - 1, ' ');
-        line += text;
-    }
-    return line;
-}
+using test::at;
 
 QString header(const QString& number, const QString& start) {
     return at({{1, number}, {7, "POS-CA  EFFECTIVE " + start}});

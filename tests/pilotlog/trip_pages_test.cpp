@@ -1,3 +1,4 @@
+#include "column_text.h"
 #include "pilotlog/flightlog/log_tables.h"
 #include "pilotlog/pairings/trip_pages.h"
 #include "pilotlog/tables/companion_tables.h"
@@ -15,15 +16,7 @@ namespace {
 
 const StagedSegmentSchema& s = stagedSegmentTable;
 
-/// A line with each text starting at its column, counted from 1.
-QString at(const std::map<int, QString>& texts) {
-    QString line;
-    for (const auto& [column, text] : texts) {
-        line = line.leftJustified(column - 1, ' ');
-        line += text;
-    }
-    return line;
-}
+using test::at;
 
 QString flight(const QString& day, const QString& number, const QString& type, const QString& from,
                const QString& to) {
