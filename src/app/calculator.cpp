@@ -19,6 +19,7 @@
 #include "puzzles/install.h"
 #include "time/install.h"
 #include "tools/suite.h"
+#include "travel/install.h"
 
 #include <QDir>
 
@@ -41,6 +42,7 @@ void install(Program& program) {
         program.models().keep(std::make_unique<tools::Suite>(context, calc.calculator(), memory));
     math::install(suite, calc);
     finance::install(suite);
+    travel::install(suite);
     expr::install(suite);
     time::install(suite);
     puzzles::install(context);

@@ -74,6 +74,10 @@ QComboBox* DropDown::box() const {
     return static_cast<QComboBox*>(widget());
 }
 
+void DropDown::showAllColumns() {
+    changeEntries([this] { model().joinColumns(QString(3, u' ')); });
+}
+
 void DropDown::setEditable() {
     box()->setEditable(true);
     box()->setInsertPolicy(QComboBox::NoInsert);

@@ -80,6 +80,8 @@ public:
 
     /// Lets the user type a text that is not in the list.
     void setEditable();
+    /// Shows the columns of each entry side by side; the `Value` stays the first.
+    void showAllColumns();
     QString text() const override;
     void enter(const QString& text) override;
 

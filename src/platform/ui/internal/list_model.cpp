@@ -54,7 +54,10 @@ QVariant ListModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole && role != Qt::EditRole)
         return {};
     try {
-        return text(index.row() + 1).section('\t', index.column(), index.column());
+        const QString entry = text(index.row() + 1);
+        if (!separator_.isEmpty() && columns_ == 1)
+            return QString(entry).replace('\t', separator_);
+        return entry.section('\t', index.column(), index.column());
     } catch (const Error& error) {
         // Qt is painting and cannot be unwound.
         return error.message();

@@ -15,6 +15,8 @@ public:
     void setItems(const QStringList& items);
     void setSource(ListSource source);
     void setColumnCount(int columns);
+    /// Shows every column of an entry in its one column, parted by `separator`.
+    void joinColumns(const QString& separator) { separator_ = separator; }
     /// Asks the source for its count again.
     void reload();
     bool hasSource() const { return bool(source_.count); }
@@ -32,6 +34,7 @@ private:
     ListSource source_;
     int rows_ = 0;
     int columns_ = 1;
+    QString separator_;
 };
 
 } // namespace nb

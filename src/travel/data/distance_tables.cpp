@@ -1,0 +1,21 @@
+#include "travel/data/distance_tables.h"
+
+#include "platform/tables/store.h"
+
+namespace nb::travel {
+
+const AirportSchema worldAirports{"WorldAirports", ":/travel/airports.csv"};
+const AirportSchema secondWorldAirports{"WorldAirports2", ":/travel/airports.csv"};
+const PairSchema distancePairs{"DistanceCombination"};
+const ReplySchema lastReply{"LLResponse", 1};
+
+bool isPairSaved(Store& store, const QString& key) {
+    return store[distancePairs].find(distancePairs.key, key).has_value();
+}
+
+void declareDistanceTables(Store& store) {
+    store.declare(worldAirports, secondWorldAirports, distancePairs, lastReply, distanceUnit, distanceCommas,
+                  firstAirportRow, secondAirportRow, latitudeSide, longitudeSide);
+}
+
+} // namespace nb::travel

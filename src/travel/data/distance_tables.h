@@ -1,0 +1,69 @@
+#pragma once
+
+#include "platform/tables/field.h"
+#include "platform/tables/setting.h"
+
+namespace nb {
+class Store;
+}
+
+namespace nb::travel {
+
+/// One airport a record, in the shipped order, so that a list row is a record number.
+struct AirportSchema : Schema {
+    using Schema::Schema;
+    TextField icao{*this, "captid", FieldWidth{4}};
+    TextField code{*this, "cid", FieldWidth{3}};
+    TextField name{*this, "captname"};
+    TextField city{*this, "captcity"};
+    TextField country{*this, "captcount"};
+    NumberField latitude{*this, "nlattitude"};
+    NumberField longitude{*this, "nlongitude"};
+    /// Carried with the rows; nothing here reads it.
+    FlagField match{*this, "lmatch"};
+};
+/// The first airport of a pair, and the second, each with a current record of its own.
+extern const AirportSchema worldAirports;
+extern const AirportSchema secondWorldAirports;
+
+/// One saved pair a record, keyed by the two ends' identifiers.
+struct PairSchema : Schema {
+    using Schema::Schema;
+    TextField key{*this, "wpt_pair", FieldWidth{7}};
+    TextField begin{*this, "begin_wpt", FieldWidth{45}};
+    TextField end{*this, "end_wpt", FieldWidth{45}};
+    NumberField airDistance{*this, "ngcdist"};
+    NumberField driveDistance{*this, "ndrivdist"};
+    /// Both distances are kilometres.
+    FlagField inKilometres{*this, "lkm"};
+    FlagField red{*this, "lred"};
+    FlagField green{*this, "lgreen"};
+    FlagField blue{*this, "lblue"};
+    FlagField purple{*this, "lpurple"};
+    TextField distanceText{*this, "cdistance"};
+};
+extern const PairSchema distancePairs;
+
+/// The last reply of either web client.
+struct ReplySchema : Schema {
+    using Schema::Schema;
+    MemoField json{*this, "cjson"};
+};
+extern const ReplySchema lastReply;
+
+/// 1 miles, 2 kilometres.
+inline const Setting<int> distanceUnit{"ndistunit", 1, 1, 2};
+inline const Setting<bool> distanceCommas{"ldistcomm", true};
+inline const Setting<int> firstAirportRow{"distapt1", 1};
+inline const Setting<int> secondAirportRow{"distapt2", 1};
+/// 1 "S", 2 "N".
+inline const Setting<int> latitudeSide{"latdef", 2, 1, 2};
+/// 1 "W", 2 "E".
+inline const Setting<int> longitudeSide{"longdef", 1, 1, 2};
+
+/// Whether a pair of that key is saved, by the whole key.
+bool isPairSaved(Store& store, const QString& key);
+
+void declareDistanceTables(Store& store);
+
+} // namespace nb::travel

@@ -1,0 +1,194 @@
+#include "travel/distance/distance_window.h"
+
+#include "calc/names.h"
+#include "lib/math/geography.h"
+#include "platform/core/number_text.h"
+#include "platform/tables/store.h"
+#include "platform/ui/layouts.h"
+#include "platform/ui/window_registry.h"
+#include "travel/web/road_distance.h"
+
+namespace nb::travel {
+namespace {
+
+constexpr double kilometresPerMile = 1.61;
+constexpr double roadPerAirMile = 1.21;
+constexpr int listDigits = 44;
+constexpr int distanceDigits = 18;
+constexpr int besideOverlap = 50;
+constexpr int belowCalculatorTop = 20;
+
+const QColor savedBack{255, 0, 255};
+const QColor saveBack{0, 0, 255};
+
+const AirportEndNames firstNames{"Combo1",   "Label3",     "Text2",    "Text5",
+                                 "Command2", "SrchLabel1", "Command4", "Command10"};
+const AirportEndNames secondNames{"Combo2",   "Label4",     "Text3",    "Text6",
+                                  "Command1", "SrchLabel2", "Command3", "Command9"};
+
+QString coordinatesText(lib::Place place) {
+    return fixedText(place.latitude, 4).trimmed() + "," + fixedText(place.longitude, 4).trimmed();
+}
+
+} // namespace
+
+DistanceWindow::DistanceWindow(const tools::Suite& suite, const Arguments& arguments)
+    : ToolWindow(suite, "Distance Calculator"),
+      first_(*this, firstNames, store()[worldAirports], worldAirports),
+      second_(*this, secondNames, store()[secondWorldAirports], secondWorldAirports),
+      converter_(*this) {
+    setName("DISTCALC");
+    setFrame(Frame::NoMaximize);
+    setIcon(":/travel/plane.svg");
+    addVariable("nairdistance", airDistance_);
+    addVariable("ccpts", pairKey_);
+    layOut();
+    connectKeys();
+    restore();
+    if (!arguments.empty() && arguments.front().isFlag() && arguments.front().flag()) {
+        startHidden();
+        setState(WindowState::Minimized);
+    }
+    onOpen([this] { placeBesideCalculator(); });
+    onClose([this] { saveOnClose(); });
+}
+
+void DistanceWindow::layOut() {
+    for (AirportEnd* end : {&first_, &second_}) {
+        end->list.setWidthInDigits(listDigits);
+        end->list.showAllColumns();
+        end->cityBox.setWidthInDigits(16);
+        end->codeBox.setWidthInDigits(5);
+        end->clearCity.setCompact();
+        end->clearCode.setCompact();
+        end->sequence.setQuiet();
+    }
+    distance_.setResultLook();
+    distance_.setWidthInDigits(distanceDigits);
+    alreadySaved_.setVisible(false);
+    second_.matchKey.setToolTip("Get Next Matching Airport");
+
+    const auto endLayout = [](AirportEnd& end, const char* codeLabel) {
+        return Column{
+            Row{"City Search:", end.cityBox, end.clearCity, Space{}, codeLabel, end.codeBox, end.clearCode,
+                Stretch{}, end.sequence, end.matchKey},
+            Grow{end.list},
+            end.description,
+        };
+    };
+    DegreeConverter& cv = converter_;
+    Column{
+        Group{"Airport to Airport",
+              Column{
+                  endLayout(first_, "ICAO Code 1:"),
+                  Rule{},
+                  endLayout(second_, "ICAO Code 2:"),
+                  Row{"Air Distance:", distance_, toCalc_, toMem_, Stretch{}, alreadySaved_, savePair_},
+              }},
+        Group{"Convert deg.mm.ss to/from degrees in decimal format",
+              Row{Form{{"Lattitude in dd.mm.ss:",
+                        Row{cv.latitudeDegrees, cv.latitudeMinutes, cv.latitudeSeconds, cv.latitudeSide_}},
+                       {"Longitude in ddd.mm.ss:", Row{cv.longitudeDegrees, cv.longitudeMinutes,
+                                                       cv.longitudeSeconds, cv.longitudeSide_}}},
+                  Column{cv.toDecimalKey, cv.toDegreesKey}, Column{cv.latitude, cv.longitude}, Stretch{}}},
+        Row{"Show distances in: ", units_, Space{}, commas_, Stretch{}},
+    }
+        .attachTo(*this);
+    fitToContent();
+}
+
+void DistanceWindow::connectKeys() {
+    units_.bind(distanceUnit);
+    commas_.bind(distanceCommas);
+    for (AirportEnd* end : {&first_, &second_})
+        end->onChoice([this] { airportChosen(); });
+    units_.onChange([this] { airportChosen(); });
+    commas_.onChange([this] { airportChosen(); });
+
+    toCalc_.onClick([this] { toCalculator({airDistance_, "Air Dist[" + pairKey_ + "] ="}); });
+    toMem_.onClick([this] {
+        if (context().windows.find(calc::mainWindowName))
+            toMemory({{airDistance_, pairKey_ + " [" + (inKilometres() ? "Km" : "Miles") + "]"}});
+    });
+    savePair_.onClick([this] { savePair(); });
+    savePair_.setToolTip([this] { return savePair_.caption().trimmed() + " to Saved Wpt Pairs"; });
+    savedTimer_.onTick([this] { endSavedState(); });
+}
+
+void DistanceWindow::restore() {
+    // The remembered airports come back with the saved locations they were chosen beside.
+    first_.choose(1);
+    second_.choose(1);
+    converter_.setSides(store().get(latitudeSide), store().get(longitudeSide));
+}
+
+void DistanceWindow::saveOnClose() {
+    store().set(firstAirportRow, first_.row());
+    store().set(secondAirportRow, second_.row());
+    store().set(latitudeSide, converter_.latitudeSide());
+    store().set(longitudeSide, converter_.longitudeSide());
+}
+
+void DistanceWindow::placeBesideCalculator() {
+    Window* calculator = context().windows.find(calc::mainWindowName);
+    if (!calculator)
+        return;
+    const QRect main = calculator->bounds();
+    moveTo(main.left() - bounds().width() + besideOverlap, main.top() + belowCalculatorTop);
+}
+
+QString DistanceWindow::unitsText() const {
+    return inKilometres() ? " Km" : " Miles";
+}
+
+QString DistanceWindow::distanceText(double distance) const {
+    return (commas_.isChecked() ? groupedText(distance, 2) : fixedText(distance, 2).trimmed()) + unitsText();
+}
+
+void DistanceWindow::airportChosen() {
+    calculateDistance();
+    showPairState();
+}
+
+void DistanceWindow::calculateDistance() {
+    double distance = lib::greatCircleMiles(first_.place(), second_.place());
+    if (inKilometres())
+        distance *= kilometresPerMile;
+    distance_.setText(distanceText(distance));
+    airDistance_ = distance;
+}
+
+void DistanceWindow::showPairState() {
+    pairKey_ = first_.code() + "-" + second_.code();
+    if (showingSaved_)
+        return;
+    savePair_.setCaption("Save " + pairKey_);
+    const bool saved = isPairSaved(store(), pairKey_);
+    savePair_.setEnabled(!saved);
+    alreadySaved_.setVisible(saved);
+}
+
+void DistanceWindow::savePair() {
+    const std::optional<double> road = fetchRoadMiles(
+        context().desktop, store(), coordinatesText(first_.place()), coordinatesText(second_.place()));
+    const double drive =
+        road ? *road * (inKilometres() ? kilometresPerMile : 1) : airDistance_ * roadPerAirMile;
+    store()[distancePairs].append({{distancePairs.key, pairKey_},
+                                   {distancePairs.airDistance, airDistance_},
+                                   {distancePairs.driveDistance, drive},
+                                   {distancePairs.inKilometres, inKilometres()}});
+    savePair_.setCaption("Saved to Waypt Pairs");
+    savePair_.setBackColor(savedBack);
+    showingSaved_ = true;
+    savedTimer_.start();
+}
+
+void DistanceWindow::endSavedState() {
+    showingSaved_ = false;
+    savePair_.setCaption("Save " + pairKey_);
+    savePair_.setBackColor(saveBack);
+    savePair_.setForeColor(Qt::white);
+    showPairState();
+}
+
+} // namespace nb::travel

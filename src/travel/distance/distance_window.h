@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/ui/controls.h"
+#include "tools/tool_window.h"
+#include "travel/distance/airport_end.h"
+#include "travel/distance/degree_converter.h"
+
+namespace nb::travel {
+
+/// Great-circle distances between two airports, their road distance saved as a pair, and a converter
+/// between degrees, minutes and seconds and decimal degrees.
+class DistanceWindow : public tools::ToolWindow {
+public:
+    static constexpr const char* module = "distcalc";
+
+    DistanceWindow(const tools::Suite& suite, const Arguments& arguments);
+
+    /// " Miles" or " Km", as the distances are shown.
+    QString unitsText() const;
+    bool inKilometres() const { return units_.chosen() == 2; }
+
+private:
+    void layOut();
+    void connectKeys();
+    void restore();
+    void saveOnClose();
+    void placeBesideCalculator();
+
+    void airportChosen();
+    void calculateDistance();
+    void showPairState();
+    void savePair();
+    void endSavedState();
+    QString distanceText(double distance) const;
+
+    double airDistance_ = 0;
+    QString pairKey_;
+    bool showingSaved_ = false;
+
+    AirportEnd first_;
+    AirportEnd second_;
+    TextBox distance_{*this, "Text1"};
+    Key toCalc_{*this, "ttCalc1", ">> Calc", "Transfer distance value to active calc level"};
+    Key toMem_{*this, "Memt", ">> Mem", "Transfer distance value to memory"};
+    Key savePair_{*this, "SaveAptPair", "Save Pair"};
+    Label alreadySaved_{*this, "Label20", "Wpt Pair Already Saved"};
+    WindowTimer savedTimer_{*this, "Timer1", 2000, WindowTimer::Ticks::Once};
+    DegreeConverter converter_;
+    OptionGroup units_{*this, "Units", {"Miles", "Kilometers"}};
+    CheckBox commas_{*this, "Commas", "Commas"};
+};
+
+} // namespace nb::travel
