@@ -4,12 +4,14 @@
 #include "tools/suite.h"
 #include "travel/data/distance_tables.h"
 #include "travel/distance/distance_window.h"
+#include "travel/flight/flight_time_window.h"
 
 namespace nb::travel {
 
 void install(const tools::Suite& suite) {
     declareDistanceTables(suite.context.store);
-    suite.addWindow<DistanceWindow>({DistanceWindow::module, "oAptDist"});
+    suite.addWindow<DistanceWindow>({DistanceWindow::module, DistanceWindow::published});
+    suite.addWindow<FlightTimeWindow>({FlightTimeWindow::module, FlightTimeWindow::published});
 }
 
 } // namespace nb::travel

@@ -8,14 +8,15 @@ const AirportSchema worldAirports{"WorldAirports", ":/travel/airports.csv"};
 const AirportSchema secondWorldAirports{"WorldAirports2", ":/travel/airports.csv"};
 const PairSchema distancePairs{"DistanceCombination"};
 const ReplySchema lastReply{"LLResponse", 1};
+const AircraftSpeedSchema aircraftSpeeds{"AircraftSpeeds", ":/travel/aircraft_speeds.csv"};
 
 bool isPairSaved(Store& store, const QString& key) {
     return store[distancePairs].find(distancePairs.key, key).has_value();
 }
 
 void declareDistanceTables(Store& store) {
-    store.declare(worldAirports, secondWorldAirports, distancePairs, lastReply, distanceUnit, distanceCommas,
-                  firstAirportRow, secondAirportRow, latitudeSide, longitudeSide);
+    store.declare(worldAirports, secondWorldAirports, distancePairs, lastReply, aircraftSpeeds, distanceUnit,
+                  distanceCommas, firstAirportRow, secondAirportRow, latitudeSide, longitudeSide);
 }
 
 } // namespace nb::travel

@@ -51,6 +51,14 @@ struct ReplySchema : Schema {
 };
 extern const ReplySchema lastReply;
 
+/// Aircraft types with their average speeds in miles an hour, in list order.
+struct AircraftSpeedSchema : Schema {
+    using Schema::Schema;
+    TextField aircraft{*this, "aircraft"};
+    NumberField speed{*this, "speed"};
+};
+extern const AircraftSpeedSchema aircraftSpeeds;
+
 /// 1 miles, 2 kilometres.
 inline const Setting<int> distanceUnit{"ndistunit", 1, 1, 2};
 inline const Setting<bool> distanceCommas{"ldistcomm", true};

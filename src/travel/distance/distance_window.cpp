@@ -6,6 +6,7 @@
 #include "platform/tables/store.h"
 #include "platform/ui/layouts.h"
 #include "platform/ui/window_registry.h"
+#include "travel/flight/flight_time_window.h"
 #include "travel/web/road_distance.h"
 
 namespace nb::travel {
@@ -42,6 +43,11 @@ DistanceWindow::DistanceWindow(const tools::Suite& suite, const Arguments& argum
     setIcon(":/travel/plane.svg");
     addVariable("nairdistance", airDistance_);
     addVariable("ccpts", pairKey_);
+    for (auto [name, kept] : {std::pair{"nsaveacft", &flightAircraft_},
+                              {"ndsavewnd", &flightWindDirection_},
+                              {"nsavewnd", &flightWindSpeed_}})
+        addProperty(
+            name, [kept] { return *kept; }, [kept](const Value& value) { *kept = value; });
     layOut();
     connectKeys();
     restore();
@@ -84,6 +90,7 @@ void DistanceWindow::layOut() {
                   Rule{},
                   endLayout(second_, "ICAO Code 2:"),
                   Row{"Air Distance:", distance_, toCalc_, toMem_, Stretch{}, alreadySaved_, savePair_},
+                  Row{Stretch{}, flightTime_},
               }},
         Group{"Convert deg.mm.ss to/from degrees in decimal format",
               Row{Form{{"Lattitude in dd.mm.ss:",
@@ -111,6 +118,7 @@ void DistanceWindow::connectKeys() {
             toMemory({{airDistance_, pairKey_ + " [" + (inKilometres() ? "Km" : "Miles") + "]"}});
     });
     savePair_.onClick([this] { savePair(); });
+    flightTime_.onClick([this] { showFlightTime(); });
     savePair_.setToolTip([this] { return savePair_.caption().trimmed() + " to Saved Wpt Pairs"; });
     savedTimer_.onTick([this] { endSavedState(); });
 }
@@ -127,6 +135,7 @@ void DistanceWindow::saveOnClose() {
     store().set(secondAirportRow, second_.row());
     store().set(latitudeSide, converter_.latitudeSide());
     store().set(longitudeSide, converter_.longitudeSide());
+    context().windows.close(FlightTimeWindow::published);
 }
 
 void DistanceWindow::placeBesideCalculator() {
@@ -156,6 +165,18 @@ void DistanceWindow::calculateDistance() {
         distance *= kilometresPerMile;
     distance_.setText(distanceText(distance));
     airDistance_ = distance;
+    if (context().windows.isOpen(FlightTimeWindow::published))
+        flightTime_.click();
+}
+
+void DistanceWindow::showFlightTime() {
+    const std::vector<Value> pair{airDistance_, first_.list.text(), second_.list.text(), distance_.text(),
+                                  inKilometres()};
+    if (auto* open = context().windows.find<FlightTimeWindow>(FlightTimeWindow::published))
+        return open->update(pair[0], pair[1], pair[2], pair[3], pair[4]);
+    std::vector<Value> arguments = pair;
+    arguments.insert(arguments.end(), {flightAircraft_, flightWindDirection_, flightWindSpeed_});
+    context().windows.open(FlightTimeWindow::module, arguments);
 }
 
 void DistanceWindow::showPairState() {

@@ -12,6 +12,7 @@ namespace nb::travel {
 class DistanceWindow : public tools::ToolWindow {
 public:
     static constexpr const char* module = "distcalc";
+    static constexpr const char* published = "oAptDist";
 
     DistanceWindow(const tools::Suite& suite, const Arguments& arguments);
 
@@ -30,12 +31,15 @@ private:
     void calculateDistance();
     void showPairState();
     void savePair();
+    void showFlightTime();
     void endSavedState();
     QString distanceText(double distance) const;
 
     double airDistance_ = 0;
     QString pairKey_;
     bool showingSaved_ = false;
+    /// What the flight-time window chose when it last closed: aircraft row, wind direction and speed.
+    Value flightAircraft_, flightWindDirection_, flightWindSpeed_;
 
     AirportEnd first_;
     AirportEnd second_;
@@ -44,6 +48,7 @@ private:
     Key toMem_{*this, "Memt", ">> Mem", "Transfer distance value to memory"};
     Key savePair_{*this, "SaveAptPair", "Save Pair"};
     Label alreadySaved_{*this, "Label20", "Wpt Pair Already Saved"};
+    Key flightTime_{*this, "Command7", "Calc FlightTime"};
     WindowTimer savedTimer_{*this, "Timer1", 2000, WindowTimer::Ticks::Once};
     DegreeConverter converter_;
     OptionGroup units_{*this, "Units", {"Miles", "Kilometers"}};
