@@ -1,17 +1,23 @@
 #include "travel/install.h"
 
+#include "platform/desktop/desktop.h"
+#include "platform/script/routines.h"
 #include "platform/tables/store.h"
 #include "tools/suite.h"
 #include "travel/data/distance_tables.h"
 #include "travel/distance/distance_window.h"
+#include "travel/drive/drive_time_window.h"
 #include "travel/flight/flight_time_window.h"
+#include "travel/web/route.h"
 
 namespace nb::travel {
 
 void install(const tools::Suite& suite) {
     declareDistanceTables(suite.context.store);
     suite.addWindow<DistanceWindow>({DistanceWindow::module, DistanceWindow::published});
+    suite.addWindow<DriveTimeWindow>({DriveTimeWindow::module, DriveTimeWindow::published});
     suite.addWindow<FlightTimeWindow>({FlightTimeWindow::module, FlightTimeWindow::published});
+    addRouteRoutine(suite.context.routines, suite.context.desktop);
 }
 
 } // namespace nb::travel

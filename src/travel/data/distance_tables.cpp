@@ -16,7 +16,8 @@ bool isPairSaved(Store& store, const QString& key) {
 
 void declareDistanceTables(Store& store) {
     store.declare(worldAirports, secondWorldAirports, distancePairs, lastReply, aircraftSpeeds, distanceUnit,
-                  distanceCommas, firstAirportRow, secondAirportRow, latitudeSide, longitudeSide);
+                  distanceCommas, firstAirportRow, secondAirportRow, latitudeSide, longitudeSide, driveSpeed,
+                  driveSpeedInKilometres, hoursPerDay);
 }
 
 } // namespace nb::travel

@@ -69,6 +69,11 @@ inline const Setting<int> latitudeSide{"latdef", 2, 1, 2};
 /// 1 "W", 2 "E".
 inline const Setting<int> longitudeSide{"longdef", 1, 1, 2};
 
+/// The drive-time window's average speed and hours a day; the flag says in which unit the speed was chosen.
+inline const Setting<double> driveSpeed{"nspeed", 65};
+inline const Setting<bool> driveSpeedInKilometres{"lspeedkm", false};
+inline const Setting<double> hoursPerDay{"nhrsperday", 8};
+
 /// Whether a pair of that key is saved, by the whole key.
 bool isPairSaved(Store& store, const QString& key);
 

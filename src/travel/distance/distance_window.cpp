@@ -6,6 +6,7 @@
 #include "platform/tables/store.h"
 #include "platform/ui/layouts.h"
 #include "platform/ui/window_registry.h"
+#include "travel/drive/drive_time_window.h"
 #include "travel/flight/flight_time_window.h"
 #include "travel/web/road_distance.h"
 
@@ -135,7 +136,8 @@ void DistanceWindow::saveOnClose() {
     store().set(secondAirportRow, second_.row());
     store().set(latitudeSide, converter_.latitudeSide());
     store().set(longitudeSide, converter_.longitudeSide());
-    context().windows.close(FlightTimeWindow::published);
+    for (const char* opened : {FlightTimeWindow::published, DriveTimeWindow::published})
+        context().windows.close(opened);
 }
 
 void DistanceWindow::placeBesideCalculator() {
