@@ -28,9 +28,11 @@ public:
 class ComboBox : public QComboBox {
 public:
     QSize sizeHint() const override {
-        const int width = std::clamp(widestEntry(), digitsWidth(narrowestDigits), digitsWidth(widestDigits));
-        return {minimumWidth() > 0 ? minimumWidth() : width,
-                std::max(theme::controlHeight, fontMetrics().height())};
+        const int height = std::max(theme::controlHeight, fontMetrics().height());
+        // A list given its width need not measure its entries.
+        if (minimumWidth() > 0)
+            return {minimumWidth(), height};
+        return {std::clamp(widestEntry(), digitsWidth(narrowestDigits), digitsWidth(widestDigits)), height};
     }
     QSize minimumSizeHint() const override {
         return sizeHint().boundedTo({digitsWidth(widestDigits / 2), QWIDGETSIZE_MAX});

@@ -1,0 +1,58 @@
+#include "platform/tables/store.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/window_registry.h"
+#include "ratio.h"
+#include "support/test_program.h"
+#include "travel/data/distance_tables.h"
+
+#include <QCoreApplication>
+
+#include <benchmark/benchmark.h>
+
+namespace nb::bench {
+namespace {
+
+double secondsToOpen(test::TestProgram& app, const QString& module, const QString& published) {
+    WindowRegistry& windows = app.context().windows;
+    return seconds(
+        [&] {
+            windows.open(module);
+            QCoreApplication::processEvents();
+        },
+        [&] {
+            windows.close(published);
+            QCoreApplication::processEvents();
+        });
+}
+
+/// Opening the distance window, whose lists hold every airport, against building the main window.
+RATIO_BENCHMARK(OpenDistanceWindow) {
+    test::TestProgram app;
+    app.context().store[travel::worldAirports].count();
+    app.context().store[travel::secondWorldAirports].count();
+    const double distance = secondsToOpen(app, "distcalc", "oAptDist");
+    const double main = secondsToOpen(app, "calc6", "oCalc");
+    reportRatio("opening the distance window against the main window", 2, distance, main);
+}
+
+/// A city search through the window against a bare scan of the cities.
+RATIO_BENCHMARK(CitySearch) {
+    test::TestProgram app;
+    app.run("DOFORM('distcalc')");
+    Window& window = *app.context().windows.find("oAptDist");
+    Table& airports = app.context().store[travel::worldAirports];
+    const std::vector<QString> cities = airports.column(travel::worldAirports.city);
+    auto& box = dynamic_cast<TextBox&>(window.control("Text2"));
+    bool other = false;
+    const double search = seconds([&] { box.enter((other = !other) ? "san" : "sAn"); });
+    const double bare = seconds([&] {
+        int found = 0;
+        for (const QString& city : cities)
+            found += city.contains(QStringLiteral("san"), Qt::CaseInsensitive) ? 1 : 0;
+        benchmark::DoNotOptimize(found);
+    });
+    reportRatio("a city search against a bare scan of the cities", 2, search, bare);
+}
+
+} // namespace
+} // namespace nb::bench
