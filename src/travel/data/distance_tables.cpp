@@ -6,6 +6,7 @@ namespace nb::travel {
 
 const AirportSchema worldAirports{"WorldAirports", ":/travel/airports.csv"};
 const AirportSchema secondWorldAirports{"WorldAirports2", ":/travel/airports.csv"};
+const WaypointSchema waypoints{"Waypoints"};
 const PairSchema distancePairs{"DistanceCombination"};
 const ReplySchema lastReply{"LLResponse", 1};
 const AircraftSpeedSchema aircraftSpeeds{"AircraftSpeeds", ":/travel/aircraft_speeds.csv"};
@@ -15,9 +16,9 @@ bool isPairSaved(Store& store, const QString& key) {
 }
 
 void declareDistanceTables(Store& store) {
-    store.declare(worldAirports, secondWorldAirports, distancePairs, lastReply, aircraftSpeeds, distanceUnit,
-                  distanceCommas, firstAirportRow, secondAirportRow, latitudeSide, longitudeSide, driveSpeed,
-                  driveSpeedInKilometres, hoursPerDay);
+    store.declare(worldAirports, secondWorldAirports, waypoints, distancePairs, lastReply, aircraftSpeeds,
+                  distanceUnit, distanceCommas, firstAirportRow, secondAirportRow, latitudeSide,
+                  longitudeSide, driveSpeed, driveSpeedInKilometres, hoursPerDay);
 }
 
 } // namespace nb::travel

@@ -26,6 +26,16 @@ struct AirportSchema : Schema {
 extern const AirportSchema worldAirports;
 extern const AirportSchema secondWorldAirports;
 
+/// The saved locations, in the order of the distance window's lists.
+struct WaypointSchema : Schema {
+    using Schema::Schema;
+    TextField name{*this, "cwaypoint", FieldWidth{45}};
+    NumberField latitude{*this, "nlattitude"};
+    NumberField longitude{*this, "nlongitude"};
+    TextField code{*this, "cid", FieldWidth{3}};
+};
+extern const WaypointSchema waypoints;
+
 /// One saved pair a record, keyed by the two ends' identifiers.
 struct PairSchema : Schema {
     using Schema::Schema;

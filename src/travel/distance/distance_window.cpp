@@ -49,6 +49,9 @@ DistanceWindow::DistanceWindow(const tools::Suite& suite, const Arguments& argum
                               {"nsavewnd", &flightWindSpeed_}})
         addProperty(
             name, [kept] { return *kept; }, [kept](const Value& value) { *kept = value; });
+    addMethod("cGetUnits()", [this] { return unitsText(); });
+    addMethod("CalcDistance()", [this] { calculateDistance(); });
+    addMethod("GetCityPairToSave()", [this] { showPairState(); });
     layOut();
     connectKeys();
     restore();
@@ -125,9 +128,13 @@ void DistanceWindow::connectKeys() {
 }
 
 void DistanceWindow::restore() {
-    // The remembered airports come back with the saved locations they were chosen beside.
     first_.choose(1);
     second_.choose(1);
+    // The remembered airports come back with the saved locations they were chosen beside.
+    if (!store()[waypoints].isEmpty()) {
+        first_.choose(store().get(firstAirportRow));
+        second_.choose(store().get(secondAirportRow));
+    }
     converter_.setSides(store().get(latitudeSide), store().get(longitudeSide));
 }
 
