@@ -1,0 +1,23 @@
+#pragma once
+
+#include "lib/math/geography.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace nb {
+struct Context;
+}
+
+namespace nb::travel {
+
+/// The coordinates of the first place of a geocoding reply, or none when it holds no place.
+std::optional<lib::Place> parseCoordinates(const QByteArray& reply);
+
+/// Asks the geocoding service where a place is, and keeps the reply in `LLResponse`. Without the
+/// service it says so and gives none; a reply without coordinates says so and gives 0 and 0.
+std::optional<lib::Place> locatePlace(Context& context, const QString& place);
+
+} // namespace nb::travel
