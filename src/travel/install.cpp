@@ -8,6 +8,7 @@
 #include "travel/distance/distance_window.h"
 #include "travel/drive/drive_time_window.h"
 #include "travel/flight/flight_time_window.h"
+#include "travel/locations/new_location_dialog.h"
 #include "travel/web/route.h"
 
 namespace nb::travel {
@@ -15,6 +16,7 @@ namespace nb::travel {
 void install(const tools::Suite& suite) {
     declareDistanceTables(suite.context.store);
     suite.addWindow<DistanceWindow>({DistanceWindow::module, DistanceWindow::published});
+    suite.addWindow<NewLocationDialog>({NewLocationDialog::module, NewLocationDialog::published});
     suite.addWindow<DriveTimeWindow>({DriveTimeWindow::module, DriveTimeWindow::published});
     suite.addWindow<FlightTimeWindow>({FlightTimeWindow::module, FlightTimeWindow::published});
     addRouteRoutine(suite.context.routines, suite.context.desktop);

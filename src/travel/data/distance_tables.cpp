@@ -18,7 +18,8 @@ bool isPairSaved(Store& store, const QString& key) {
 void declareDistanceTables(Store& store) {
     store.declare(worldAirports, secondWorldAirports, waypoints, distancePairs, lastReply, aircraftSpeeds,
                   distanceUnit, distanceCommas, firstAirportRow, secondAirportRow, latitudeSide,
-                  longitudeSide, driveSpeed, driveSpeedInKilometres, hoursPerDay);
+                  longitudeSide, driveSpeed, driveSpeedInKilometres, hoursPerDay, homeLocation, firstPointRow,
+                  secondPointRow, labelsByIdentifier);
 }
 
 } // namespace nb::travel

@@ -74,6 +74,11 @@ inline const Setting<int> distanceUnit{"ndistunit", 1, 1, 2};
 inline const Setting<bool> distanceCommas{"ldistcomm", true};
 inline const Setting<int> firstAirportRow{"distapt1", 1};
 inline const Setting<int> secondAirportRow{"distapt2", 1};
+inline const Setting<QString> homeLocation{"chomewpt", QString()};
+inline const Setting<int> firstPointRow{"nwpt1", 1};
+inline const Setting<int> secondPointRow{"nwpt2", 1};
+/// Memory labels of location distances use the identifiers rather than the names.
+inline const Setting<bool> labelsByIdentifier{"lthreelet", true};
 /// 1 "S", 2 "N".
 inline const Setting<int> latitudeSide{"latdef", 2, 1, 2};
 /// 1 "W", 2 "E".

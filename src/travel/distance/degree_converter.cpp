@@ -8,7 +8,7 @@ namespace {
 constexpr int twoDigits = 2;
 constexpr int threeDigits = 3;
 constexpr int decimalDigits = 9;
-constexpr auto decimalMask = "-999.999";
+constexpr auto decimalMask = "9999.999";
 
 QString dmsText(const TextBox& degrees, const TextBox& minutes, const TextBox& seconds,
                 const DropDown& side) {
@@ -43,6 +43,8 @@ DegreeConverter::DegreeConverter(Window& window)
     longitudeDegrees.setMaxLength(threeDigits);
     longitudeDegrees.setPattern("[0-9]*");
     longitudeDegrees.setWidthInDigits(threeDigits + 1);
+    latitude.setRange(-90, 90);
+    longitude.setRange(-180, 180);
     for (NumberBox* box : {&latitude, &longitude}) {
         box->setBlankWhenZero();
         box->setNumber(0);

@@ -28,6 +28,23 @@ const AirportEndNames firstNames{"Combo1",   "Label3",     "Text2",    "Text5",
 const AirportEndNames secondNames{"Combo2",   "Label4",     "Text3",    "Text6",
                                   "Command1", "SrchLabel2", "Command3", "Command9"};
 
+LayoutItem locationsLayout(LocationsPanel& p) {
+    const auto pointRow = [](const char* label, DropDown& name, DropDown& id, NumberBox& latitude,
+                             NumberBox& longitude, TextBox& code) {
+        return Row{label, Grow{name}, id, "Lattitude:", latitude, "Longitude:", longitude, "3 Let ID:", code};
+    };
+    return Group{"Saved Locations",
+                 Column{
+                     pointRow("Point 1:", p.firstName, p.firstId, p.latitude1, p.longitude1, p.code1),
+                     pointRow("Point 2:", p.secondName, p.secondId, p.latitude2, p.longitude2, p.code2),
+                     Row{"Distance", p.airDistanceBox, "(Air)", p.airToCalc, p.airToMemory, Space{},
+                         p.driveDistanceLabel, Stretch{}, p.driveToCalc, p.driveToMemory},
+                     Row{p.useIdentifiers, Stretch{}, p.savePairKey, p.calculateKey},
+                     Row{p.showRoute, p.driveTime, p.enterLocation, Stretch{}, p.deleteKey, p.home,
+                         p.goHomeKey, p.sortById, p.sortByName},
+                 }};
+}
+
 QString coordinatesText(lib::Place place) {
     return fixedText(place.latitude, 4).trimmed() + "," + fixedText(place.longitude, 4).trimmed();
 }
@@ -38,6 +55,9 @@ DistanceWindow::DistanceWindow(const tools::Suite& suite, const Arguments& argum
     : ToolWindow(suite, "Distance Calculator"),
       first_(*this, firstNames, store()[worldAirports], worldAirports),
       second_(*this, secondNames, store()[secondWorldAirports], secondWorldAirports),
+      locations_(
+          *this, [this] { return inKilometres(); },
+          [this](double distance, int decimals) { return distanceText(distance, decimals); }),
       converter_(*this) {
     setName("DISTCALC");
     setFrame(Frame::NoMaximize);
@@ -96,6 +116,7 @@ void DistanceWindow::layOut() {
                   Row{"Air Distance:", distance_, toCalc_, toMem_, Stretch{}, alreadySaved_, savePair_},
                   Row{Stretch{}, flightTime_},
               }},
+        locationsLayout(locations_),
         Group{"Convert deg.mm.ss to/from degrees in decimal format",
               Row{Form{{"Lattitude in dd.mm.ss:",
                         Row{cv.latitudeDegrees, cv.latitudeMinutes, cv.latitudeSeconds, cv.latitudeSide_}},
@@ -113,8 +134,11 @@ void DistanceWindow::connectKeys() {
     commas_.bind(distanceCommas);
     for (AirportEnd* end : {&first_, &second_})
         end->onChoice([this] { airportChosen(); });
-    units_.onChange([this] { airportChosen(); });
-    commas_.onChange([this] { airportChosen(); });
+    for (Input* setting : std::initializer_list<Input*>{&units_, &commas_})
+        setting->onChange([this] {
+            airportChosen();
+            locations_.calculate();
+        });
 
     toCalc_.onClick([this] { toCalculator({airDistance_, "Air Dist[" + pairKey_ + "] ="}); });
     toMem_.onClick([this] {
@@ -124,12 +148,15 @@ void DistanceWindow::connectKeys() {
     savePair_.onClick([this] { savePair(); });
     flightTime_.onClick([this] { showFlightTime(); });
     savePair_.setToolTip([this] { return savePair_.caption().trimmed() + " to Saved Wpt Pairs"; });
-    savedTimer_.onTick([this] { endSavedState(); });
+    savedTimer_.onTick([this] { endSavedStates(); });
+    locations_.onSaved = [this] { savedTimer_.start(); };
 }
 
 void DistanceWindow::restore() {
     first_.choose(1);
     second_.choose(1);
+    locations_.useIdentifiers.setChecked(store().get(labelsByIdentifier));
+    locations_.restore(store().get(firstPointRow), store().get(secondPointRow), store().get(homeLocation));
     // The remembered airports come back with the saved locations they were chosen beside.
     if (!store()[waypoints].isEmpty()) {
         first_.choose(store().get(firstAirportRow));
@@ -139,11 +166,14 @@ void DistanceWindow::restore() {
 }
 
 void DistanceWindow::saveOnClose() {
+    store().set(labelsByIdentifier, locations_.usesIdentifiers());
+    store().set(firstPointRow, locations_.firstRow());
+    store().set(secondPointRow, locations_.secondRow());
     store().set(firstAirportRow, first_.row());
     store().set(secondAirportRow, second_.row());
     store().set(latitudeSide, converter_.latitudeSide());
     store().set(longitudeSide, converter_.longitudeSide());
-    for (const char* opened : {FlightTimeWindow::published, DriveTimeWindow::published})
+    for (const char* opened : {FlightTimeWindow::published, DriveTimeWindow::published, "oNewWaypointx"})
         context().windows.close(opened);
 }
 
@@ -159,8 +189,9 @@ QString DistanceWindow::unitsText() const {
     return inKilometres() ? " Km" : " Miles";
 }
 
-QString DistanceWindow::distanceText(double distance) const {
-    return (commas_.isChecked() ? groupedText(distance, 2) : fixedText(distance, 2).trimmed()) + unitsText();
+QString DistanceWindow::distanceText(double distance, int decimals) const {
+    return (commas_.isChecked() ? groupedText(distance, decimals) : fixedText(distance, decimals).trimmed()) +
+           unitsText();
 }
 
 void DistanceWindow::airportChosen() {
@@ -211,6 +242,13 @@ void DistanceWindow::savePair() {
     savePair_.setBackColor(savedBack);
     showingSaved_ = true;
     savedTimer_.start();
+}
+
+void DistanceWindow::endSavedStates() {
+    // The location pair's state ends first.
+    locations_.endSavedState();
+    if (showingSaved_)
+        endSavedState();
 }
 
 void DistanceWindow::endSavedState() {

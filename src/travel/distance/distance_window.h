@@ -4,6 +4,7 @@
 #include "tools/tool_window.h"
 #include "travel/distance/airport_end.h"
 #include "travel/distance/degree_converter.h"
+#include "travel/locations/locations_panel.h"
 
 namespace nb::travel {
 
@@ -19,6 +20,7 @@ public:
     /// " Miles" or " Km", as the distances are shown.
     QString unitsText() const;
     bool inKilometres() const { return units_.chosen() == 2; }
+    LocationsPanel& locations() { return locations_; }
 
 private:
     void layOut();
@@ -33,7 +35,8 @@ private:
     void savePair();
     void showFlightTime();
     void endSavedState();
-    QString distanceText(double distance) const;
+    QString distanceText(double distance, int decimals = 2) const;
+    void endSavedStates();
 
     double airDistance_ = 0;
     QString pairKey_;
@@ -49,7 +52,8 @@ private:
     Key savePair_{*this, "SaveAptPair", "Save Pair"};
     Label alreadySaved_{*this, "Label20", "Wpt Pair Already Saved"};
     Key flightTime_{*this, "Command7", "Calc FlightTime"};
-    WindowTimer savedTimer_{*this, "Timer1", 2000, WindowTimer::Ticks::Once};
+    WindowTimer savedTimer_{*this, "Timer2", 2000, WindowTimer::Ticks::Once};
+    LocationsPanel locations_;
     DegreeConverter converter_;
     OptionGroup units_{*this, "Units", {"Miles", "Kilometers"}};
     CheckBox commas_{*this, "Commas", "Commas"};

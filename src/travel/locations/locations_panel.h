@@ -1,0 +1,105 @@
+#pragma once
+
+#include "lib/math/geography.h"
+#include "platform/ui/controls.h"
+#include "tools/tool_window.h"
+#include "travel/data/distance_tables.h"
+
+#include <functional>
+
+namespace nb::travel {
+
+/// The distance window's saved locations: two Points chosen by name or identifier, their air and
+/// driving distances, the pair save, the route, the drive time, and the upkeep of the locations.
+class LocationsPanel {
+public:
+    /// `format` writes a distance with the window's commas and the given decimals, and its unit.
+    LocationsPanel(tools::ToolWindow& window, std::function<bool()> inKilometres,
+                   std::function<QString(double, int)> format);
+
+    /// Chooses the remembered Points, or hides everything when there are no locations.
+    void restore(int firstRow, int secondRow, const QString& homeName);
+    int firstRow() const { return firstName.index(); }
+    int secondRow() const { return secondName.index(); }
+    bool usesIdentifiers() const { return useIdentifiers.isChecked(); }
+
+    /// The air and road distances of the two Points, in the unit shown.
+    void calculate();
+    bool isShowingSaved() const { return showingSaved_; }
+    void endSavedState();
+    /// Stores a new location, lists the locations by name, and makes it Point 2.
+    void addLocation(const QString& name, lib::Place place, const QString& identifier);
+    void sortLocations(bool byIdentifier);
+    bool hasName(const QString& name) const;
+    bool hasIdentifier(const QString& identifier) const;
+    Key& newLocationKey() { return enterLocation; }
+
+    /// Runs when a pair has been saved, so that the shared timer ends its saved state.
+    std::function<void()> onSaved;
+
+private:
+    struct Point {
+        DropDown& name;
+        DropDown& identifier;
+        NumberBox& latitude;
+        NumberBox& longitude;
+        TextBox& code;
+    };
+
+    void layOut();
+    void connect();
+    void connectUpkeep();
+    void choose(int which, int row);
+    void showNothing();
+    lib::Place placeOf(int which) const;
+    QString placeTextOf(int which) const;
+    QString pairKey() const;
+    QString memoryLabel() const;
+    void showPairState();
+    void showPairCaption();
+    void savePair();
+    void openDriveTime();
+    void deleteFirst();
+    void checkHome();
+    void toggleHome();
+    void goHome();
+    void refill();
+    void feedback(Key& key, const QString& caption, const QColor& color, bool enableAfter);
+    void endFeedback();
+    Point point(int which) const;
+
+    tools::ToolWindow& window_;
+    Table& locations_;
+    std::function<bool()> inKilometres_;
+    std::function<QString(double, int)> format_;
+    double airDistance_ = 0;
+    double driveDistance_ = 0;
+    bool showingSaved_ = false;
+    QString homeName_;
+    Key* feedbackKey_ = nullptr;
+    QColor feedbackColor_;
+    QString feedbackCaption_;
+    QString savedCaption_;
+    bool enableAfterFeedback_ = false;
+
+public:
+    DropDown firstName;
+    DropDown secondName;
+    DropDown firstId;
+    DropDown secondId;
+    NumberBox latitude1, longitude1, latitude2, longitude2;
+    TextBox code1, code2;
+    TextBox airDistanceBox;
+    Label driveDistanceLabel;
+    Key airToCalc, airToMemory, driveToCalc, driveToMemory;
+    CheckBox useIdentifiers;
+    Key savePairKey;
+    Key showRoute, driveTime, enterLocation, calculateKey;
+    Key deleteKey;
+    CheckBox home;
+    Key goHomeKey;
+    Key sortById, sortByName;
+    WindowTimer feedbackTimer;
+};
+
+} // namespace nb::travel
