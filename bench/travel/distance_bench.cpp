@@ -30,7 +30,7 @@ RATIO_BENCHMARK(OpenDistanceWindow) {
     test::TestProgram app;
     app.context().store[travel::worldAirports].count();
     app.context().store[travel::secondWorldAirports].count();
-    const double distance = secondsToOpen(app, "distcalc", "oAptDist");
+    const double distance = secondsToOpen(app, "distancecalc", "oAptDist");
     const double main = secondsToOpen(app, "calc6", "oCalc");
     reportRatio("opening the distance window against the main window", 2, distance, main);
 }
@@ -38,7 +38,7 @@ RATIO_BENCHMARK(OpenDistanceWindow) {
 /// A city search through the window against a bare scan of the cities.
 RATIO_BENCHMARK(CitySearch) {
     test::TestProgram app;
-    app.run("DOFORM('distcalc')");
+    app.run("DOFORM('distancecalc')");
     Window& window = *app.context().windows.find("oAptDist");
     Table& airports = app.context().store[travel::worldAirports];
     const std::vector<QString> cities = airports.column(travel::worldAirports.city);

@@ -12,7 +12,7 @@ namespace nb::travel {
 /// between degrees, minutes and seconds and decimal degrees.
 class DistanceWindow : public tools::ToolWindow {
 public:
-    static constexpr const char* module = "distcalc";
+    static constexpr const char* module = "distancecalc";
     static constexpr const char* published = "oAptDist";
 
     DistanceWindow(const tools::Suite& suite, const Arguments& arguments);
