@@ -72,6 +72,7 @@ DistanceWindow::DistanceWindow(const tools::Suite& suite, const Arguments& argum
     addMethod("cGetUnits()", [this] { return unitsText(); });
     addMethod("CalcDistance()", [this] { calculateDistance(); });
     addMethod("GetCityPairToSave()", [this] { showPairState(); });
+    locations_.describe(*this);
     layOut();
     connectKeys();
     restore();

@@ -153,6 +153,8 @@ void LocationsPanel::addLocation(const QString& name, lib::Place place, const QS
     }
     choose(1, firstName.index() > 0 ? firstRow : newRow);
     choose(2, newRow);
+    if (!feedbackTimer.isRunning())
+        deleteKey.setEnabled(true);
 }
 
 void LocationsPanel::feedback(Key& key, const QString& caption, const QColor& color, bool enableAfter) {

@@ -3,6 +3,7 @@
 #include "calc/names.h"
 #include "platform/core/number_text.h"
 #include "platform/script/routines.h"
+#include "platform/script/script_object.h"
 #include "platform/tables/store.h"
 #include "platform/ui/window_registry.h"
 #include "travel/locations/location_rules.h"
@@ -123,6 +124,13 @@ void LocationsPanel::connect() {
         return "Transfer average approx driving distance \"" +
                QString::number(static_cast<long long>(driveDistance_)) + "\" to active calc level";
     });
+    driveToMemory.setToolTip([this] {
+        if (!window_.context().windows.find(calc::mainWindowName))
+            return QString();
+        return "Transfer average approx driving distance \"" +
+               QString::number(static_cast<long long>(driveDistance_)) + "\" to memory cell " +
+               window_.quotedNextCell() + " ";
+    });
     savePairKey.onClick([this] { savePair(); });
     savePairKey.setToolTip([this] {
         return savePairKey.isEnabled()
@@ -141,6 +149,20 @@ void LocationsPanel::connect() {
         if (!window_.context().windows.isOpen("oNewWaypointx"))
             window_.context().windows.open("EnterNewWaypoint");
     });
+}
+
+void LocationsPanel::describe(ScriptObject& members) {
+    members.addVariable("nwptdist", airDistance_);
+    members.addVariable("ndrivedistmin", driveDistance_);
+    members.addProperty("lsavepair", [this] { return showingSaved_; });
+    members.addMethod("GetLatLong1()", [this] { return coordinatesText(placeOf(1)); });
+    members.addMethod("GetLatLong2()", [this] { return coordinatesText(placeOf(2)); });
+    members.addMethod("CheckCityPairSameAsSelected()", [this] { showPairState(); });
+    members.addMethod("UpdateWptPair()", [this] { showPairCaption(); });
+    members.addMethod("SortWaypoints(l3ID)", [this](std::optional<bool> byIdentifier) {
+        sortLocations(byIdentifier.value_or(false));
+    });
+    members.addMethod("CheckIfHome()", [this] { checkHome(); });
 }
 
 void LocationsPanel::restore(int firstRow, int secondRow, const QString& homeName) {

@@ -5,6 +5,10 @@
 #include "tools/tool_window.h"
 #include "travel/data/distance_tables.h"
 
+namespace nb {
+class ScriptObject;
+}
+
 #include <functional>
 
 namespace nb::travel {
@@ -33,6 +37,8 @@ public:
     bool hasName(const QString& name) const;
     bool hasIdentifier(const QString& identifier) const;
     Key& newLocationKey() { return enterLocation; }
+    /// The script members of the panel, on its window.
+    void describe(ScriptObject& members);
 
     /// Runs when a pair has been saved, so that the shared timer ends its saved state.
     std::function<void()> onSaved;
