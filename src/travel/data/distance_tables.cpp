@@ -11,6 +11,13 @@ const PairSchema distancePairs{"DistanceCombination"};
 const ReplySchema lastReply{"LLResponse", 1};
 const AircraftSpeedSchema aircraftSpeeds{"AircraftSpeeds", ":/travel/aircraft_speeds.csv"};
 
+void keepLastReply(Store& store, const QString& text) {
+    Table& replies = store[lastReply];
+    if (replies.isEmpty())
+        replies.append();
+    replies.first().set(lastReply.json, text);
+}
+
 bool isPairSaved(Store& store, const QString& key) {
     return store[distancePairs].find(distancePairs.key, key).has_value();
 }

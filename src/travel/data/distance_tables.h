@@ -61,6 +61,14 @@ struct ReplySchema : Schema {
 };
 extern const ReplySchema lastReply;
 
+/// Distances are worked out in miles and shown in kilometres at this rate.
+constexpr double kilometresPerMile = 1.61;
+/// The driving distance taken when the road service gives none.
+constexpr double roadPerAirMile = 1.21;
+
+/// Keeps the text of the last reply of a web client.
+void keepLastReply(Store& store, const QString& text);
+
 /// Aircraft types with their average speeds in miles an hour, in list order.
 struct AircraftSpeedSchema : Schema {
     using Schema::Schema;

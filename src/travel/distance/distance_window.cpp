@@ -13,8 +13,6 @@
 namespace nb::travel {
 namespace {
 
-constexpr double kilometresPerMile = 1.61;
-constexpr double roadPerAirMile = 1.21;
 constexpr int listDigits = 44;
 constexpr int distanceDigits = 18;
 constexpr int besideOverlap = 50;

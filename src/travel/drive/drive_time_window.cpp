@@ -5,6 +5,7 @@
 #include "platform/tables/store.h"
 #include "platform/ui/layouts.h"
 #include "platform/ui/window_registry.h"
+#include "travel/arguments.h"
 #include "travel/data/distance_tables.h"
 #include "travel/drive/drive_time.h"
 
@@ -20,10 +21,6 @@ constexpr double usualHours = 8;
 constexpr int timeDigits = 30;
 
 enum Argument { DistanceArg, StartArg, DestinationArg, UnitArg, BeginArg, EndArg };
-
-Value argument(const Arguments& arguments, int index) {
-    return index < static_cast<int>(arguments.size()) ? arguments[index] : Value();
-}
 
 QString textOf(const Value& value) {
     return value.isText() ? value.text() : QString();
@@ -48,13 +45,13 @@ DriveTimeWindow::DriveTimeWindow(const tools::Suite& suite, const Arguments& arg
         return tripTimeText(distance_, speed, hoursPerDay_.number() > 0 ? hoursPerDay_.number() : usualHours);
     });
 
-    const Value distance = argument(arguments, DistanceArg);
+    const Value distance = argumentAt(arguments, DistanceArg);
     distance_ = distance.isNumber() ? distance.number() : 0;
-    start_ = textOf(argument(arguments, StartArg)).trimmed();
-    destination_ = textOf(argument(arguments, DestinationArg)).trimmed();
-    beginPlace_ = textOf(argument(arguments, BeginArg));
-    endPlace_ = textOf(argument(arguments, EndArg));
-    takeUnit(argument(arguments, UnitArg));
+    start_ = textOf(argumentAt(arguments, StartArg)).trimmed();
+    destination_ = textOf(argumentAt(arguments, DestinationArg)).trimmed();
+    beginPlace_ = textOf(argumentAt(arguments, BeginArg));
+    endPlace_ = textOf(argumentAt(arguments, EndArg));
+    takeUnit(argumentAt(arguments, UnitArg));
     layOut();
     settleSpeed();
     showTripLine();

@@ -4,6 +4,7 @@
 #include "platform/tables/store.h"
 #include "platform/ui/layouts.h"
 #include "platform/ui/window_registry.h"
+#include "travel/arguments.h"
 #include "travel/data/distance_tables.h"
 #include "travel/flight/flight_time.h"
 
@@ -17,10 +18,6 @@ constexpr int belowDistanceTop = 70;
 constexpr const char* distanceWindow = "oAptDist";
 
 enum Argument { DistanceArg, FromArg, ToArg, TextArg, KilometresArg, AircraftArg, DirectionArg, WindArg };
-
-Value argument(const Arguments& arguments, int index) {
-    return index < static_cast<int>(arguments.size()) ? arguments[index] : Value();
-}
 
 bool isGiven(const Value& value) {
     return value.isText();
@@ -51,8 +48,8 @@ FlightTimeWindow::FlightTimeWindow(const tools::Suite& suite, const Arguments& a
         calculate();
     });
 
-    update(argument(arguments, DistanceArg), argument(arguments, FromArg), argument(arguments, ToArg),
-           argument(arguments, TextArg), argument(arguments, KilometresArg));
+    update(argumentAt(arguments, DistanceArg), argumentAt(arguments, FromArg), argumentAt(arguments, ToArg),
+           argumentAt(arguments, TextArg), argumentAt(arguments, KilometresArg));
     restoreChoices(arguments);
     onOpen([this] {
         if (Window* distance = context().windows.find(distanceWindow)) {
@@ -97,14 +94,14 @@ void FlightTimeWindow::update(const Value& distance, const Value& from, const Va
 }
 
 void FlightTimeWindow::restoreChoices(const Arguments& arguments) {
-    const Value row = argument(arguments, AircraftArg);
+    const Value row = argumentAt(arguments, AircraftArg);
     if (row.isNumber()) {
         aircraft_.setIndex(static_cast<int>(row.number()));
-        windDirection_.setChosen(argument(arguments, DirectionArg).isNumber() &&
-                                         argument(arguments, DirectionArg).number() == 2
+        windDirection_.setChosen(argumentAt(arguments, DirectionArg).isNumber() &&
+                                         argumentAt(arguments, DirectionArg).number() == 2
                                      ? 2
                                      : 1);
-        const Value wind = argument(arguments, WindArg);
+        const Value wind = argumentAt(arguments, WindArg);
         windVelocity_.setNumber(wind.isNumber() ? wind.number() : 0);
     }
     if (aircraft_.index() < 1 || aircraft_.index() > aircraft_.count())

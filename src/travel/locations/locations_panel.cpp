@@ -12,8 +12,6 @@
 namespace nb::travel {
 namespace {
 
-constexpr double kilometresPerMile = 1.61;
-constexpr double roadPerAirMile = 1.21;
 constexpr int savedMilliseconds = 2000;
 constexpr auto coordinateMask = "9999.999";
 constexpr const char* driveWindow = "oCalcDriveTime";

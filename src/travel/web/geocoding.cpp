@@ -58,10 +58,7 @@ std::optional<lib::Place> locatePlace(Context& context, const QString& place) {
         dialogs::showError(context, "No Server Connection... unable to get coordinates", "No Internet");
         return std::nullopt;
     }
-    Table& replies = context.store[lastReply];
-    if (replies.isEmpty())
-        replies.append();
-    replies.first().set(lastReply.json, QString::fromUtf8(*reply));
+    keepLastReply(context.store, QString::fromUtf8(*reply));
     if (reply->trimmed().isEmpty())
         return lib::Place{};
     const std::optional<lib::Place> found = parseCoordinates(*reply);

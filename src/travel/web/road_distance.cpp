@@ -16,13 +16,6 @@ namespace {
 
 constexpr double feetPerMile = 5280;
 
-void keepReply(Store& store, const QString& text) {
-    Table& replies = store[lastReply];
-    if (replies.isEmpty())
-        replies.append();
-    replies.first().set(lastReply.json, text);
-}
-
 } // namespace
 
 QString queryValue(const QString& text) {
@@ -54,7 +47,7 @@ std::optional<double> fetchRoadMiles(Desktop& desktop, Store& store, const QStri
             desktop.http.getInTime({.address = address, .timeout = travelTimeout});
         if (!reply)
             return std::nullopt;
-        keepReply(store, services.masked(Service::RoadDistance, QString::fromUtf8(reply->body)));
+        keepLastReply(store, services.masked(Service::RoadDistance, QString::fromUtf8(reply->body)));
         if (!reply->ok())
             return std::nullopt;
         return parseRoadMiles(reply->body);
