@@ -87,6 +87,9 @@ inline const Setting<int> firstPointRow{"nwpt1", 1};
 inline const Setting<int> secondPointRow{"nwpt2", 1};
 /// Memory labels of location distances use the identifiers rather than the names.
 inline const Setting<bool> labelsByIdentifier{"lthreelet", true};
+/// Carried in the settings record for other versions; nothing here reads them.
+inline const Setting<bool> autoSavesPairs{"ldautosave", false};
+inline const Setting<bool> keepsFirstPoint{"lprespt1", false};
 /// 1 "S", 2 "N".
 inline const Setting<int> latitudeSide{"latdef", 2, 1, 2};
 /// 1 "W", 2 "E".

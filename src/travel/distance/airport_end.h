@@ -32,6 +32,7 @@ public:
     Record airport() const;
     QString code() const;
     lib::Place place() const;
+    const AirportSearch& search() const { return search_; }
 
     DropDown list;
     Label description;

@@ -33,7 +33,9 @@ DegreeConverter::DegreeConverter(Window& window)
       latitude(window, "Latdec", decimalMask),
       longitude(window, "Longdec", decimalMask),
       toDecimalKey(window, "Command16", "\u2192", "Click to convert deg.mm.ss value to decimal deg"),
-      toDegreesKey(window, "Command19", "\u2190", "Click to convert decimal degrees to deg.mm.ss value") {
+      toDegreesKey(window, "Command19", "\u2190", "Click to convert decimal degrees to deg.mm.ss value"),
+      firstPointKey(window, "Command17", "Point 1 <<"),
+      secondPointKey(window, "Command18", "Point 2 <<") {
     for (TextBox* box :
          {&latitudeDegrees, &latitudeMinutes, &latitudeSeconds, &longitudeMinutes, &longitudeSeconds}) {
         box->setMaxLength(twoDigits);
@@ -81,6 +83,14 @@ void DegreeConverter::toDecimal() {
     if (!longitudeDegrees.text().trimmed().isEmpty())
         longitude.setNumber(
             lib::dmsToDegrees(dmsText(longitudeDegrees, longitudeMinutes, longitudeSeconds, longitudeSide_)));
+    firstPointKey.setEnabled(latitude.number() != 0);
+    secondPointKey.setEnabled(longitude.number() != 0);
+}
+
+void DegreeConverter::takePoint(double latitudeDegrees, double longitudeDegrees) {
+    latitude.setNumber(latitudeDegrees);
+    longitude.setNumber(longitudeDegrees);
+    toDegrees();
 }
 
 void DegreeConverter::toDegrees() {

@@ -17,6 +17,8 @@ public:
 
     void toDecimal();
     void toDegrees();
+    /// Takes a saved location's coordinates and turns them into degrees, minutes and seconds.
+    void takePoint(double latitude, double longitude);
 
     TextBox latitudeDegrees;
     TextBox latitudeMinutes;
@@ -30,6 +32,8 @@ public:
     NumberBox longitude;
     Key toDecimalKey;
     Key toDegreesKey;
+    Key firstPointKey;
+    Key secondPointKey;
 };
 
 } // namespace nb::travel

@@ -62,6 +62,11 @@ DistanceWindow::DistanceWindow(const tools::Suite& suite, const Arguments& argum
     setIcon(":/travel/plane.svg");
     addVariable("nairdistance", airDistance_);
     addVariable("ccpts", pairKey_);
+    addProperty("lsaveaptpair", [this] { return showingSaved_; });
+    addProperty("nmatches1", [this] { return first_.search().count(); });
+    addProperty("nmatchndx1", [this] { return first_.search().position(); });
+    addProperty("nmatches2", [this] { return second_.search().count(); });
+    addProperty("nmatchndx2", [this] { return second_.search().position(); });
     for (auto [name, kept] : {std::pair{"nsaveacft", &flightAircraft_},
                               {"ndsavewnd", &flightWindDirection_},
                               {"nsavewnd", &flightWindSpeed_}})
@@ -121,7 +126,8 @@ void DistanceWindow::layOut() {
                         Row{cv.latitudeDegrees, cv.latitudeMinutes, cv.latitudeSeconds, cv.latitudeSide_}},
                        {"Longitude in ddd.mm.ss:", Row{cv.longitudeDegrees, cv.longitudeMinutes,
                                                        cv.longitudeSeconds, cv.longitudeSide_}}},
-                  Column{cv.toDecimalKey, cv.toDegreesKey}, Column{cv.latitude, cv.longitude}, Stretch{}}},
+                  Column{cv.toDecimalKey, cv.toDegreesKey}, Column{cv.latitude, cv.longitude},
+                  Column{cv.firstPointKey, cv.secondPointKey}, Stretch{}}},
         Row{"Show distances in: ", units_, Space{}, commas_, Stretch{}},
     }
         .attachTo(*this);
@@ -148,7 +154,28 @@ void DistanceWindow::connectKeys() {
     flightTime_.onClick([this] { showFlightTime(); });
     savePair_.setToolTip([this] { return savePair_.caption().trimmed() + " to Saved Wpt Pairs"; });
     savedTimer_.onTick([this] { endSavedStates(); });
+    connectPointKeys();
     locations_.onSaved = [this] { savedTimer_.start(); };
+}
+
+void DistanceWindow::connectPointKeys() {
+    const struct {
+        Key& key;
+        const char* name;
+        NumberBox& latitude;
+        NumberBox& longitude;
+    } points[] = {{converter_.firstPointKey, "Point 1", locations_.latitude1, locations_.longitude1},
+                  {converter_.secondPointKey, "Point 2", locations_.latitude2, locations_.longitude2}};
+    for (const auto& point : points) {
+        point.key.onClick([this, &point = point.latitude, &longitude = point.longitude] {
+            converter_.takePoint(point.number(), longitude.number());
+        });
+        point.key.setToolTip([name = QString(point.name), &latitude = point.latitude,
+                              &longitude = point.longitude] {
+            return "Click to tranfer " + name + " Coordinates: " + fixedText(latitude.number(), 3) + ", " +
+                   fixedText(longitude.number(), 3) + " to lat/long decimal and automatically convert";
+        });
+    }
 }
 
 void DistanceWindow::restore() {

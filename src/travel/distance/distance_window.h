@@ -25,6 +25,7 @@ public:
 private:
     void layOut();
     void connectKeys();
+    void connectPointKeys();
     void restore();
     void saveOnClose();
     void placeBesideCalculator();
