@@ -2,10 +2,13 @@
 
 #include "expr/equations/equation_tables.h"
 #include "expr/equations/parser.h"
+#include "expr/equations/window/equation_settings.h"
+#include "expr/equations/window/equation_window.h"
 #include "platform/core/array.h"
 #include "platform/script/interpreter.h"
 #include "platform/script/routines.h"
 #include "platform/tables/store.h"
+#include "platform/ui/window_registry.h"
 #include "tools/suite.h"
 
 namespace nb::expr {
@@ -48,6 +51,17 @@ void installEquations(const tools::Suite& suite) {
     store.declare(equationList, variableNames, variableChoices, stringVariables);
     for (const ConditionListSchema& list : conditionLists)
         store.declare(list);
+    store.declare(lastEquationTab);
+    suite.addWindow<EquationWindow>({EquationWindow::module, EquationWindow::published});
+    WindowRegistry& windows = suite.context.windows;
+    suite.context.routines.category("Equations")
+        .add(
+            "OpenEqProc()",
+            [&windows] {
+                if (!windows.isOpen(EquationWindow::published))
+                    windows.open(EquationWindow::module, {true});
+            },
+            "Opens the Equation Processor hidden, for a script to drive, unless it is open.");
     Interpreter& interpreter = suite.context.interpreter;
     suite.context.routines.category("Equations")
         .add(

@@ -1,0 +1,396 @@
+#include "calc/engine/calculator.h"
+#include "dialogs/dialogs.h"
+#include "expr/equations/edit_keys.h"
+#include "expr/equations/equation_tables.h"
+#include "expr/equations/single_run.h"
+#include "expr/equations/window/equation_window.h"
+#include "expr/tables/result_tables.h"
+#include "lib/text/phrases.h"
+#include "platform/core/error.h"
+#include "platform/tables/store.h"
+#include "platform/ui/window_registry.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+namespace nb::expr {
+namespace {
+
+using lib::quoted;
+
+constexpr auto quote = "\"";
+constexpr auto fixedRepetitions = "Fixed Repetitions";
+
+} // namespace
+
+void EquationWindow::connectTab(EquationTab& tab, int number) {
+    tab.equation.onChange([this] { equationEdited(); });
+    tab.equation.onEnter([&tab] { tab.process.setFocus(); });
+    tab.equation.onRightClick([this, &tab] {
+        QString text = tab.equation.text();
+        while (!text.isEmpty() && text.back().isSpace())
+            text.chop(1);
+        tab.equation.enter(text + QGuiApplication::clipboard()->text());
+    });
+    tab.equationLabel.setToolTip("Click to Show all Equations and Select");
+    tab.equationLabel.setCursor(Qt::PointingHandCursor);
+    tab.equationLabel.onClick(
+        [this] { context().windows.open("showeqprocequations", {double(activeNumber())}); });
+    tab.equation.setToolTip("Right-Click to copy from clipboard");
+    tab.process.onClick([this] { processEquation(); });
+    tab.clear.onClick([this] { clearPage(); });
+    tab.calculate.setAccessKey('c');
+    tab.calculate.onClick([this] { calculate(); });
+    tab.calculate.onRightClick([this] { subtractResult(true); });
+    tab.clearResult.onClick([this] { clearResult(); });
+    tab.clearResult.onRightClick([this] { showResultInWindow(); });
+    tab.tag(1).setToolTip("Click to display result in Window");
+    tab.tag(1).onClick([this] { showResultInWindow(); });
+    tab.clearAll.onClick([this] { clearAllValues(); });
+    tab.decimals.onChange([this] { applyDecimals(); });
+    tab.catalogue.paintExactColors();
+    tab.catalogue.onClick([this, &tab] {
+        if (Window* open = context().windows.find("oMFForm"))
+            return open->bringToFront();
+        context().windows.open("selectmathfn");
+        showCatalogueState(tab);
+    });
+    tab.closeCatalogue.onClick([this, &tab] {
+        context().windows.close("oMFForm");
+        tab.catalogue.setBackColor(QColor(0, 128, 192));
+        tab.closeCatalogue.setVisible(false);
+    });
+    if (number >= 8)
+        tab.page.onRightClick([this] { showResultInWindow(); });
+}
+
+void EquationWindow::connectRows(EquationTab& tab) {
+    tab.result.setReadOnly();
+    tab.result.setEnabled(false);
+    for (int row = 2; row <= equationSlotCount; ++row) {
+        NumberBox& box = tab.value(row);
+        box.resetsOnRightClick(0);
+        box.setToolTip("Right-Click to clear");
+        box.onLeave([this, &tab, &box] {
+            if (!tab.autoCalc.isChecked())
+                return;
+            calculate();
+            box.setFocus();
+        });
+        Key& key = tab.fromCalculatorKey(row);
+        const auto bringIn = [this, &box](bool thenCalculate) {
+            box.setValue(calculator().value());
+            if (thenCalculate)
+                calculate();
+        };
+        key.onClick([bringIn] { bringIn(false); });
+        key.onRightClick([bringIn] { bringIn(true); });
+        key.setToolTip([this, &tab, row] {
+            return "Click to Transfer " + QString(quote) + calculator().text().trimmed() + quote + " to " +
+                   quote + tab.name(row).caption() + quote + "\nRight-Click to transfer and calculate";
+        });
+    }
+    const auto figure = [this] { return tools::Figure{book_.slotValue(activeNumber(), 1), resultName()}; };
+    sendsToCalculator(tab.toCalculator, figure, [this] { calculate(); });
+    sendsToMemory(
+        tab.toMemory, [figure] { return std::vector{figure()}; }, [this] { calculate(); });
+    tab.subtractEquals.onClick([this] { subtractResult(false); });
+    tab.subtractEquals.onRightClick([this] { subtractResult(true); });
+}
+
+void EquationWindow::connectIteration(EquationTab& tab) {
+    tab.iterates.setToolTip("Check box to display calculation automation options");
+    tab.iterates.onClick([this, &tab] { showIteration(tab.iterates.isChecked()); });
+    for (NumberBox* box : {&tab.step, &tab.until}) {
+        box->resetsOnRightClick(0);
+        box->setToolTip("Right-Click to clear");
+    }
+    tab.limit.setMask("9999999");
+    tab.variable.onAnyChange([&tab] {
+        const QString result = tab.name(1).caption();
+        tab.watched.setItems({result, "Change in " + result, tab.variable.text()});
+    });
+    tab.watched.onChange([this] { chooseWatched(); });
+    tab.comparison.onAnyChange([this] { adaptToComparison(); });
+    tab.doCalc.onClick([this] { calculate(); });
+    tab.showTable.onClick([this] {
+        context().windows.close("oEqTable");
+        EquationTab& front = active();
+        const QString name = book_.tab(activeNumber())[equationList.description];
+        const QString caption =
+            (name.trimmed().isEmpty() ? front.page.caption() : name.trimmed()) + ": " + front.equation.text();
+        context().windows.open(
+            "eq_table", {double(left()), double(top()), caption, double(front.decimals.position()), true});
+    });
+    tab.exportTable.onClick([this, &tab] {
+        store().select(&store()[equationTable]);
+        const QString name = book_.tab(activeNumber())[equationList.description];
+        context().windows.open("savetoexcel",
+                               {"nx,ny", name.trimmed(), true,
+                                double(tab.exportTable.bounds().bottom() + top()), QString("eqtable")});
+    });
+    tab.severalVariables.onClick([this, &tab] {
+        if (Window* open = context().windows.find("oEqCtl")) {
+            open->setState(WindowState::Normal);
+            return open->bringToFront();
+        }
+        QString name = book_.tab(activeNumber())[equationList.description];
+        name.remove(u' ');
+        context().windows.open("eqprocprogramming", {double(activeNumber()), name});
+    });
+}
+
+void EquationWindow::addToolTips(EquationTab& tab) {
+    tab.calculate.setToolTip([] {
+        return lib::eitherTip("Click to Calculate Result", "Right-click to Calculate and then perform " +
+                                                               QString(quote) + "- C =" + quote +
+                                                               " button function");
+    });
+    tab.toCalculator.setToolTip([this] {
+        return lib::eitherTip("Click to transfer " + quoted(resultName()) + "value " + quoted(resultText()) +
+                                  "to active calc level",
+                              "Right-click to Calculate and then perform transfer to Calc");
+    });
+    tab.subtractEquals.setToolTip([this] {
+        return lib::eitherTip(
+            "In Calc, Press " + QString(quote) + "-" + quote + ", Transfer " + resultName() + " value " +
+                quoted(resultText()) + "to active calc level, then press " + quote + "=" + quote +
+                "  (Complete Integration Calc)",
+            "Right-click to Calculate and then perform " + QString(quote) + "- C =" + quote + " function");
+    });
+    tab.toMemory.setToolTip([this] {
+        QString cell = lib::unquoted(quotedNextCell().trimmed());
+        cell = cell.mid(cell.indexOf(u':') + 1);
+        return lib::eitherTip("Click to transfer " + resultName() + " value " + quoted(resultText()) +
+                                  "to calc mem location " + quoted(cell),
+                              "Right-click to Calculate and then perform transfer");
+    });
+    tab.clearResult.setToolTip([this] {
+        return lib::eitherTip("Click to Clear " + resultName(),
+                              "Right-click to display " + resultName() + " value in window");
+    });
+    tab.clearAll.setToolTip("Clear All Variables");
+}
+
+QString EquationWindow::resultName() const {
+    return tabs_[activeNumber() - 1]->name(1).caption().trimmed();
+}
+
+QString EquationWindow::resultText() const {
+    return QString(book_.tab(activeNumber())[equationList.shownResult]).trimmed();
+}
+
+void EquationWindow::processEquation() {
+    const int number = activeNumber();
+    EquationTab& tab = active();
+    activeTab_ = number;
+    store()[equationList].goTo(number);
+    const ProcessedEquation processed = book_.process(number, tab.equation.text());
+    if (!processed.error.isEmpty()) {
+        dialogs::warn(context(), "Syntax problem with equation:", processed.error);
+        hideAllVariables(tab);
+        tab.calculate.setEnabled(false);
+        return;
+    }
+    tab.equation.setText(processed.text);
+    const int count = book_.tab(number)[equationList.variableCount];
+    for (int row = 1; row <= count; ++row)
+        tab.name(row).setCaption(book_.tab(number)[equationList.slot[row - 1].name]);
+    showRows(tab, count);
+    showTransferKeys(tab, true, count);
+    for (Control* control : {static_cast<Control*>(&tab.clearResult), static_cast<Control*>(&tab.clearAll),
+                             static_cast<Control*>(&tab.resultFrame)})
+        control->setVisible(true);
+    tab.process.setEnabled(false);
+    tab.calculate.setEnabled(true);
+    tab.clear.setEnabled(true);
+    QStringList variables;
+    for (int row = 2; row <= count; ++row)
+        variables << tab.name(row).caption();
+    tab.variable.setItems(variables);
+    if (!variables.isEmpty())
+        tab.variable.setIndex(1);
+    tab.iterates.setVisible(count > 1);
+    tab.iterates.setChecked(false);
+    showIteration(false);
+    tab.doCalc.setVisible(false);
+    tab.severalVariables.setVisible(count > 2);
+    refreshValues();
+}
+
+void EquationWindow::equationEdited() {
+    const int number = activeNumber();
+    EquationTab& tab = active();
+    const Record record = book_.tab(number);
+    const EditKeys keys = keysAfterEdit(tab.equation.text(), record[equationList.equation],
+                                        record[equationList.processedText], tab.calculate.isEnabled());
+    tab.process.setEnabled(keys.process);
+    tab.calculate.setEnabled(keys.calculate);
+    tab.clear.setEnabled(keys.clear);
+    if (keys.hidesIteration)
+        hideIteration(tab);
+}
+
+void EquationWindow::hideIteration(EquationTab& tab) {
+    tab.clearResult.setVisible(false);
+    tab.clearAll.setVisible(false);
+    tab.iterates.setChecked(false);
+    tab.iterates.setVisible(false);
+    showIteration(false);
+    tab.severalVariables.setVisible(false);
+}
+
+void EquationWindow::showRows(EquationTab& tab, int count) {
+    for (int row = 1; row <= equationSlotCount; ++row) {
+        const bool shown = row <= count;
+        tab.tag(row).setVisible(shown);
+        tab.name(row).setVisible(shown);
+        if (row == 1)
+            tab.result.setVisible(shown);
+        else
+            tab.value(row).setVisible(shown);
+    }
+}
+
+void EquationWindow::hideAllVariables(EquationTab& tab) {
+    showRows(tab, 0);
+}
+
+void EquationWindow::showTransferKeys(EquationTab& tab, bool show, int count) {
+    tab.toMemory.setVisible(show);
+    tab.subtractEquals.setVisible(show);
+    tab.toCalculator.setVisible(show && count >= 1);
+    for (int row = 2; row <= equationSlotCount; ++row)
+        tab.fromCalculatorKey(row).setVisible(show && row <= count);
+}
+
+void EquationWindow::applyDecimals() {
+    EquationTab& tab = active();
+    const QString mask = tab.decimals.mask();
+    for (int row = 2; row <= equationSlotCount; ++row)
+        tab.value(row).setMask(mask);
+    tab.step.setMask(mask);
+    if (tab.comparison.text() != fixedRepetitions)
+        tab.until.setMask(mask);
+    book_.setDecimalsPosition(activeNumber(), tab.decimals.position());
+    tab.result.refresh();
+}
+
+void EquationWindow::calculate() {
+    const int number = activeNumber();
+    EquationTab& tab = active();
+    store()[equationList].goTo(number);
+    try {
+        if (tab.iterates.isChecked())
+            runIteration();
+        else
+            book_.calculate(number);
+    } catch (const Error& error) {
+        dialogs::warn(context(), "Execution Error", error.message());
+    }
+    refreshValues();
+    if (tab.iterates.isChecked() && tab.recordSteps.isChecked() && context().windows.isOpen("oEqTable"))
+        tab.showTable.click();
+}
+
+void EquationWindow::runIteration() {
+    EquationTab& tab = active();
+    SingleRunRequest request;
+    request.tab = activeNumber();
+    request.slot = tab.variable.index() + 1;
+    request.step = tab.step.number();
+    request.decrement = tab.direction.chosen() == 2;
+    request.subject = static_cast<SingleRunRequest::Subject>(std::clamp(tab.watched.index(), 1, 3));
+    request.comparison = tab.comparison.text();
+    request.until = tab.until.number();
+    request.record = tab.recordSteps.isChecked();
+    request.variableName = tab.variable.text();
+    request.resultName = resultName();
+    if (!runSingleIteration(book_, store(), request))
+        dialogs::warn(context(), "Problem Finding Solution",
+                      "Solution is not converging so processing stopeed!");
+}
+
+void EquationWindow::showIteration(bool show) {
+    EquationTab& tab = active();
+    for (Control* control : tab.iterationPanel())
+        control->setVisible(show);
+    tab.watched.setIndex(tab.watched.count() > 0 ? 1 : 0);
+    chooseWatched();
+    tab.step.setNumber(0);
+    tab.until.setNumber(0);
+}
+
+void EquationWindow::chooseWatched() {
+    EquationTab& tab = active();
+    // Repeating a fixed number of times makes sense only while the stepped variable is watched.
+    QStringList comparisons;
+    for (Record row : store()[conditionLists[0]])
+        comparisons << QString(row[conditionLists[0].condition]);
+    if (tab.watched.index() != 3)
+        comparisons.removeAll(fixedRepetitions);
+    tab.comparison.setItems(comparisons);
+    tab.comparison.setIndex(comparisons.isEmpty() ? 0 : 1);
+    adaptToComparison();
+}
+
+void EquationWindow::adaptToComparison() {
+    EquationTab& tab = active();
+    const bool fixed = tab.comparison.text() == fixedRepetitions;
+    tab.until.setMask(fixed ? "######" : "#########.#########");
+    const bool panelShown = tab.iterates.isChecked();
+    tab.limit.setVisible(panelShown && !fixed);
+    tab.limitLabel.setVisible(panelShown && !fixed);
+}
+
+void EquationWindow::clearResult() {
+    book_.clearResult(activeNumber());
+    active().result.refresh();
+}
+
+void EquationWindow::clearAllValues() {
+    const int number = activeNumber();
+    for (int slot = 1; slot <= equationSlotCount; ++slot)
+        book_.setSlotValue(number, slot, 0);
+    book_.storeResult(number, Value(0.0));
+    refreshValues();
+}
+
+void EquationWindow::clearPage() {
+    EquationTab& tab = active();
+    tab.equation.setText({});
+    book_.tab(activeNumber()).set(equationList.equation, QString());
+    hideAllVariables(tab);
+    showTransferKeys(tab, false, 0);
+    hideIteration(tab);
+    tab.resultFrame.setVisible(false);
+    tab.calculate.setEnabled(false);
+    tab.process.setEnabled(false);
+    tab.clear.setEnabled(false);
+}
+
+void EquationWindow::refreshValues() {
+    EquationTab& tab = active();
+    tab.result.refresh();
+    for (int row = 2; row <= equationSlotCount; ++row)
+        tab.value(row).refresh();
+    tab.limit.refresh();
+}
+
+void EquationWindow::showResultInWindow() {
+    const Record record = book_.tab(activeNumber());
+    const bool text = record[equationList.resultType] == QStringLiteral("C");
+    const QString shown = text ? QString(quote) + resultText() + quote : resultText();
+    dialogs::showBriefUntilOk(context(), resultName() + " = " + shown,
+                              QString(text ? "String" : "Numeric or Logical") + " Result");
+}
+
+void EquationWindow::subtractResult(bool calculateFirst) {
+    if (calculateFirst)
+        calculate();
+    calculator().press(calc::Operator::Subtract);
+    toCalculator({book_.slotValue(activeNumber(), 1), resultName()});
+    calculator().press(calc::Operator::Equals);
+}
+
+} // namespace nb::expr

@@ -1,0 +1,148 @@
+#include "expr/equations/window/equation_window.h"
+
+#include "expr/equations/equation_tables.h"
+#include "expr/equations/window/equation_settings.h"
+#include "platform/tables/store.h"
+#include "platform/ui/layouts.h"
+#include "platform/ui/window_registry.h"
+
+#include <QTabBar>
+#include <QTabWidget>
+#include <QWidget>
+
+namespace nb::expr {
+namespace {
+
+constexpr auto launcherKey = "Command60";
+constexpr auto calculatorCloseKey = "Command67";
+constexpr int gapToCalculator = 10;
+constexpr int gapToScreenEdge = 20;
+
+} // namespace
+
+EquationWindow::EquationWindow(const tools::Suite& suite, const Arguments& arguments)
+    : ToolWindow(suite, "Tabrinth Equation Processor"), book_(store(), suite.context.interpreter) {
+    setName("FUNCTION_PROCESSOR");
+    setFrame(Frame::NoMaximize);
+    const bool unseen = !arguments.empty() && arguments[0].isFlag() && arguments[0].flag();
+    if (unseen)
+        startHidden();
+    for (int number = 1; number <= equationTabCount; ++number)
+        pages_.addPage(QString("Eq %1").arg(number), [this, number](Page& page) { build(page, number); });
+    pages_.onClick([this] { activate(activeNumber()); });
+    Column{Row{Stretch{}, exit_}, Grow{pages_}}.attachTo(*this);
+    exit_.setAccessKey('x');
+    exit_.onClick([this] { close(); });
+    // The tab in front is the active one: its caption is bold and green.
+    static_cast<QTabWidget*>(pages_.widget())
+        ->tabBar()
+        ->setStyleSheet("QTabBar::tab { color: black; font-weight: normal; }"
+                        "QTabBar::tab:selected { color: rgb(0, 130, 0); font-weight: bold; }");
+    widget()->setFixedWidth(625);
+    widget()->setMinimumHeight(350);
+    widget()->setMaximumHeight(530);
+    addScriptMembers();
+    onOpen([this, unseen] {
+        placeBesideCalculator();
+        pages_.setActivePage(std::clamp(store().get(lastEquationTab), 1, equationTabCount));
+        activate(activeNumber());
+        fitToContent();
+        if (!unseen)
+            bringToFront();
+    });
+    onClose([this] {
+        store().set(lastEquationTab, activeNumber());
+        context().windows.close("oEqDispFrm");
+        context().windows.close("oEqCtl");
+        if (Window* calculator = context().windows.find("oCalc")) {
+            if (Control* key = calculator->findControl(launcherKey); key && launcherColor_.isValid())
+                key->setBackColor(launcherColor_);
+            if (Control* key = calculator->findControl(calculatorCloseKey))
+                key->setVisible(false);
+        }
+        if (!context().windows.isOpen("oMakeTable"))
+            context().windows.close("oMFForm");
+    });
+}
+
+EquationTab& EquationWindow::build(Page& page, int number) {
+    tabs_[number - 1] = std::make_unique<EquationTab>(page);
+    EquationTab& tab = *tabs_[number - 1];
+    const Record record = book_.tab(number);
+    tab.result.bind(record, equationList.shownResult);
+    for (int row = 2; row <= equationSlotCount; ++row)
+        tab.value(row).bind(record, equationList.slot[row - 1].value);
+    tab.limit.bind(record, equationList.limit);
+    tab.decimals.setPosition(std::clamp(int(record[equationList.decimalsPosition]), 1, 14));
+    connectTab(tab, number);
+    connectRows(tab);
+    connectIteration(tab);
+    addToolTips(tab);
+    hideAllVariables(tab);
+    showTransferKeys(tab, false, 0);
+    for (Control* control :
+         {static_cast<Control*>(&tab.clearResult), static_cast<Control*>(&tab.clearAll),
+          static_cast<Control*>(&tab.resultFrame), static_cast<Control*>(&tab.iterates),
+          static_cast<Control*>(&tab.severalVariables), static_cast<Control*>(&tab.closeCatalogue)})
+        control->setVisible(false);
+    showIteration(false);
+    tab.calculate.setEnabled(false);
+    tab.clear.setEnabled(false);
+    return tab;
+}
+
+EquationTab& EquationWindow::active() {
+    const int number = activeNumber();
+    pages_.page(number).ensureBuilt();
+    return *tabs_[number - 1];
+}
+
+void EquationWindow::activate(int number) {
+    context().windows.close("oEqCtl");
+    EquationTab& tab = active();
+    store()[equationList].goTo(number);
+    tab.decimals.setPosition(std::clamp(int(book_.tab(number)[equationList.decimalsPosition]), 1, 14));
+    applyDecimals();
+    showCatalogueState(tab);
+    tab.equation.setText(book_.tab(number)[equationList.equation]);
+    tab.clear.setEnabled(!tab.equation.text().isEmpty());
+    if (!tab.equation.text().trimmed().isEmpty())
+        processEquation();
+    else
+        tab.process.setEnabled(false);
+    lastTab_ = number;
+}
+
+void EquationWindow::showCatalogueState(EquationTab& tab) {
+    const bool open = context().windows.isOpen("oMFForm");
+    tab.catalogue.setBackColor(open ? QColor(0, 255, 0) : QColor(0, 128, 192));
+    tab.closeCatalogue.setVisible(open);
+}
+
+void EquationWindow::placeBesideCalculator() {
+    Window* calculator = context().windows.find("oCalc");
+    if (!calculator)
+        return;
+    int left = calculator->left() - gapToCalculator - width();
+    if (left < 0) {
+        calculator->moveTo(calculator->left() - left + gapToScreenEdge, calculator->top());
+        left = gapToScreenEdge;
+    }
+    moveTo(left, calculator->top());
+    if (Control* key = calculator->findControl(launcherKey)) {
+        launcherColor_ = key->backColor();
+        key->setBackColor(QColor(0, 255, 0));
+    }
+}
+
+void EquationWindow::addScriptMembers() {
+    addProperty("opagex", [this] { return Value(ObjectRef(active().page)); });
+    addProperty("nactivepage", [this] { return double(activeTab_); });
+    addProperty("nlasttab", [this] { return double(lastTab_); });
+    addMethod("ClearResultVariable()", [this] { clearResult(); });
+    addMethod("RefreshVariables()", [this] { refreshValues(); });
+    addMethod("CreateVariableList()", [this] { processEquation(); });
+    addMethod("Calculate()", [this] { calculate(); });
+}
+
+} // namespace nb::expr
