@@ -1,5 +1,6 @@
 #include "calc/engine/calculator.h"
 #include "dialogs/dialogs.h"
+#include "expr/catalogues/catalogue_keys.h"
 #include "expr/equations/edit_keys.h"
 #include "expr/equations/equation_tables.h"
 #include "expr/equations/single_run.h"
@@ -48,18 +49,7 @@ void EquationWindow::connectTab(EquationTab& tab, int number) {
     tab.tag(1).onClick([this] { showResultInWindow(); });
     tab.clearAll.onClick([this] { clearAllValues(); });
     tab.decimals.onChange([this] { applyDecimals(); });
-    tab.catalogue.paintExactColors();
-    tab.catalogue.onClick([this, &tab] {
-        if (Window* open = context().windows.find("oMFForm"))
-            return open->bringToFront();
-        context().windows.open("selectmathfn");
-        showCatalogueState(tab);
-    });
-    tab.closeCatalogue.onClick([this, &tab] {
-        context().windows.close("oMFForm");
-        tab.catalogue.setBackColor(QColor(0, 128, 192));
-        tab.closeCatalogue.setVisible(false);
-    });
+    makeCatalogueKeys(context(), tab.catalogue, tab.closeCatalogue);
     if (number >= 8)
         tab.page.onRightClick([this] { showResultInWindow(); });
 }

@@ -1,5 +1,6 @@
 #include "expr/equations/window/equation_window.h"
 
+#include "expr/catalogues/catalogue_keys.h"
 #include "expr/equations/equation_tables.h"
 #include "expr/equations/window/equation_settings.h"
 #include "platform/tables/store.h"
@@ -61,7 +62,7 @@ EquationWindow::EquationWindow(const tools::Suite& suite, const Arguments& argum
                 key->setVisible(false);
         }
         if (!context().windows.isOpen("oMakeTable"))
-            context().windows.close("oMFForm");
+            context().windows.close(mathCatalogueName);
     });
 }
 
@@ -114,7 +115,7 @@ void EquationWindow::activate(int number) {
 }
 
 void EquationWindow::showCatalogueState(EquationTab& tab) {
-    const bool open = context().windows.isOpen("oMFForm");
+    const bool open = context().windows.isOpen(mathCatalogueName);
     tab.catalogue.setBackColor(open ? QColor(0, 255, 0) : QColor(0, 128, 192));
     tab.closeCatalogue.setVisible(open);
 }
