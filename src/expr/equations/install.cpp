@@ -2,6 +2,7 @@
 
 #include "expr/equations/equation_tables.h"
 #include "expr/equations/parser.h"
+#include "expr/equations/window/equation_routines.h"
 #include "expr/equations/window/equation_settings.h"
 #include "expr/equations/window/equation_window.h"
 #include "platform/core/array.h"
@@ -53,15 +54,7 @@ void installEquations(const tools::Suite& suite) {
         store.declare(list);
     store.declare(lastEquationTab);
     suite.addWindow<EquationWindow>({EquationWindow::module, EquationWindow::published});
-    WindowRegistry& windows = suite.context.windows;
-    suite.context.routines.category("Equations")
-        .add(
-            "OpenEqProc()",
-            [&windows] {
-                if (!windows.isOpen(EquationWindow::published))
-                    windows.open(EquationWindow::module, {true});
-            },
-            "Opens the Equation Processor hidden, for a script to drive, unless it is open.");
+    addEquationWindowRoutines(suite.context);
     Interpreter& interpreter = suite.context.interpreter;
     suite.context.routines.category("Equations")
         .add(

@@ -5,6 +5,7 @@
 #include "expr/equations/equation_tables.h"
 #include "expr/equations/single_run.h"
 #include "expr/equations/window/equation_window.h"
+#include "expr/freeform/freeform_routines.h"
 #include "expr/tables/result_tables.h"
 #include "lib/text/phrases.h"
 #include "platform/core/error.h"
@@ -276,7 +277,7 @@ void EquationWindow::calculate() {
         else
             book_.calculate(number);
     } catch (const Error& error) {
-        dialogs::warn(context(), "Execution Error", error.message());
+        dialogs::warn(context(), "Execution Error", functionErrorText(error.message()));
     }
     refreshValues();
     if (tab.iterates.isChecked() && tab.recordSteps.isChecked() && context().windows.isOpen("oEqTable"))
