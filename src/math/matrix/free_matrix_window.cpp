@@ -1,4 +1,5 @@
 #include "math/matrix/free_matrix_window.h"
+#include "math/matrix/matrix_file_prompts.h"
 
 #include "calc/engine/calculator.h"
 #include "calc/names.h"
@@ -391,16 +392,12 @@ void FreeMatrixWindow::exportFile() {
         writeFile(path, text.toLatin1());
         flash(export_, "M-CSV Created");
     } catch (const Error& error) {
-        dialogs::warn(context(), "Export Error",
-                      error.message() + (error.detail().isEmpty() ? "" : ": " + error.detail()));
+        warnExportFailed(context(), error);
     }
 }
 
 void FreeMatrixWindow::importFile() {
-    std::optional<QString> path = context().prompts.pickFileToOpen(
-        {.title = "Import", .extensions = {"txt"}, .prompt = "Select Matrix CSV:"});
-    if (path && QFileInfo(*path).isRelative())
-        path = QDir(context().desktop.folders.working).filePath(*path);
+    const std::optional<QString> path = pickMatrixFile(context());
     if (!path || !QFileInfo(*path).isFile() || sets().isEmpty())
         return;
     QString text;

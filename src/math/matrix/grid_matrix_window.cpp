@@ -1,4 +1,5 @@
 #include "math/matrix/grid_matrix_window.h"
+#include "math/matrix/matrix_file_prompts.h"
 
 #include "dialogs/dialogs.h"
 #include "lib/text/phrases.h"
@@ -340,17 +341,12 @@ void GridMatrixWindow::exportFile() {
         writeFile(path, text.toLatin1());
         confirm(export_, "M-CSV Created");
     } catch (const Error& error) {
-        dialogs::warn(context(), "Export Error",
-                      error.message() + (error.detail().isEmpty() ? "" : ": " + error.detail()));
+        warnExportFailed(context(), error);
     }
 }
 
 void GridMatrixWindow::importFile() {
-    std::optional<QString> path = context().prompts.pickFileToOpen(
-        {.title = "Import", .extensions = {"txt"}, .prompt = "Select Matrix CSV:"});
-    // A bare name is one in the working folder, where the export writes.
-    if (path && QFileInfo(*path).isRelative())
-        path = QDir(context().desktop.folders.working).filePath(*path);
+    const std::optional<QString> path = pickMatrixFile(context());
     if (!path || !QFileInfo(*path).isFile())
         return;
     const QString caption = member("cMIE").text();

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace nb {
+struct Context;
+class Error;
+} // namespace nb
+
+namespace nb::math {
+
+/// Asks for a matrix file to import. A bare name is one in the working folder, where exports write.
+std::optional<QString> pickMatrixFile(Context& context);
+
+/// Tells the user why an export could not be written.
+void warnExportFailed(Context& context, const Error& error);
+
+} // namespace nb::math
