@@ -371,17 +371,11 @@ void FreeMatrixWindow::flash(Key& key, const QString& shown) {
 void FreeMatrixWindow::exportFile() {
     if (!context().windows.isOpen(calc::mainWindowName))
         return;
-    QString name =
-        dialogs::askText(context(), {.title = "Get Filename", .prompt = "Enter Filename:"}).trimmed();
-    if (name.isEmpty())
-        return;
-    if (!name.endsWith(".txt", Qt::CaseInsensitive))
-        name += ".txt";
     try {
-        const QString path = pathInside(context().desktop.folders.working, name);
-        if (QFileInfo::exists(path) &&
-            !dialogs::ask(context(), lib::quoted(name) + " already exists. Overwrite?"))
+        const std::optional<QString> chosen = askExportPath(context());
+        if (!chosen)
             return;
+        const QString& path = *chosen;
         const auto [rows, columns, secondColumns] = sizes_;
         QString text =
             QString("[%1,%2][%2,%3]\rM1\r").arg(rows).arg(columns).arg(secondColumns) + first_.text();

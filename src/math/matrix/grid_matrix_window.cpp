@@ -313,17 +313,11 @@ void GridMatrixWindow::confirm(Key& key, const QString& caption) {
 }
 
 void GridMatrixWindow::exportFile() {
-    QString name =
-        dialogs::askText(context(), {.title = "Get Filename", .prompt = "Enter Filename:"}).trimmed();
-    if (name.isEmpty())
-        return;
-    if (!name.endsWith(".txt", Qt::CaseInsensitive))
-        name += ".txt";
     try {
-        const QString path = pathInside(context().desktop.folders.working, name);
-        if (QFileInfo::exists(path) &&
-            !dialogs::ask(context(), lib::quoted(name) + " already exists. Overwrite?"))
+        const std::optional<QString> chosen = askExportPath(context());
+        if (!chosen)
             return;
+        const QString& path = *chosen;
         const MatrixSizes size = sizes();
         const auto rowsOfPart = [this](MatrixPart part) {
             std::vector<QStringList> rows;

@@ -1,8 +1,10 @@
 #include "math/matrix/matrix_file_prompts.h"
 
 #include "dialogs/dialogs.h"
+#include "lib/text/phrases.h"
 #include "platform/core/error.h"
 #include "platform/desktop/desktop.h"
+#include "platform/desktop/files.h"
 #include "platform/ui/context.h"
 #include "platform/ui/prompts/prompts.h"
 
@@ -16,6 +18,19 @@ std::optional<QString> pickMatrixFile(Context& context) {
         {.title = "Import", .extensions = {"txt"}, .prompt = "Select Matrix CSV:"});
     if (path && QFileInfo(*path).isRelative())
         path = QDir(context.desktop.folders.working).filePath(*path);
+    return path;
+}
+
+std::optional<QString> askExportPath(Context& context) {
+    QString name =
+        dialogs::askText(context, {.title = "Get Filename", .prompt = "Enter Filename:"}).trimmed();
+    if (name.isEmpty())
+        return std::nullopt;
+    if (!name.endsWith(".txt", Qt::CaseInsensitive))
+        name += ".txt";
+    const QString path = pathInside(context.desktop.folders.working, name);
+    if (QFileInfo::exists(path) && !dialogs::ask(context, lib::quoted(name) + " already exists. Overwrite?"))
+        return std::nullopt;
     return path;
 }
 
