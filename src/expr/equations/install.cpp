@@ -1,7 +1,11 @@
 #include "expr/equations/install.h"
 
 #include "expr/equations/equation_tables.h"
+#include "expr/equations/page_routines.h"
 #include "expr/equations/parser.h"
+#include "expr/equations/saved_equations.h"
+#include "expr/equations/strings/string_window.h"
+#include "expr/equations/tab_report.h"
 #include "expr/equations/window/equation_routines.h"
 #include "expr/equations/window/equation_settings.h"
 #include "expr/equations/window/equation_window.h"
@@ -49,12 +53,15 @@ bool parseForScripts(Interpreter& interpreter, const QString& text, int tab) {
 
 void installEquations(const tools::Suite& suite) {
     Store& store = suite.context.store;
-    store.declare(equationList, variableNames, variableChoices, stringVariables);
+    store.declare(equationList, variableNames, variableChoices, stringVariables, savedEquations);
     for (const ConditionListSchema& list : conditionLists)
         store.declare(list);
     store.declare(lastEquationTab);
     suite.addWindow<EquationWindow>({EquationWindow::module, EquationWindow::published});
+    suite.context.windows.add<StringWindow>({StringWindow::module, StringWindow::published});
     addEquationWindowRoutines(suite.context);
+    addPageRoutines(suite.context);
+    addTabReport(suite.context);
     Interpreter& interpreter = suite.context.interpreter;
     suite.context.routines.category("Equations")
         .add(

@@ -197,6 +197,7 @@ void EquationWindow::processEquation() {
         control->setVisible(true);
     tab.process.setEnabled(false);
     tab.calculate.setEnabled(true);
+    tab.save.setEnabled(true);
     tab.clear.setEnabled(true);
     QStringList variables;
     for (int row = 2; row <= count; ++row)
@@ -220,6 +221,7 @@ void EquationWindow::equationEdited() {
                                         record[equationList.processedText], tab.calculate.isEnabled());
     tab.process.setEnabled(keys.process);
     tab.calculate.setEnabled(keys.calculate);
+    tab.save.setEnabled(keys.save);
     tab.clear.setEnabled(keys.clear);
     if (keys.hidesIteration)
         hideIteration(tab);
@@ -344,23 +346,32 @@ void EquationWindow::clearResult() {
 
 void EquationWindow::clearAllValues() {
     const int number = activeNumber();
-    for (int slot = 1; slot <= equationSlotCount; ++slot)
+    const int count = book_.tab(number)[equationList.variableCount];
+    for (int slot = 2; slot <= std::min(count, equationSlotCount); ++slot)
         book_.setSlotValue(number, slot, 0);
-    book_.storeResult(number, Value(0.0));
+    clearResult();
     refreshValues();
 }
 
 void EquationWindow::clearPage() {
     EquationTab& tab = active();
     tab.equation.setText({});
-    book_.tab(activeNumber()).set(equationList.equation, QString());
+    tab.description.setValue(QString());
+    book_.tab(activeNumber())
+        .set({{equationList.equation, QString()},
+              {equationList.evaluation, QString()},
+              {equationList.description, QString()}});
+    equationEdited();
     hideAllVariables(tab);
     showTransferKeys(tab, false, 0);
     hideIteration(tab);
     tab.resultFrame.setVisible(false);
     tab.calculate.setEnabled(false);
     tab.process.setEnabled(false);
+    tab.save.setEnabled(false);
     tab.clear.setEnabled(false);
+    context().windows.close("oEqCtl");
+    tab.equation.setFocus();
 }
 
 void EquationWindow::refreshValues() {

@@ -38,10 +38,12 @@ void EquationTab::layOut() {
     rows.growColumn(2).growColumn(6);
     Column{
         Row{equationLabel, Grow{equation}, clear},
+        Row{editName, Grow{description}, save, withData},
         Row{process, calculate, Stretch{}, catalogue, closeCatalogue},
         Row{tag(1), name(1), Grow{result}, toCalculator, toMemory, subtractEquals, clearResult},
         rows,
         Row{clearAll, Stretch{}, decimals.row()},
+        Row{print, strings, Stretch{}},
         autoCalc,
         Row{iterates, Stretch{}, severalVariables},
         Row{direction, variableLabel, variable, stepLabel, step},

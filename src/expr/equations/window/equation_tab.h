@@ -19,6 +19,13 @@ struct EquationTab {
     TextBox equation{page, "Equation"};
     Key process{page, "Command1", "Process Equation\nand Create Variable Table"};
     Key clear{page, "Command3", "Clear", "Clear the Equation field"};
+    Key editName{page, "Command5", "Enter/Edit Equation Name"};
+    TextBox description{page, "Text11"};
+    Key save{page, "Command4", "Save"};
+    CheckBox withData{page, "Check4", "With Data"};
+    Key print{page, "Command10", "Print Page Tab"};
+    Key strings{page, "Command12", "Disp/Edit Str Variables",
+                "Click to open the string variables page to enter string variable values"};
 
     std::array<std::unique_ptr<Label>, 10> tags;
     std::array<std::unique_ptr<Label>, 10> names;

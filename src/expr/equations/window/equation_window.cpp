@@ -4,6 +4,7 @@
 #include "expr/equations/equation_tables.h"
 #include "expr/equations/window/equation_settings.h"
 #include "platform/tables/store.h"
+#include "platform/ui/events.h"
 #include "platform/ui/layouts.h"
 #include "platform/ui/window_registry.h"
 
@@ -31,7 +32,8 @@ EquationWindow::EquationWindow(const tools::Suite& suite, const Arguments& argum
     for (int number = 1; number <= equationTabCount; ++number)
         pages_.addPage(QString("Eq %1").arg(number), [this, number](Page& page) { build(page, number); });
     pages_.onClick([this] { activate(activeNumber()); });
-    Column{Row{Stretch{}, exit_}, Grow{pages_}}.attachTo(*this);
+    Column{Row{savedLabel_, saved_, Grow{savedText_}, recall_, delete_, exit_}, Grow{pages_}}.attachTo(*this);
+    connectSavedList();
     exit_.setAccessKey('x');
     exit_.onClick([this] { close(); });
     // The tab in front is the active one: its caption is bold and green.
@@ -47,6 +49,11 @@ EquationWindow::EquationWindow(const tools::Suite& suite, const Arguments& argum
         placeBesideCalculator();
         pages_.setActivePage(std::clamp(store().get(lastEquationTab), 1, equationTabCount));
         activate(activeNumber());
+        if (Window* strings = context().windows.find("oStrDisp"))
+            if (Control* spinner = strings->findControl("Spinner1"))
+                spinner->setEnabled(false);
+        fillSavedList();
+        saved_.setEnabled(!savedRows_.empty());
         fitToContent();
         if (!unseen)
             bringToFront();
@@ -63,6 +70,15 @@ EquationWindow::EquationWindow(const tools::Suite& suite, const Arguments& argum
         }
         if (!context().windows.isOpen("oMakeTable"))
             context().windows.close(mathCatalogueName);
+        // The string variable window stays for the free-form calculator, which then lets it move.
+        if (Window* strings = context().windows.find("oStrDisp")) {
+            if (context().windows.isOpen("oFFcalc")) {
+                if (Control* spinner = strings->findControl("Spinner1"))
+                    spinner->setEnabled(true);
+            } else {
+                strings->close();
+            }
+        }
     });
 }
 
@@ -71,6 +87,7 @@ EquationTab& EquationWindow::build(Page& page, int number) {
     EquationTab& tab = *tabs_[number - 1];
     const Record record = book_.tab(number);
     tab.result.bind(record, equationList.shownResult);
+    tab.description.bind(record, equationList.description);
     for (int row = 2; row <= equationSlotCount; ++row)
         tab.value(row).bind(record, equationList.slot[row - 1].value);
     tab.limit.bind(record, equationList.limit);
@@ -78,6 +95,7 @@ EquationTab& EquationWindow::build(Page& page, int number) {
     connectTab(tab, number);
     connectRows(tab);
     connectIteration(tab);
+    connectSaving(tab, number);
     addToolTips(tab);
     hideAllVariables(tab);
     showTransferKeys(tab, false, 0);
@@ -102,11 +120,18 @@ void EquationWindow::activate(int number) {
     context().windows.close("oEqCtl");
     EquationTab& tab = active();
     store()[equationList].goTo(number);
+    if (Window* strings = context().windows.find("oStrDisp"))
+        if (auto* spinner = dynamic_cast<Input*>(strings->findControl("Spinner1"))) {
+            spinner->setValue(double(number));
+            spinner->fire(Event{EventKind::Change});
+        }
     tab.decimals.setPosition(std::clamp(int(book_.tab(number)[equationList.decimalsPosition]), 1, 14));
     applyDecimals();
     showCatalogueState(tab);
     tab.equation.setText(book_.tab(number)[equationList.equation]);
+    tab.save.setEnabled(!tab.equation.text().isEmpty());
     tab.clear.setEnabled(!tab.equation.text().isEmpty());
+    tab.description.refresh();
     if (!tab.equation.text().trimmed().isEmpty())
         processEquation();
     else

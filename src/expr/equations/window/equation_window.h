@@ -1,7 +1,9 @@
 #pragma once
 
 #include "expr/equations/equation_book.h"
+#include "expr/equations/saved_equations.h"
 #include "expr/equations/window/equation_tab.h"
+#include "platform/ui/window_timer.h"
 #include "tools/tool_window.h"
 
 #include <array>
@@ -54,8 +56,33 @@ private:
     QString resultName() const;
     QString resultText() const;
 
+    // Saved equations, in saved_keys.cpp
+    void connectSavedList();
+    void connectSaving(EquationTab& tab, int number);
+    void fillSavedList(std::optional<int> chosen = {});
+    void showChosenSaved();
+    std::optional<int> chosenSaved() const;
+    void enableRecallDelete();
+    void saveEquation();
+    void editName();
+    SavedData tabData();
+    void recall();
+    void restoreData(const SavedData& data);
+    void deleteSaved();
+    QString activeTabQuoted() const;
+
+    void openStringVariables();
+    void printTab();
+
     EquationBook book_;
     Key exit_{*this, "Command12", "EXit", "Close Equation Processor Screen"};
+    Label savedLabel_{*this, "Label14", "Saved Equations:"};
+    DropDown saved_{*this, "Combo1"};
+    Label savedText_{*this, "EqDesc"};
+    Key recall_{*this, "Command6", "Recall"};
+    Key delete_{*this, "Command7", "Delete"};
+    WindowTimer saveTimer_{*this, "Timer1", 1850, WindowTimer::Ticks::Once};
+    std::vector<int> savedRows_;
     PageFrame pages_{*this, "Pageframe1"};
     std::array<std::unique_ptr<EquationTab>, 10> tabs_;
     int lastTab_ = 1;
