@@ -6,6 +6,7 @@
 #include "expr/equations/saved_equations.h"
 #include "expr/equations/strings/string_window.h"
 #include "expr/equations/tab_report.h"
+#include "expr/equations/window/equation_list_window.h"
 #include "expr/equations/window/equation_routines.h"
 #include "expr/equations/window/equation_settings.h"
 #include "expr/equations/window/equation_window.h"
@@ -58,6 +59,8 @@ void installEquations(const tools::Suite& suite) {
         store.declare(list);
     store.declare(lastEquationTab);
     suite.addWindow<EquationWindow>({EquationWindow::module, EquationWindow::published});
+    suite.context.windows.add<EquationListWindow>(
+        {EquationListWindow::module, EquationListWindow::published});
     suite.context.windows.add<StringWindow>({StringWindow::module, StringWindow::published});
     addEquationWindowRoutines(suite.context);
     addPageRoutines(suite.context);

@@ -4,6 +4,7 @@
 #include "expr/equations/edit_keys.h"
 #include "expr/equations/equation_tables.h"
 #include "expr/equations/single_run.h"
+#include "expr/equations/window/equation_list_window.h"
 #include "expr/equations/window/equation_window.h"
 #include "expr/freeform/freeform_routines.h"
 #include "expr/tables/result_tables.h"
@@ -39,8 +40,13 @@ void EquationWindow::connectTab(EquationTab& tab, int number) {
     });
     tab.equationLabel.setToolTip("Click to Show all Equations and Select");
     tab.equationLabel.setCursor(Qt::PointingHandCursor);
-    tab.equationLabel.onClick(
-        [this] { context().windows.open("showeqprocequations", {double(activeNumber())}); });
+    tab.equationLabel.onClick([this] {
+        if (Window* open = context().windows.find(EquationListWindow::published)) {
+            open->setState(WindowState::Normal);
+            return open->bringToFront();
+        }
+        context().windows.open(EquationListWindow::module, {double(activeNumber())});
+    });
     tab.equation.setToolTip("Right-Click to copy from clipboard");
     tab.process.onClick([this] { processEquation(); });
     tab.clear.onClick([this] { clearPage(); });
@@ -211,6 +217,8 @@ void EquationWindow::processEquation() {
     tab.doCalc.setVisible(false);
     tab.severalVariables.setVisible(count > 2);
     refreshValues();
+    if (auto* list = dynamic_cast<EquationListWindow*>(context().windows.find(EquationListWindow::published)))
+        list->updateEquations();
 }
 
 void EquationWindow::equationEdited() {
