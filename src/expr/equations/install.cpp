@@ -1,6 +1,7 @@
 #include "expr/equations/install.h"
 
 #include "expr/equations/equation_tables.h"
+#include "expr/equations/iteration/iteration_window.h"
 #include "expr/equations/page_routines.h"
 #include "expr/equations/parser.h"
 #include "expr/equations/saved_equations.h"
@@ -61,6 +62,7 @@ void installEquations(const tools::Suite& suite) {
     suite.addWindow<EquationWindow>({EquationWindow::module, EquationWindow::published});
     suite.context.windows.add<EquationListWindow>(
         {EquationListWindow::module, EquationListWindow::published});
+    suite.context.windows.add<IterationWindow>({IterationWindow::module, IterationWindow::published});
     suite.context.windows.add<StringWindow>({StringWindow::module, StringWindow::published});
     addEquationWindowRoutines(suite.context);
     addPageRoutines(suite.context);

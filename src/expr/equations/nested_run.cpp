@@ -2,6 +2,7 @@
 
 #include "expr/equations/equation_book.h"
 #include "expr/equations/equation_tables.h"
+#include "expr/equations/iteration/iteration_tabs.h"
 #include "expr/tables/result_tables.h"
 #include "lib/display_format.h"
 #include "platform/core/error.h"
@@ -13,7 +14,7 @@
 namespace nb::expr {
 namespace {
 
-constexpr int iterationTabs = 4;
+constexpr int iterationTabs = iterationTabCount;
 
 /// One iteration tab as a run sees it.
 struct Loop {
@@ -28,14 +29,6 @@ struct Loop {
     bool endMark = false;
     bool done = false;
 };
-
-/// The unmarked row of `VnameList` on an iteration tab, which is also the variable's slot.
-int slotOnTab(Table& names, int tab) {
-    for (const Record row : names)
-        if (!names.isMarked(row.number()) && int(row[variableNames.tab]) == tab)
-            return row.number();
-    return 0;
-}
 
 QString conditionOf(Store& store, int tab, bool testsResult, int position) {
     const int list = tab == 1 && testsResult ? 5 : tab;
