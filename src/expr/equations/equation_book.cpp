@@ -82,6 +82,7 @@ ProcessedEquation EquationBook::process(int number, const QString& text) {
         processed.names.append(displayCase(name));
     }
     processed.text = displayCase(parsed.equation);
+    processed.translated = translated;
     processed.changed = stored.trimmed() != processed.text;
     // The slot count stays as it was when the equation names nothing.
     const int count =

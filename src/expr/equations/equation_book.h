@@ -25,6 +25,8 @@ struct ProcessedEquation {
     QString text;
     /// The names of the slots in use, the result first, as shown ("Rate").
     QStringList names;
+    /// The equation with each name replaced by its slot's field, such as "y = NV2*SIN(NV3)".
+    QString translated;
     /// Whether the text differs from the one processed before, which clears the result.
     bool changed = false;
 };

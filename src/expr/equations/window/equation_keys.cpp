@@ -193,6 +193,10 @@ void EquationWindow::processEquation() {
         return;
     }
     tab.equation.setText(processed.text);
+    // Scripts read the translation here; the result's field is written out so that it stands apart.
+    const auto resultField = [](QString text) { return text.replace("NV1", "NRESULT"); };
+    translated_.setCaption(resultField(processed.translated));
+    evaluated_.setCaption(resultField(book_.tab(number)[equationList.evaluation]));
     const int count = book_.tab(number)[equationList.variableCount];
     for (int row = 1; row <= count; ++row)
         tab.name(row).setCaption(book_.tab(number)[equationList.slot[row - 1].name]);

@@ -81,6 +81,8 @@ private:
     Label savedText_{*this, "EqDesc"};
     Key recall_{*this, "Command6", "Recall"};
     Key delete_{*this, "Command7", "Delete"};
+    Label translated_{*this, "Label12"};
+    Label evaluated_{*this, "Label13"};
     WindowTimer saveTimer_{*this, "Timer1", 1850, WindowTimer::Ticks::Once};
     std::vector<int> savedRows_;
     PageFrame pages_{*this, "Pageframe1"};
