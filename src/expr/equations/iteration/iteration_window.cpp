@@ -272,6 +272,7 @@ void IterationWindow::restoreStartValues() {
         context().windows.guard().waitForInput(
             [this] { context().desktop.clock.wait(std::chrono::milliseconds(200)); });
     });
+    refreshProcessor();
 }
 
 void IterationWindow::showTable() {
