@@ -5,6 +5,7 @@
 #include "platform/tables/store.h"
 #include "ratio.h"
 #include "support/test_program.h"
+#include "window_opening.h"
 
 #include <QTemporaryDir>
 
@@ -75,4 +76,16 @@ double secondsForBareInserts() {
 RATIO_BENCHMARK(NestedIteration) {
     reportRatio("100,000 rows of a nested iteration, against bare inserts", 4, secondsForNestedRun(),
                 secondsForBareInserts());
+}
+
+/// Opening the Equation Processor, which builds the tab in front and processes its equation, against
+/// building the main window.
+RATIO_BENCHMARK(OpenEquationProcessor) {
+    test::TestProgram app;
+    EquationBook book(app.context().store, app.context().interpreter);
+    book.process(1, "y = a * (1 + r) ^ n + sin(b) / c");
+    app.context().store.commit();
+    const double processor = secondsToOpen(app, "functionproc7", "oEqProc");
+    const double main = secondsToOpen(app, "calc6", "oCalc");
+    reportRatio("opening the Equation Processor against the main window", 2, processor, main);
 }

@@ -4,6 +4,7 @@
 #include "ratio.h"
 #include "support/test_program.h"
 #include "travel/data/distance_tables.h"
+#include "window_opening.h"
 
 #include <QCoreApplication>
 
@@ -11,19 +12,6 @@
 
 namespace nb::bench {
 namespace {
-
-double secondsToOpen(test::TestProgram& app, const QString& module, const QString& published) {
-    WindowRegistry& windows = app.context().windows;
-    return seconds(
-        [&] {
-            windows.open(module);
-            QCoreApplication::processEvents();
-        },
-        [&] {
-            windows.close(published);
-            QCoreApplication::processEvents();
-        });
-}
 
 /// Opening the distance window, whose lists hold every airport, against building the main window.
 RATIO_BENCHMARK(OpenDistanceWindow) {
