@@ -184,12 +184,13 @@ bool NestedRun::goesOn(Loop& loop) {
 void NestedRun::writeRow() {
     const int tab = request_.equationTab;
     auto column = [&](int t) { return columns_[t] ? book_.slotValue(tab, columns_[t]) : 0.0; };
-    rows_.append({{variableTable.step, double(rows_.count() + 1)},
-                  {variableTable.result, result()},
-                  {variableTable.first, column(0)},
-                  {variableTable.second, column(1)},
-                  {variableTable.third, column(2)},
-                  {variableTable.fourth, column(3)}});
+    if (request_.record)
+        rows_.append({{variableTable.step, double(rows_.count() + 1)},
+                      {variableTable.result, result()},
+                      {variableTable.first, column(0)},
+                      {variableTable.second, column(1)},
+                      {variableTable.third, column(2)},
+                      {variableTable.fourth, column(3)}});
     const Loop& first = loops_.front();
     if (request_.checkEveryPass && first.tab == 1 && first.testsResult) {
         const double until = std::round(first.until * 1e5) / 1e5;

@@ -22,6 +22,8 @@ struct NestedRunRequest {
     std::array<double, 4> until{};
     /// "Restore Previous Init Values Before Calc".
     bool restoreStartValues = false;
+    /// "Save Result of each Iteration in Table": without it no row is kept, though the run is the same.
+    bool record = true;
     /// "Check this condition in every tab iteration", with tab 1 testing the result.
     bool checkEveryPass = false;
     /// Asked before each pass; true abandons the run, as the Escape key does.

@@ -246,6 +246,7 @@ NestedRunRequest IterationWindow::request() {
         request.until[number - 1] = page(number).until.number();
     }
     request.restoreStartValues = restoreStart_.isChecked();
+    request.record = recordSteps_.isChecked();
     request.checkEveryPass = !everyPassCondition_.isEmpty();
     return request;
 }
@@ -260,7 +261,7 @@ void IterationWindow::run() {
     for (const auto& tab : pages_)
         tab->initial.refresh();
     refreshProcessor();
-    if (outcome.finished())
+    if (outcome.finished() && recordSteps_.isChecked())
         showTable();
     else if (!outcome.message.isEmpty())
         dialogs::warnCounting(context(), outcome.caption, outcome.message, 6);

@@ -90,10 +90,15 @@ void EquationWindow::connectRows(EquationTab& tab) {
                    quote + tab.name(row).caption() + quote + "\nRight-Click to transfer and calculate";
         });
     }
-    const auto figure = [this] { return tools::Figure{book_.slotValue(activeNumber(), 1), resultName()}; };
+    // The tape names the tab and the result; a memory cell keeps its own number as its label.
+    const auto figure = [this] {
+        return tools::Figure{book_.slotValue(activeNumber(), 1),
+                             QString("EqProc[Eq %1:%2] =").arg(activeNumber()).arg(resultName())};
+    };
     sendsToCalculator(tab.toCalculator, figure, [this] { calculate(); });
     sendsToMemory(
-        tab.toMemory, [figure] { return std::vector{figure()}; }, [this] { calculate(); });
+        tab.toMemory, [this] { return std::vector{tools::Figure{book_.slotValue(activeNumber(), 1)}}; },
+        [this] { calculate(); });
     tab.subtractEquals.onClick([this] { subtractResult(false); });
     tab.subtractEquals.onRightClick([this] { subtractResult(true); });
 }
@@ -119,8 +124,9 @@ void EquationWindow::connectIteration(EquationTab& tab) {
         const QString name = book_.tab(activeNumber())[equationList.description];
         const QString caption =
             (name.trimmed().isEmpty() ? front.page.caption() : name.trimmed()) + ": " + front.equation.text();
-        context().windows.open(
-            "eq_table", {double(left()), double(top()), caption, double(front.decimals.position()), true});
+        const QString file = QString(front.page.caption() + "_" + name.trimmed()).remove(u' ');
+        context().windows.open("eq_table", {double(left()), double(top()), caption,
+                                            double(front.decimals.position()), true, file});
     });
     tab.exportTable.onClick([this, &tab] {
         store().select(&store()[equationTable]);
@@ -406,7 +412,7 @@ void EquationWindow::subtractResult(bool calculateFirst) {
     if (calculateFirst)
         calculate();
     calculator().press(calc::Operator::Subtract);
-    toCalculator({book_.slotValue(activeNumber(), 1), resultName()});
+    active().toCalculator.click();
     calculator().press(calc::Operator::Equals);
 }
 

@@ -24,6 +24,7 @@ const QColor saveBack{0, 0, 255};
 } // namespace
 
 void EquationWindow::connectSavedList() {
+    saved_.setWidthInDigits(16);
     saved_.onChange([this] { showChosenSaved(); });
     saved_.onMouseDown([this](const MousePress& press) {
         if (press.button == MouseButton::Right && press.held == Held::Shift)
