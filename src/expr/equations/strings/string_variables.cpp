@@ -109,7 +109,7 @@ Value StringVariables::generalNameOf(const Value& textOrNumber, bool number) con
         if (!table.has(wanted))
             return 0.0;
         table.goTo(wanted);
-        return nameOf(table.at(wanted));
+        return QString(table.at(wanted)[stringVariables.name]);
     }
     if (!textOrNumber.isText())
         return 0.0;

@@ -44,6 +44,7 @@ EquationListWindow::EquationListWindow(Context& context, const Arguments& argume
     list_.onRightClick([this] { select_.click(); });
     select_.onClick([this] { selectTab(); });
     addMethod("UpdateEquations()", [this] { updateEquations(); });
+    addProperty("cprevlabel", [this] { return QString::number(highlighted_); });
     const bool numbered = !arguments.empty() && arguments[0].isNumber();
     list_.setIndex(numbered ? std::clamp(int(arguments[0].number()), 1, equationTabCount) : 1);
     if (numbered)

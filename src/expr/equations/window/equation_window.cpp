@@ -169,6 +169,19 @@ void EquationWindow::addScriptMembers() {
     addMethod("RefreshVariables()", [this] { refreshValues(); });
     addMethod("CreateVariableList()", [this] { processEquation(); });
     addMethod("Calculate()", [this] { calculate(); });
+    addMethod("CheckEqChanged()", [this] { equationEdited(); });
+    addMethod("ShowAutomationOptions(lShow)", [this](bool show) { showIteration(show); });
+    addMethod("ClearPage()", [this] { clearPage(); });
+    addMethod("ClearAllVarValues()", [this] { clearAllValues(); });
+    addMethod("DispResultInWindow()", [this] { showResultInWindow(); });
+    addMethod("SaveEquation()", [this] { saveEquation(); });
+    addMethod("EnterEquationName()", [this] { editName(); });
+    addMethod("EnableRecallDelete()", [this] { enableRecallDelete(); });
+    addMethod("PrintTab()", [this] { printTab(); });
+    addMethod("EnterCharVal()", [this] { openStringVariables(); });
+    addMethod("ViewEquations()", [this] { active().equationLabel.click(); });
+    addMethod("TransferToCalc()", [this] { active().toCalculator.click(); });
+    addMethod("TransferToMemory()", [this] { active().toMemory.click(); });
 }
 
 } // namespace nb::expr
