@@ -85,6 +85,19 @@ TEST_F(NestedRun, WritesARowForEveryPassOfTheInnermostLoop) {
     EXPECT_EQ(book_.tab(1)[equationList.shownResult], "13.00");
 }
 
+TEST_F(NestedRun, KeepsNoRowsWithoutTheSaveBoxButStillRunsAndKeepsItsLimit) {
+    prepare("r = x + y", {{.slot = 2, .tab = 1, .start = 1}, {.slot = 3, .tab = 2, .start = 10, .step = 10}});
+    request_.record = false;
+    ASSERT_TRUE(run({3, 2}).finished());
+    EXPECT_TRUE(rows(2).empty());
+    EXPECT_EQ(value(2), 4);
+    EXPECT_EQ(value(1), 13);
+
+    book_.tab(1).set(equationList.limit, 4.0);
+    prepare("r = x + y", {{.slot = 2, .tab = 1, .start = 1}, {.slot = 3, .tab = 2, .start = 10, .step = 10}});
+    EXPECT_EQ(run({3, 2}).end, NestedRunOutcome::End::LimitExceeded);
+}
+
 TEST_F(NestedRun, MakesOneMorePassAtTheValueThatMetTheCondition) {
     const struct {
         double start;
