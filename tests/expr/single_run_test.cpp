@@ -80,5 +80,12 @@ TEST_F(SingleRun, LeavesTheTableAloneWhenNotRecordingAndStopsAtErrors) {
     EXPECT_THROW(run(Subject::Variable, "=>", 7), Error);
 }
 
+TEST_F(SingleRun, StopsAtEscapeKeepingTheStepsSoFar) {
+    int steps = 0;
+    request_.interrupted = [&] { return ++steps > 4; };
+    EXPECT_THROW(run(Subject::Variable, "Fixed Repetitions", 100), Error);
+    EXPECT_EQ(rows(), 4);
+}
+
 } // namespace
 } // namespace nb::expr

@@ -4,6 +4,7 @@
 #include "expr/equations/equation_tables.h"
 #include "expr/equations/nested_run.h"
 #include "expr/tables/result_tables.h"
+#include "platform/core/error.h"
 #include "platform/tables/store.h"
 
 #include <cmath>
@@ -22,6 +23,8 @@ bool runSingleIteration(EquationBook& book, Store& store, const SingleRunRequest
     auto result = [&] { return book.slotValue(tab, 1); };
     auto stepOn = [&] { book.setSlotValue(tab, request.slot, value() + step); };
     auto evaluate = [&] {
+        if (request.interrupted && request.interrupted())
+            throw Error(QStringLiteral("Stopped by the Escape key."));
         book.calculate(tab);
         if (!request.record)
             return;

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace nb {
 class Store;
 }
@@ -28,6 +30,8 @@ struct SingleRunRequest {
     bool record = true;
     QString variableName;
     QString resultName;
+    /// Asked before each step; true stops the run with an Error, as the Escape key does.
+    std::function<bool()> interrupted;
 };
 
 /// Steps the variable and calculates the tab after each step until the condition holds. Gives false

@@ -11,6 +11,7 @@
 #include "lib/text/phrases.h"
 #include "platform/core/error.h"
 #include "platform/tables/store.h"
+#include "platform/ui/long_work.h"
 #include "platform/ui/window_registry.h"
 
 #include <QClipboard>
@@ -320,6 +321,8 @@ void EquationWindow::runIteration() {
     request.record = tab.recordSteps.isChecked();
     request.variableName = tab.variable.text();
     request.resultName = resultName();
+    LongWork work;
+    request.interrupted = [&work] { return work.isStopped(); };
     if (!runSingleIteration(book_, store(), request))
         dialogs::warn(context(), "Problem Finding Solution",
                       "Solution is not converging so processing stopeed!");
