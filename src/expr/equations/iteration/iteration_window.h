@@ -49,7 +49,7 @@ private:
 
     PageFrame frame_{*this, "Pageframe1"};
     std::array<std::unique_ptr<IterationPage>, 4> pages_;
-    Key run_{*this, "Command6", "Do Calc", "Do the Calculations as Specified"};
+    Key run_{*this, "Command6", "Do Calc"};
     Key showTable_{*this, "Command8", "Show Table", "Display the current multi-variable calculation table"};
     Key resetOrder_{*this, "Command1", "Reset Variable Order",
                     "Reset the tab variable assignment order to the default values"};
