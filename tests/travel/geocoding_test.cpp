@@ -34,7 +34,9 @@ protected:
         createFolder(QFileInfo(path).path());
         writeFile(path, QString("[geocoding]\nhost = %1\n").arg(server_.address()).toUtf8());
     }
-    std::optional<lib::Place> locate() { return locatePlace(app_.context(), "A&B Street, Springfield"); }
+    std::optional<lib::Place> locate(Milliseconds timeout = {}) {
+        return locatePlace(app_.context(), "A&B Street, Springfield", timeout);
+    }
 
     test::TestProgram app_;
     test::LocalServer server_;
@@ -55,7 +57,7 @@ TEST_F(GeocodingService, ARefusalOrSilenceSaysThatNoServerAnswered) {
     server_.answerWith("busy", 503);
     EXPECT_FALSE(locate());
     server_.staySilent();
-    EXPECT_FALSE(locate());
+    EXPECT_FALSE(locate(Milliseconds{200}));
     EXPECT_EQ(app_.dialogs, QStringList(2, "No Internet|No Server Connection... unable to get coordinates"));
 }
 

@@ -55,8 +55,8 @@ protected:
         createFolder(QFileInfo(path).path());
         writeFile(path, content.toUtf8());
     }
-    std::optional<double> fetch() {
-        return fetchRoadMiles(app_.context().desktop, store(), "33.9425,-118.4081", "A&B Motel");
+    std::optional<double> fetch(Milliseconds timeout = {}) {
+        return fetchRoadMiles(app_.context().desktop, store(), "33.9425,-118.4081", "A&B Motel", timeout);
     }
     Store& store() { return app_.context().store; }
     QString keptReply() { return store()[lastReply].first()[lastReply.json]; }
@@ -84,7 +84,7 @@ TEST_F(RoadService, ARefusalRubbishAnEmptyReplyOrSilenceGiveNoDistance) {
     for (const auto& [body, status] : replies)
         EXPECT_FALSE(fetch()) << body.data();
     server_.staySilent();
-    EXPECT_FALSE(fetch());
+    EXPECT_FALSE(fetch(Milliseconds{200}));
 }
 
 TEST_F(RoadService, WithoutAKeyNothingIsSent) {

@@ -23,7 +23,7 @@ std::optional<double> degreesOf(const QJsonValue& value) {
 }
 
 /// The reply's text, or none when the service could not be reached.
-std::optional<QByteArray> fetch(Desktop& desktop, const QString& place) {
+std::optional<QByteArray> fetch(Desktop& desktop, const QString& place, Milliseconds timeout) {
     const QString host = desktop.services.address(Service::Geocoding);
     if (host.isEmpty())
         throw Error("The geocoding service has no host. " +
@@ -32,7 +32,7 @@ std::optional<QByteArray> fetch(Desktop& desktop, const QString& place) {
         const std::optional<HttpReply> reply = desktop.http.getInTime(
             {.address = host + "/search?q=" + queryValue(place) + "&format=json&limit=1",
              .userAgent = "Numbrava/" + version(),
-             .timeout = travelTimeout});
+             .timeout = timeout.count() > 0 ? timeout : travelTimeout});
         if (!reply || !reply->ok())
             return std::nullopt;
         return reply->body;
@@ -52,8 +52,8 @@ std::optional<lib::Place> parseCoordinates(const QByteArray& reply) {
     return lib::Place{*latitude, *longitude};
 }
 
-std::optional<lib::Place> locatePlace(Context& context, const QString& place) {
-    const std::optional<QByteArray> reply = fetch(context.desktop, place);
+std::optional<lib::Place> locatePlace(Context& context, const QString& place, Milliseconds timeout) {
+    const std::optional<QByteArray> reply = fetch(context.desktop, place, timeout);
     if (!reply) {
         dialogs::showError(context, "No Server Connection... unable to get coordinates", "No Internet");
         return std::nullopt;
@@ -65,6 +65,17 @@ std::optional<lib::Place> locatePlace(Context& context, const QString& place) {
     if (!found)
         dialogs::showError(context, "No Coordinates Returned, Enter Manually.", "No Data Returned");
     return found.value_or(lib::Place{});
+}
+
+std::optional<lib::Place> findPlace(Context& context, const QString& place, Milliseconds timeout) {
+    const std::optional<QByteArray> reply = fetch(context.desktop, place, timeout);
+    if (!reply)
+        return std::nullopt;
+    keepLastReply(context.store, QString::fromUtf8(*reply));
+    const std::optional<lib::Place> found = parseCoordinates(*reply);
+    if (!found || (found->latitude == 0 && found->longitude == 0))
+        return std::nullopt;
+    return found;
 }
 
 } // namespace nb::travel

@@ -33,7 +33,7 @@ std::optional<double> parseRoadMiles(const QByteArray& reply) {
 }
 
 std::optional<double> fetchRoadMiles(Desktop& desktop, Store& store, const QString& origin,
-                                     const QString& destination) {
+                                     const QString& destination, Milliseconds timeout) {
     const Services& services = desktop.services;
     const QString key = services.key(Service::RoadDistance);
     const QString host = services.address(Service::RoadDistance);
@@ -43,8 +43,8 @@ std::optional<double> fetchRoadMiles(Desktop& desktop, Store& store, const QStri
                             "&destinations=" + queryValue(destination) +
                             "&units=imperial&key=" + queryValue(key);
     try {
-        const std::optional<HttpReply> reply =
-            desktop.http.getInTime({.address = address, .timeout = travelTimeout});
+        const std::optional<HttpReply> reply = desktop.http.getInTime(
+            {.address = address, .timeout = timeout.count() > 0 ? timeout : travelTimeout});
         if (!reply)
             return std::nullopt;
         keepLastReply(store, services.masked(Service::RoadDistance, QString::fromUtf8(reply->body)));

@@ -25,8 +25,9 @@ QString queryValue(const QString& text);
 std::optional<double> parseRoadMiles(const QByteArray& reply);
 
 /// Asks the road-distance service for the miles between two places, and keeps the reply in
-/// `LLResponse`. Without a host or key nothing is sent; every failure gives none.
+/// `LLResponse`. Without a host or key nothing is sent; every failure gives none. A timeout of 0 is
+/// `travelTimeout`.
 std::optional<double> fetchRoadMiles(Desktop& desktop, Store& store, const QString& origin,
-                                     const QString& destination);
+                                     const QString& destination, Milliseconds timeout = {});
 
 } // namespace nb::travel
