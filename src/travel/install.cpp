@@ -5,10 +5,12 @@
 #include "platform/tables/store.h"
 #include "tools/suite.h"
 #include "travel/data/distance_tables.h"
+#include "travel/distance/distance_routines.h"
 #include "travel/distance/distance_window.h"
 #include "travel/drive/drive_time_window.h"
 #include "travel/flight/flight_time_window.h"
 #include "travel/locations/new_location_dialog.h"
+#include "travel/pairs/pairs_window.h"
 #include "travel/web/route.h"
 
 namespace nb::travel {
@@ -19,7 +21,10 @@ void install(const tools::Suite& suite) {
     suite.addWindow<NewLocationDialog>({NewLocationDialog::module, NewLocationDialog::published});
     suite.addWindow<DriveTimeWindow>({DriveTimeWindow::module, DriveTimeWindow::published});
     suite.addWindow<FlightTimeWindow>({FlightTimeWindow::module, FlightTimeWindow::published});
+    suite.addWindow<SavedPairsWindow>({SavedPairsWindow::module, SavedPairsWindow::published});
+    addPairsReport(suite.context);
     addRouteRoutine(suite.context.routines, suite.context.desktop);
+    addDistanceRoutines(suite.context);
 }
 
 } // namespace nb::travel

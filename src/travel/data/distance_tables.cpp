@@ -26,7 +26,7 @@ void declareDistanceTables(Store& store) {
     store.declare(worldAirports, secondWorldAirports, waypoints, distancePairs, lastReply, aircraftSpeeds,
                   distanceUnit, distanceCommas, firstAirportRow, secondAirportRow, latitudeSide,
                   longitudeSide, driveSpeed, driveSpeedInKilometres, hoursPerDay, homeLocation, firstPointRow,
-                  secondPointRow, labelsByIdentifier);
+                  secondPointRow, labelsByIdentifier, pairsHeight);
 }
 
 } // namespace nb::travel

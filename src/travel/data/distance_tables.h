@@ -63,6 +63,8 @@ extern const ReplySchema lastReply;
 
 /// Distances are worked out in miles and shown in kilometres at this rate.
 constexpr double kilometresPerMile = 1.61;
+/// And kilometres are shown in miles at this one.
+constexpr double milesPerKilometre = 0.62;
 /// The driving distance taken when the road service gives none.
 constexpr double roadPerAirMile = 1.21;
 
@@ -99,6 +101,9 @@ inline const Setting<int> longitudeSide{"longdef", 1, 1, 2};
 inline const Setting<double> driveSpeed{"nspeed", 65};
 inline const Setting<bool> driveSpeedInKilometres{"lspeedkm", false};
 inline const Setting<double> hoursPerDay{"nhrsperday", 8};
+
+/// The saved-pairs window's height in pixels; 0 or less opens it at its own height.
+inline const Setting<int> pairsHeight{"wppheight", 0};
 
 /// Whether a pair of that key is saved, by the whole key.
 bool isPairSaved(Store& store, const QString& key);

@@ -2,12 +2,14 @@
 
 #include "calc/names.h"
 #include "lib/math/geography.h"
+#include "lib/text/phrases.h"
 #include "platform/core/number_text.h"
 #include "platform/tables/store.h"
 #include "platform/ui/layouts.h"
 #include "platform/ui/window_registry.h"
 #include "travel/drive/drive_time_window.h"
 #include "travel/flight/flight_time_window.h"
+#include "travel/pairs/pairs_window.h"
 #include "travel/web/road_distance.h"
 
 namespace nb::travel {
@@ -31,16 +33,17 @@ LayoutItem locationsLayout(LocationsPanel& p) {
                              NumberBox& longitude, TextBox& code) {
         return Row{label, Grow{name}, id, "Lattitude:", latitude, "Longitude:", longitude, "3 Let ID:", code};
     };
-    return Group{"Saved Locations",
-                 Column{
-                     pointRow("Point 1:", p.firstName, p.firstId, p.latitude1, p.longitude1, p.code1),
-                     pointRow("Point 2:", p.secondName, p.secondId, p.latitude2, p.longitude2, p.code2),
-                     Row{"Distance", p.airDistanceBox, "(Air)", p.airToCalc, p.airToMemory, Space{},
-                         p.driveDistanceLabel, Stretch{}, p.driveToCalc, p.driveToMemory},
-                     Row{p.useIdentifiers, Stretch{}, p.savePairKey, p.calculateKey},
-                     Row{p.showRoute, p.driveTime, p.enterLocation, Stretch{}, p.deleteKey, p.home,
-                         p.goHomeKey, p.sortById, p.sortByName},
-                 }};
+    return Group{
+        "Saved Locations",
+        Column{
+            pointRow("Point 1:", p.firstName, p.firstId, p.latitude1, p.longitude1, p.code1),
+            pointRow("Point 2:", p.secondName, p.secondId, p.latitude2, p.longitude2, p.code2),
+            Row{"Distance", p.airDistanceBox, "(Air)", p.airToCalc, p.airToMemory, Space{},
+                p.driveDistanceLabel, Stretch{}, p.driveToCalc, p.driveToMemory},
+            Row{p.useIdentifiers, Stretch{}, p.savePairKey, p.showSaved, p.closeSaved, p.calculateKey},
+            Row{p.showRoute, p.driveTime, p.enterLocation, Stretch{}, p.deleteKey, p.home, p.goHomeKey,
+                p.sortById, p.sortByName},
+        }};
 }
 
 QString coordinatesText(lib::Place place) {
@@ -199,7 +202,8 @@ void DistanceWindow::saveOnClose() {
     store().set(secondAirportRow, second_.row());
     store().set(latitudeSide, converter_.latitudeSide());
     store().set(longitudeSide, converter_.longitudeSide());
-    for (const char* opened : {FlightTimeWindow::published, DriveTimeWindow::published, "oNewWaypointx"})
+    for (const char* opened : {SavedPairsWindow::published, FlightTimeWindow::published,
+                               DriveTimeWindow::published, "oNewWaypointx"})
         context().windows.close(opened);
 }
 
@@ -209,6 +213,22 @@ void DistanceWindow::placeBesideCalculator() {
         return;
     const QRect main = calculator->bounds();
     moveTo(main.left() - bounds().width() + besideOverlap, main.top() + belowCalculatorTop);
+}
+
+void DistanceWindow::pairsChanged() {
+    locations_.checkPair();
+    showPairState();
+}
+
+bool DistanceWindow::chooseAirports(const QString& firstCode, const QString& secondCode) {
+    first_.codeBox.enter(firstCode.toUpper());
+    second_.codeBox.enter(secondCode.toUpper());
+    return first_.search().count() > 0 && second_.search().count() > 0;
+}
+
+QString DistanceWindow::airportSentence() const {
+    return "Air Distance: " + lib::quoted(first_.codeBox.text()) + " to " +
+           lib::quoted(second_.codeBox.text()) + " is " + distance_.text();
 }
 
 QString DistanceWindow::unitsText() const {

@@ -21,6 +21,13 @@ public:
     QString unitsText() const;
     bool inKilometres() const { return units_.chosen() == 2; }
     LocationsPanel& locations() { return locations_; }
+    /// Shows again whether the chosen pairs may be saved, after saved pairs were deleted.
+    void pairsChanged();
+    /// Types two ICAO codes into the code boxes as a user would; false when either finds no airport.
+    bool chooseAirports(const QString& firstCode, const QString& secondCode);
+    double airDistance() const { return airDistance_; }
+    /// "Air Distance: "KLAX" to "KJFK" is 2,451.30 Miles", from the code boxes and the distance shown.
+    QString airportSentence() const;
 
 private:
     void layOut();

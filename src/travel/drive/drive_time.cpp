@@ -1,13 +1,13 @@
 #include "travel/drive/drive_time.h"
 
 #include "platform/core/rounding.h"
+#include "travel/data/distance_tables.h"
 
 #include <cmath>
 
 namespace nb::travel {
 namespace {
 
-constexpr double milesPerKilometre = 0.62;
 constexpr int minutesPerHour = 60;
 /// Keeps a quotient that is meant to be whole, such as 130 miles at 60, from losing a minute.
 constexpr double wholeTolerance = 1e-9;

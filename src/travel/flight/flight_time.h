@@ -9,7 +9,7 @@ namespace nb::travel {
 /// Hours added to every flight for approach and landing: 12 minutes.
 constexpr double approachHours = 0.2;
 constexpr double milesPerKnot = 1.15078;
-constexpr double milesPerKilometre = 0.621371;
+constexpr double exactMilesPerKilometre = 0.621371;
 
 enum class Wind { Headwind, Tailwind };
 

@@ -85,7 +85,7 @@ void FlightTimeWindow::update(const Value& distance, const Value& from, const Va
     inKilometres_ = inKilometres.isFlag() && inKilometres.flag();
     miles_ = distance.isNumber() ? distance.number() : unknownDistance;
     if (inKilometres_)
-        miles_ *= milesPerKilometre;
+        miles_ *= exactMilesPerKilometre;
     if (isGiven(from) && isGiven(to) && isGiven(distanceText)) {
         setCaption("Flight time: " + from.text() + " to " + to.text() + " || T/O-TD");
         distance_.setCaption("Air Dist = " + distanceText.text());
@@ -116,7 +116,7 @@ double FlightTimeWindow::speed() const {
 }
 
 void FlightTimeWindow::showSpeed() {
-    const double shown = roundTo(inKilometres_ ? speed() / milesPerKilometre : speed());
+    const double shown = roundTo(inKilometres_ ? speed() / exactMilesPerKilometre : speed());
     speed_.setCaption(QString("%1").arg(static_cast<int>(shown), 3) + (inKilometres_ ? " kph" : " mph"));
     calculate();
 }

@@ -131,6 +131,13 @@ bool LocationsPanel::hasIdentifier(const QString& identifier) const {
         .has_value();
 }
 
+std::optional<int> LocationsPanel::rowOfIdentifier(const QString& identifier) const {
+    const QString wanted = identifier.trimmed().toUpper();
+    const std::optional<Record> found = locations_.find(
+        [&wanted](Record location) { return location[waypoints.code].trimmed().toUpper() == wanted; });
+    return found ? std::optional(found->number()) : std::nullopt;
+}
+
 void LocationsPanel::addLocation(const QString& name, lib::Place place, const QString& identifier) {
     QString code = identifier.trimmed().toUpper();
     if (code.isEmpty())

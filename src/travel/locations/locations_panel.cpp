@@ -15,8 +15,12 @@ namespace {
 constexpr int savedMilliseconds = 2000;
 constexpr auto coordinateMask = "9999.999";
 constexpr const char* driveWindow = "oCalcDriveTime";
+constexpr const char* pairsModule = "storedwaypointpairs";
+constexpr const char* pairsWindow = "oWptPairs";
 const QColor savedBack{255, 0, 255};
 const QColor saveBack{0, 0, 255};
+const QColor pairsClosedBack{128, 128, 128};
+const QColor pairsOpenBack{0, 128, 255};
 
 QString roadText(lib::Place place) {
     return fixedText(place.latitude, 4).trimmed() + "," + fixedText(place.longitude, 4).trimmed();
@@ -49,6 +53,8 @@ LocationsPanel::LocationsPanel(tools::ToolWindow& window, std::function<bool()> 
                     "Transfer mean estimated driving distance value to memory"),
       useIdentifiers(window, "Use3LetID", "Use 3 Letter IDs", true),
       savePairKey(window, "SaveWptPair", "Save Pair"),
+      showSaved(window, "ShowSaved", "Show Saved  Wpt Pairs"),
+      closeSaved(window, "CloseStoredWpts", "X", "Close Saved Waypoint Pairs Window"),
       showRoute(window, "DispRoute", "Display Route"),
       driveTime(window, "CalcDriveTime", "Calc Drive Time"),
       enterLocation(window, "EnterWaypoint", "Enter New Location"),
@@ -139,6 +145,12 @@ void LocationsPanel::connect() {
         if (!locations_.isEmpty())
             window_.context().routines.call("ShowRouteInMILES", {placeTextOf(1), placeTextOf(2)});
     });
+    showSaved.onClickWith([this](const Arguments& arguments) {
+        showSavedPairs(!arguments.empty() && arguments.front().isFlag() && arguments.front().flag());
+    });
+    showSaved.setToolTip([this] { return savedPairsTip(); });
+    showSaved.showsOpenWindow(pairsWindow, pairsClosedBack, pairsOpenBack);
+    closeSaved.closesWindow(pairsWindow);
     driveTime.onClick([this] { openDriveTime(); });
     driveTime.setToolTip([this] {
         return "Calculate drive time between \"" + code1.text() + "\" and \"" + code2.text() + "\"";
@@ -290,6 +302,22 @@ void LocationsPanel::endSavedState() {
     savePairKey.setForeColor(Qt::white);
     savePairKey.setEnabled(false);
     savePairKey.setCaption(savedCaption_);
+}
+
+void LocationsPanel::showSavedPairs(bool hidden) {
+    WindowRegistry& windows = window_.context().windows;
+    if (windows.isOpen(pairsWindow))
+        return windows.toggle(pairsWindow);
+    const QRect beside = window_.bounds();
+    windows.open(pairsModule, {beside.top(), beside.left() + beside.width(), hidden});
+}
+
+QString LocationsPanel::savedPairsTip() const {
+    const Window* pairs = window_.context().windows.find(pairsWindow);
+    if (!pairs)
+        return "Open Saved Waypoint Pairs Window";
+    return pairs->state() == WindowState::Minimized ? "Activate Saved Waypoint Pairs Window"
+                                                    : "Minimize Saved Waypoint Pairs Window";
 }
 
 void LocationsPanel::openDriveTime() {

@@ -10,6 +10,7 @@ class ScriptObject;
 }
 
 #include <functional>
+#include <optional>
 
 namespace nb::travel {
 
@@ -34,8 +35,15 @@ public:
     /// Stores a new location, lists the locations by name, and makes it Point 2.
     void addLocation(const QString& name, lib::Place place, const QString& identifier);
     void sortLocations(bool byIdentifier);
+    /// Whether the pair of the two Points may be saved, after the saved pairs have changed.
+    void checkPair() { showPairState(); }
     bool hasName(const QString& name) const;
     bool hasIdentifier(const QString& identifier) const;
+    /// The list row of the location with that identifier, whatever its case, or none.
+    std::optional<int> rowOfIdentifier(const QString& identifier) const;
+    /// The distances between the two Points, in the unit shown.
+    double airDistance() const { return airDistance_; }
+    double driveDistance() const { return driveDistance_; }
     Key& newLocationKey() { return enterLocation; }
     /// The script members of the panel, on its window.
     void describe(ScriptObject& members);
@@ -64,6 +72,8 @@ private:
     void showPairState();
     void showPairCaption();
     void savePair();
+    void showSavedPairs(bool hidden);
+    QString savedPairsTip() const;
     void openDriveTime();
     void deleteFirst();
     void checkHome();
@@ -100,6 +110,7 @@ public:
     Key airToCalc, airToMemory, driveToCalc, driveToMemory;
     CheckBox useIdentifiers;
     Key savePairKey;
+    Key showSaved, closeSaved;
     Key showRoute, driveTime, enterLocation, calculateKey;
     Key deleteKey;
     CheckBox home;
