@@ -13,6 +13,7 @@ namespace nb::app {
 
 void installMainWindowExtras(Context& context, calc::Models& calc) {
     web::addWebRoutines(context);
+    addLauncherRoutines(context);
     context.windows.add<AboutWindow>({"aboutcalc"});
     calc.extendMainWindow([](calc::MainWindow& window) {
         addFunctionsKey(window);

@@ -1,5 +1,9 @@
 #pragma once
 
+namespace nb {
+struct Context;
+}
+
 namespace nb::calc {
 class MainWindow;
 }
@@ -12,5 +16,8 @@ void addLauncherStrip(calc::MainWindow& window);
 
 /// The "f(x)" key, which opens and closes the functions window.
 void addFunctionsKey(calc::MainWindow& window);
+
+/// The script commands that press the launcher keys by the window's name.
+void addLauncherRoutines(Context& context);
 
 } // namespace nb::app
