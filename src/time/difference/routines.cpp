@@ -80,8 +80,9 @@ void addTimeCalcRoutines(Context& context) {
         [&context](int time, bool closeAfter) { openWindow(context).alarm().armAlarm(time, closeAfter); },
         "Arms the alarm for Time 1 or Time 2.");
     routines.add(
-        "SetTimerAndStart(nSeconds, lTicks, nChimeLength)",
-        [&context](int seconds, bool ticks, std::optional<int> length) {
+        "SetTimerAndStart(nSeconds, xUnused, lTicks, nChimeLength)",
+        // The second argument is kept so that existing scripts pass the flag and the length in place.
+        [&context](int seconds, const Value&, bool ticks, std::optional<int> length) {
             openWindow(context).alarm().startCountdown(seconds, true, ticks, length);
         },
         "Starts a countdown in the background; the time calculator closes after its chime.");
