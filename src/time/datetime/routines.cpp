@@ -1,5 +1,6 @@
 #include "time/datetime/routines.h"
 
+#include "calc/scripting/launcher_press.h"
 #include "platform/core/error.h"
 #include "platform/script/routines.h"
 #include "platform/ui/window_registry.h"
@@ -13,19 +14,6 @@ Window& openedWindow(Context& context) {
     if (!window)
         throw Error("The date-time calculator is not open.", DateTimeWindow::publishedName);
     return *window;
-}
-
-void openDateTimeCalc(Context& context, bool close, bool invisible) {
-    if (close) {
-        context.windows.close(DateTimeWindow::publishedName);
-        return;
-    }
-    if (Window* window = context.windows.find(DateTimeWindow::publishedName)) {
-        if (!invisible)
-            window->bringToFront();
-        return;
-    }
-    context.windows.open(DateTimeWindow::moduleName, {invisible});
 }
 
 void setDateTime(Context& context, int which, int year, int month, int day, int hour, int minute) {
@@ -49,9 +37,11 @@ Value calculate(Context& context) {
 void addDateTimeRoutines(Context& context) {
     const auto routines = context.routines.category("Time Calc");
     routines.add(
-        "OpenDateTimeCalc(lClose, lInvisible)",
-        [&context](bool close, bool invisible) { openDateTimeCalc(context, close, invisible); },
-        "Opens the date-time calculator, hidden if asked, or closes it.");
+        "OpenDateTimeCalc(lClose)",
+        [&context](bool close) {
+            calc::pressLauncher(context, {"Command78", "Command79"}, close);
+        },
+        "Opens the date-time calculator hidden, minimises or restores it, or closes it.");
     routines.add(
         "SetDTCalcDT(nDateTime, nYear, nMonth, nDay, nHour, nMinute)",
         [&context](int which, int year, int month, int day, int hour, int minute) {

@@ -1,5 +1,6 @@
 #include "time/difference/routines.h"
 
+#include "calc/scripting/launcher_press.h"
 #include "platform/core/error.h"
 #include "platform/script/routines.h"
 #include "platform/ui/window_registry.h"
@@ -29,16 +30,6 @@ Window& openedWindow(Context& context) {
     return *window;
 }
 
-void openTimeCalc(Context& context, bool close, bool invisible) {
-    if (close) {
-        context.windows.close(timeCalcName);
-        return;
-    }
-    Window& window = context.windows.isOpen(timeCalcName) ? openedWindow(context) : openWindow(context);
-    if (!invisible)
-        window.bringToFront();
-}
-
 QString selectCurrentTime(Context& context, int time) {
     Window& window = openedWindow(context);
     window.control(time == 2 ? "Command6" : "Command4").click();
@@ -59,9 +50,11 @@ QString addSubtractMinutes(Context& context, int minutes, bool subtract) {
 void addTimeCalcRoutines(Context& context) {
     const auto routines = context.routines.category("Time Calc");
     routines.add(
-        "OpenTimeCalc(lClose, lInvisible)",
-        [&context](bool close, bool invisible) { openTimeCalc(context, close, invisible); },
-        "Opens the time calculator, hidden if asked, or closes it.");
+        "OpenTimeCalc(lClose)",
+        [&context](bool close) {
+            calc::pressLauncher(context, {"Command62", "Command65"}, close);
+        },
+        "Opens the time calculator hidden, minimises or restores it, or closes it.");
     routines.add(
         "TCSelectCurrentTime(nTime)", [&context](int time) { return selectCurrentTime(context, time); },
         "Puts the present time into Time 1 or 2 and gives it as HHMM.");

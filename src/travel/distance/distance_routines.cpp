@@ -1,6 +1,6 @@
 #include "travel/distance/distance_routines.h"
 
-#include "calc/names.h"
+#include "calc/scripting/launcher_press.h"
 #include "dialogs/dialogs.h"
 #include "lib/text/phrases.h"
 #include "platform/core/number_text.h"
@@ -17,20 +17,13 @@
 namespace nb::travel {
 namespace {
 
-constexpr const char* openKey = "Command86";
-constexpr const char* closeKey = "Command87";
 constexpr int notFoundSeconds = 6;
 constexpr int addFailedSeconds = 8;
 constexpr int distanceRoom = 5;
+constexpr int identifierLength = 3;
 
 void openDistanceCalculator(Context& context, bool close) {
-    Window* calculator = context.windows.find(calc::mainWindowName);
-    if (!calculator)
-        return;
-    if (close)
-        calculator->control(closeKey).click();
-    else
-        calculator->control(openKey).click({true});
+    calc::pressLauncher(context, {"Command86", "Command87"}, close);
 }
 
 /// The open distance window, or one opened hidden: by the main window's key where there is one.
@@ -84,13 +77,15 @@ Value locationDistance(Context& context, const QString& first, const QString& se
 bool addLocation(Context& context, const QString& name, const QString& identifier) {
     DistanceWindow& window = distanceWindow(context);
     LocationsPanel& locations = window.locations();
+    // An identifier is stored in three characters, so it is checked as it would be stored.
+    const QString code = identifier.trimmed().toUpper().left(identifierLength);
     bool added = false;
-    if (!identifier.trimmed().isEmpty() && locations.rowOfIdentifier(identifier)) {
+    if (!code.isEmpty() && locations.rowOfIdentifier(code)) {
         dialogs::warnCounting(context, "Duplicate Waypoint",
                               lib::quoted(name.toUpper()) + " already exists in Saved Waypoints",
                               addFailedSeconds);
     } else if (const std::optional<lib::Place> place = findPlace(context, name.trimmed())) {
-        locations.addLocation(capitalisedName(name), *place, identifier);
+        locations.addLocation(capitalisedName(name), *place, code);
         added = true;
     } else {
         dialogs::warnCounting(context, "No Coordinates Found in GM",
