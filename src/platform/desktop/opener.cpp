@@ -4,6 +4,8 @@
 
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace nb {
@@ -18,6 +20,21 @@ void Opener::openAddress(const QString& address) {
 void Opener::openFile(const QString& path) {
     const QString absolute = QFileInfo(path).absoluteFilePath();
     open(QUrl::fromLocalFile(absolute), absolute);
+}
+
+void Opener::editFile(const QString& path) {
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    lastOpened_ = absolute;
+    if (!startsPrograms_)
+        return;
+    // The file is never started itself, and no shell reads its name.
+    for (const char* editor : {"gnome-text-editor", "gedit", "kwrite", "kate", "mousepad", "pluma", "xed",
+                               "featherpad", "geany", "leafpad"}) {
+        const QString program = QStandardPaths::findExecutable(editor);
+        if (!program.isEmpty() && QProcess::startDetached(program, {absolute}))
+            return;
+    }
+    throw Error("The desktop has no text editor.", absolute);
 }
 
 void Opener::open(const QUrl& url, const QString& asGiven) {

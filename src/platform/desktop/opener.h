@@ -15,6 +15,9 @@ public:
     /// Opens an http or https address. Anything else, or a desktop without a browser, is an Error.
     void openAddress(const QString& address);
     void openFile(const QString& path);
+    /// Opens a text file in the desktop's text editor, handing it the path as its one argument.
+    /// Without an editor it is an Error.
+    void editFile(const QString& path);
 
     const QString& lastOpened() const { return lastOpened_; }
 

@@ -80,6 +80,17 @@ void EditBox::setWordWrap(bool wrap) {
     editor()->setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
 }
 
+void EditBox::setAlignment(Qt::Alignment alignment) {
+    QTextOption option = editor()->document()->defaultTextOption();
+    option.setAlignment(alignment);
+    editor()->document()->setDefaultTextOption(option);
+}
+
+void EditBox::hideScrollBars() {
+    editor()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    editor()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
 void EditBox::setFixedFont() {
     editor()->setFont(theme::fixedFont());
 }

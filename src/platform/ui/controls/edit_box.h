@@ -20,6 +20,9 @@ public:
     void setReadOnly(bool readOnly = true);
     void setPlaceholder(const QString& hint);
     void setWordWrap(bool wrap);
+    /// Aligns every line, as a message box centres its lines.
+    void setAlignment(Qt::Alignment alignment);
+    void hideScrollBars();
     /// Uses the font whose characters all have one width.
     void setFixedFont();
     /// Makes room for this many lines.
