@@ -74,4 +74,8 @@ void makeCatalogueKeys(Context& context, Key& key, Key& closeKey) {
     });
 }
 
+void openStringVariables(Context& context) {
+    context.windows.open("displystrvars", {Value(!context.windows.isOpen("oEqProc"))});
+}
+
 } // namespace nb::expr

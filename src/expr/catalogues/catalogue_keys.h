@@ -22,4 +22,8 @@ void markCatalogueKeys(Context& context, bool catalogueOpen);
 /// itself, turns the key blue and closes the catalogue.
 void makeCatalogueKeys(Context& context, Key& key, Key& closeKey);
 
+/// Opens or raises the string-variable window. Its tab can be chosen there only while the
+/// Equation Processor is closed.
+void openStringVariables(Context& context);
+
 } // namespace nb::expr

@@ -106,7 +106,7 @@ void FreeFormWindow::connectKeys() {
         [this] { output::printReport(context(), "CalcHistory", {.table = &store()[calcHistoryTable]}); });
     toBottom_.onClick([this] { setSequence(Sequence::AtBottom); });
     toTop_.onClick([this] { setSequence(Sequence::AtTop); });
-    stringVariables_.onClick([this] { openStringVariables(); });
+    stringVariables_.onClick([this] { expr::openStringVariables(context()); });
     toMemory_.onClick([this] {
         if (context().windows.isOpen(calc::mainWindowName))
             memory().add(lastResult_);
@@ -305,12 +305,6 @@ void FreeFormWindow::toggleEdit() {
         edit_.setCaption("Edit");
         edit_.setColors(savedEditColor_, Qt::black);
     }
-}
-
-void FreeFormWindow::openStringVariables() {
-    if (Window* open = context().windows.find(stringVariableWindow))
-        return open->bringToFront();
-    context().windows.open("displystrvars", {Value(!context().windows.isOpen("oEqProc"))});
 }
 
 void FreeFormWindow::toggleResultsWindow() {

@@ -39,7 +39,6 @@ private:
     void setSequence(Sequence sequence);
     void clearHistory();
     void toggleEdit();
-    void openStringVariables();
     void toggleResultsWindow();
     void refreshResultsWindow(bool scroll);
     QString quotedLastResult() const;
