@@ -2,9 +2,13 @@
 
 #include "expr/scripts/memory_script_editor.h"
 #include "expr/scripts/memory_script_runner.h"
+#include "expr/scripts/script_book.h"
+#include "expr/scripts/script_message.h"
 #include "expr/scripts/script_table.h"
+#include "expr/scripts/script_window.h"
 #include "lib/text/phrases.h"
 #include "memory/scripts/script_table.h"
+#include "platform/output/reports/reports.h"
 #include "platform/script/routines.h"
 #include "platform/tables/store.h"
 #include "platform/ui/window_registry.h"
@@ -31,6 +35,19 @@ void addMemoryScriptRoutines(Context& context) {
         "ScriptNameDefined()", [&context] { return memory::anyScriptDefined(context.store); },
         "Whether some memory script has both a name and a text.");
     routines.add(
+        "EnableScriptFn(position)",
+        [&context](int position) {
+            Table& scripts = context.store[memory::scriptTable];
+            context.store.select(&scripts);
+            int passed = 0;
+            for (Record script : scripts) {
+                if (script[memory::scriptTable.shownInMenu] && ++passed == position)
+                    return script.number();
+            }
+            return 0;
+        },
+        "The number of the memory script at that place in the memory menus, or 0.");
+    routines.add(
         "UpdateCalcSelectForm()",
         [&context] {
             if (auto* runner = context.windows.find<MemoryScriptRunner>("oMemScriptSelect"))
@@ -39,10 +56,30 @@ void addMemoryScriptRoutines(Context& context) {
         "Shows the selected memory cell on the memory script runner, when it is open.");
 }
 
+void addScriptReport(Context& context) {
+    output::addLayout(context, {
+                                   .name = "Scripts",
+                                   .title = "Scripts",
+                                   .table = scriptTable.tableName(),
+                                   .heading = scriptTable.name,
+                                   // Only the printed copy loses its empty lines.
+                                   .note = [](Record script) -> Value {
+                                       return withoutEmptyLines(script[scriptTable.text]);
+                                   },
+                                   .fixedFont = true,
+                               });
+}
+
 } // namespace
 
 void installScripts(const tools::Suite& suite) {
-    suite.context.store.declare(scriptTable, storedHeight, storedWidth, runnerHeight);
+    Context& context = suite.context;
+    context.store.declare(scriptTable, storedHeight, storedWidth, runnerHeight, scriptWindowTop,
+                          scriptWindowLeft, scriptWindowWidth, scriptWindowHeight, selectedScript,
+                          scriptCounter);
+    context.windows.add<ScriptWindow>({"executescript", "oDoScript"});
+    addScriptMessages(context);
+    addScriptReport(context);
     suite.addWindow<MemoryScriptEditor>({"dispmemproc", "oMemProc"});
     suite.addWindow<MemoryScriptRunner>({"selectexecutescript", "oMemScriptSelect"});
     addMemoryScriptRoutines(suite.context);

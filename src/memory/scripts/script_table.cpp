@@ -9,7 +9,7 @@ namespace {
 std::vector<RecordValues> numberedRows() {
     std::vector<RecordValues> rows;
     for (int number = 1; number <= scriptCount; ++number)
-        rows.push_back({number, QString(), QString()});
+        rows.push_back({number, QString(), QString(), false});
     return rows;
 }
 

@@ -15,6 +15,8 @@ struct MemoryScriptSchema : Schema {
     IntField number{*this, "nscriptno"};
     TextField name{*this, "scriptname"};
     MemoField text{*this, "cprocedure"};
+    /// The script is offered in the memory menus.
+    FlagField shownInMenu{*this, "lshowinmen"};
 };
 
 /// How many scripts there are; the last also takes every higher number.
