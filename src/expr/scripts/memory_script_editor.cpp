@@ -43,7 +43,7 @@ MemoryScriptEditor::MemoryScriptEditor(const tools::Suite& suite, const Argument
     if (const Value& name = conversion::valueAt(arguments, 2); name.isText() && !name.text().isEmpty()) {
         const auto found = store()[memory::scriptTable].find(
             [&](Record record) { return record[memory::scriptTable.name].trimmed() == name.text(); });
-        shown_ = found ? found->number() : count() + 1;
+        shown_ = found ? found->number() : 1;
     }
     layOut();
     connectKeys();

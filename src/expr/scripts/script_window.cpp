@@ -65,6 +65,7 @@ ScriptWindow::ScriptWindow(Context& context)
 
 void ScriptWindow::layOut() {
     name_.setMaxLength(36);
+    name_.setWidthInDigits(36);
     name_.setVisible(false);
     text_.setFixedFont();
     text_.setHeightInLines(12);
@@ -80,7 +81,7 @@ void ScriptWindow::layOut() {
         key->paintExactColors();
     Column{
         Row{Grow{list_}, searchKey_, sort_},
-        Row{name_},
+        Row{name_, Stretch{}},
         Grow{text_},
         Row{run_, stop_, Stretch{}, add_, rename_, cancel_, revert_},
         Row{print_, saveFile_, editFile_, readFile_, Stretch{}, copy_},
