@@ -61,6 +61,8 @@ class ScriptSearch {
 public:
     bool isUnderWay() const { return passed_ > 0; }
     const QString& text() const { return text_; }
+    int passed() const { return passed_; }
+    int fallback() const { return fallback_; }
     void start(const QString& text, int fallback);
     void reset() { passed_ = 0; }
 

@@ -194,6 +194,9 @@ void ScriptWindow::setToolTips() {
 
 void ScriptWindow::addScriptMembers() {
     addVariable("lEditScript", isEditingName_);
+    addProperty("nscriptsfound", [this] { return search_.passed(); });
+    addProperty("cSrchStr", [this] { return search_.text(); });
+    addProperty("nSaveRec", [this] { return search_.fallback(); });
     addMethod("GetScriptEditFilename()", [this] { return quotedFileName(); });
     addMethod("SortScripts(cDirection)", [this](const QString& direction) { sortScripts(direction); });
 }
