@@ -6,20 +6,10 @@
 #include "expr/catalogues/catalogue_keys.h"
 #include "expr/scripts/script_table.h"
 #include "lib/text/phrases.h"
-#include "platform/core/error.h"
-#include "platform/desktop/desktop.h"
-#include "platform/output/reports/reports.h"
 #include "platform/script/routines.h"
 #include "platform/tables/store.h"
 #include "platform/ui/layouts.h"
-#include "platform/ui/prompts/prompts.h"
 #include "platform/ui/window_registry.h"
-
-#include <QClipboard>
-#include <QFile>
-#include <QFileInfo>
-#include <QGuiApplication>
-#include <QSaveFile>
 
 namespace nb::expr {
 namespace {
@@ -32,9 +22,6 @@ constexpr int smallestSavedSize = 100;
 constexpr auto functionsWindow = "oSciFm";
 constexpr auto equationWindow = "oEqProc";
 constexpr auto stringVariableWindow = "oStrDisp";
-const QColor searchWaiting{0, 255, 0};
-const QColor searchIdle{240, 240, 240};
-constexpr double noticeSeconds = 4;
 
 bool sameText(const QString& left, const QString& right) {
     return withStoredLineEnds(left) == withStoredLineEnds(right);
@@ -75,7 +62,7 @@ void ScriptWindow::layOut() {
     searchKey_.setIcon(":/icons/search.svg");
     print_.setIcon(":/icons/print.svg");
     closeCatalogue_.setVisible(false);
-    searchKey_.setBackColor(searchIdle);
+    resetSearch();
     makeCatalogueKeys(context(), catalogue_, closeCatalogue_);
     for (Key* key : {&add_, &rename_, &copy_, &searchKey_})
         key->paintExactColors();
@@ -358,86 +345,6 @@ void ScriptWindow::deleteScript() {
     if (Window* functions = context().windows.find(functionsWindow))
         functions->close();
     select(deleted > 1 ? deleted - 1 : 1);
-}
-
-void ScriptWindow::search() {
-    keepEdit();
-    if (!search_.isUnderWay()) {
-        const QString text =
-            context().prompts.inputBox("Script Search String", "Enter Script Name Search String");
-        if (text.isEmpty())
-            return;
-        search_.start(text, selected_);
-    }
-    const std::optional<int> found = search_.next(book_.matching(search_.text()), book_.count());
-    if (!found)
-        return context().prompts.notice("No Script Names Match", noticeSeconds);
-    searchKey_.setBackColor(search_.isUnderWay() ? searchWaiting : searchIdle);
-    select(*found);
-}
-
-void ScriptWindow::resetSearch() {
-    search_.reset();
-    searchKey_.setBackColor(searchIdle);
-}
-
-void ScriptWindow::sortScripts(const QString& direction) {
-    keepEdit();
-    book_.sort(direction.trimmed().compare("DESCENDING", Qt::CaseInsensitive) == 0);
-    select(1);
-}
-
-void ScriptWindow::print(bool all) {
-    keepEdit();
-    output::ReportRequest request{.table = &book_.table()};
-    if (!all)
-        request.filter = [selected = selected_](Record script) { return script.number() == selected; };
-    output::printReport(context(), "Scripts", request);
-}
-
-QString ScriptWindow::filePath() const {
-    return scriptFilePath(context().desktop.folders.working, book_.name(selected_));
-}
-
-QString ScriptWindow::quotedFileName() const {
-    return '"' + QFileInfo(filePath()).fileName() + '"';
-}
-
-void ScriptWindow::saveToFile() {
-    keepEdit();
-    QSaveFile file(filePath());
-    const QByteArray bytes = book_.text(selected_).toUtf8();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw Error("The script file cannot be written.", file.fileName());
-}
-
-void ScriptWindow::editInEditor() {
-    saveToFile();
-    try {
-        context().desktop.opener.editFile(filePath());
-    } catch (const Error&) {
-        context().prompts.notice("Feature not Available", noticeSeconds);
-    }
-}
-
-void ScriptWindow::copyFromFile() {
-    keepEdit();
-    QFile file(filePath());
-    if (selected_ == 0 || !file.exists())
-        return context().prompts.notice(quotedFileName() + " does not yet exist", 0);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Error("The script file cannot be read.", file.fileName());
-    const QString text = QString::fromUtf8(file.readAll());
-    book_.setText(selected_, text);
-    text_.setText(text);
-    boxChanged_ = false;
-}
-
-void ScriptWindow::copyToClipboard() {
-    QGuiApplication::clipboard()->setText(text_.text());
-    copy_.setCaption("Copied...");
-    copy_.setBackColor(named);
-    copied_.start();
 }
 
 } // namespace nb::expr
