@@ -1,6 +1,6 @@
 #include "expr/freeform/freeform_routines.h"
 
-#include "calc/names.h"
+#include "calc/scripting/launcher_press.h"
 #include "expr/freeform/freeform_tables.h"
 #include "expr/freeform/freeform_window.h"
 #include "platform/script/routines.h"
@@ -55,12 +55,7 @@ void addFreeFormRoutines(const tools::Suite& suite) {
     routines.add(
         "OpenFFCalc(lClose)",
         [&context](bool close) {
-            if (!context.windows.isOpen(calc::mainWindowName))
-                return;
-            if (close)
-                context.windows.close(freeFormName);
-            else
-                context.windows.open("freeformcalc", {Value(true)});
+            calc::pressLauncher(context, {"Command81", "Command82"}, close);
         },
         "Opens the free-form calculator hidden, or closes it.");
 }

@@ -1,6 +1,6 @@
 #include "expr/equations/window/equation_routines.h"
 
-#include "calc/names.h"
+#include "calc/scripting/launcher_press.h"
 #include "expr/equations/window/equation_window.h"
 #include "platform/core/error.h"
 #include "platform/script/routines.h"
@@ -26,13 +26,8 @@ void addEquationWindowRoutines(Context& context) {
     WindowRegistry& windows = context.windows;
     routines.add(
         "OpenEqProc(lClose)",
-        [&windows](bool close) {
-            if (!windows.isOpen(calc::mainWindowName))
-                return;
-            if (close)
-                windows.close(EquationWindow::published);
-            else if (!windows.isOpen(EquationWindow::published))
-                windows.open(EquationWindow::module, {Value(true)});
+        [&context](bool close) {
+            calc::pressLauncher(context, {"Command60", "Command67"}, close);
         },
         "Opens the Equation Processor hidden, for a script to drive, or closes it.");
     routines.add(
