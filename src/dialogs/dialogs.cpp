@@ -47,6 +47,14 @@ void showBriefUntilOk(Context& context, const QString& text, const QString& capt
     context.windows.run("ShowMsgWinXSnt", {text, absent, caption});
 }
 
+void showSmallMessage(Context& context, const QString& text, int seconds) {
+    constexpr auto module = "showmessagescriptintop";
+    if (context.windows.knows(module))
+        context.windows.run(module, {text, true, seconds});
+    else
+        showBrief(context, text, {}, seconds);
+}
+
 bool ask(Context& context, const QString& question, int pixelsUp) {
     return context.windows.run("CalcDialogxs", {question, pixelsUp}) == Value(true);
 }

@@ -38,6 +38,9 @@ void showError(Context& context, const QString& text, const QString& caption = "
 void showBrief(Context& context, const QString& text, const QString& caption = {}, int seconds = 5);
 /// A brief box that stays until "Ok" (`ShowMsgWinXSnt`).
 void showBriefUntilOk(Context& context, const QString& text, const QString& caption = {});
+/// The small message window of scripts (`showmessagescriptintop`), centred, counting `seconds` down.
+/// Where scripts are not installed, the brief box stands in.
+void showSmallMessage(Context& context, const QString& text, int seconds);
 
 /// A yes/no question (`CalcDialogxs`), shown `pixelsUp` above the centre.
 bool ask(Context& context, const QString& question, int pixelsUp = 0);

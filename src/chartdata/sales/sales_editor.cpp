@@ -138,9 +138,9 @@ void SalesEditor::createChart() {
     const Value total = years.empty() || totalRow == 0 ? Value(0) : table_.value(totalRow, years.front());
     if (!total.isNumber() || total.number() == 0) {
         const QString first = years.empty() ? QString() : table_.fields()[years.front()].name;
-        dialogs::showBrief(context(),
-                           "No data entered for " + lib::quoted(first + ".") + "  Cannot create chart!", {},
-                           noDataSeconds);
+        dialogs::showSmallMessage(
+            context(), "No data entered for " + lib::quoted(first + ".") + "  Cannot create chart!",
+            noDataSeconds);
         return;
     }
     chartSales(context(), table_, {.total = false, .quarters = quarterly_.isChecked()});

@@ -48,7 +48,7 @@ bool editSales(Context& context, QString name) {
         return false;
     Table* table = context.store.find(name);
     if (!table) {
-        dialogs::showBrief(context, "Table " + lib::quoted(name) + " does not exist", {}, missingSeconds);
+        dialogs::showSmallMessage(context, "Table " + lib::quoted(name) + " does not exist", missingSeconds);
         return false;
     }
     context.store.select(table);
