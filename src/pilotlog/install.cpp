@@ -7,6 +7,7 @@
 #include "pilotlog/flightlog/log_tables.h"
 #include "pilotlog/flightlog/log_window.h"
 #include "pilotlog/flightlog/range_dialog.h"
+#include "pilotlog/manual/manual_entry_window.h"
 #include "pilotlog/names.h"
 #include "pilotlog/pairings/copy_pairing_window.h"
 #include "pilotlog/pairings/pairing_import.h"
@@ -77,6 +78,7 @@ void install(Context& context) {
     context.windows.add<LogWindow>({LogWindow::module, LogWindow::published});
     context.windows.add<RangeDialog>({RangeDialog::module, RangeDialog::published});
     context.windows.add<DayDialog>({DayDialog::module});
+    context.windows.add<ManualEntryWindow>({ManualEntryWindow::module, ManualEntryWindow::published});
     context.windows.add<StatsWindow>({StatsWindow::module, StatsWindow::published});
     addLogReport(context);
     addRoutines(context);

@@ -8,6 +8,8 @@ inline constexpr const char* calendarPublished = "oFC";
 /// The window that takes pairing text from the crew system.
 inline constexpr const char* copyPairingModule = "copypairings";
 inline constexpr const char* copyPairingPublished = "oCDP";
+/// The manual segment entry, which the flight log opens.
+inline constexpr const char* manualEntryModule = "MANSEGENTRY";
 /// The pilot's profile, modal.
 inline constexpr const char* profileModule = "pilotprofile";
 

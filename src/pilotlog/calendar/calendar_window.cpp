@@ -1,11 +1,16 @@
 #include "pilotlog/calendar/calendar_window.h"
 
 #include "dates/names.h"
+#include "dates/pickers.h"
+#include "dialogs/dialogs.h"
+#include "pilotlog/calendar/calendar_trips.h"
 #include "pilotlog/calendar/month_grid.h"
 #include "pilotlog/calendar/year_calendar.h"
 #include "pilotlog/names.h"
 #include "pilotlog/tables/companion_tables.h"
 #include "pilotlog/tables/profile_tables.h"
+#include "platform/core/date_text.h"
+#include "platform/core/error.h"
 #include "platform/desktop/desktop.h"
 #include "platform/script/script_object.h"
 #include "platform/tables/store.h"
@@ -14,6 +19,8 @@
 #include "platform/ui/theme/colors.h"
 #include "platform/ui/window_registry.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QPainter>
 
@@ -25,22 +32,23 @@ const std::map<int, QString> sounds{{6, ":/pilotlog/notice.wav"}, {9, ":/pilotlo
 
 constexpr int headerHeight = 24;
 
-void paintDay(QPainter& painter, const QRect& cell, const QDate& day, bool inMonth, const QString& text) {
-    painter.fillRect(cell, inMonth ? colors::field : colors::readOnlyField);
+void paintDay(QPainter& painter, const QRect& cell, const QDate& day, bool inMonth, const DayCell& content,
+              const CalendarLook& look) {
+    const QColor shade = look.shades[content.shade - 1];
+    painter.fillRect(cell, inMonth && shade.isValid() ? shade : colors::readOnlyField);
     painter.setPen(colors::hairline);
     painter.drawRect(cell.adjusted(0, 0, -1, -1));
-    painter.setPen(inMonth ? colors::text : colors::disabledText);
+    const QColor text = inMonth ? look.texts[content.shade - 1] : colors::disabledText;
+    painter.setPen(text);
     const QRect inner = cell.adjusted(5, 3, -5, -3);
     painter.drawText(inner, Qt::AlignTop | Qt::AlignRight, QString::number(day.day()));
-    if (text.isEmpty())
+    if (content.text.isEmpty())
         return;
     QFont small = painter.font();
     small.setPointSizeF(small.pointSizeF() * 0.85);
     painter.setFont(small);
-    painter.setPen(inMonth ? colors::accent : colors::disabledText);
-    const QString lines = QString(text).replace('\r', '\n').trimmed();
     painter.drawText(inner.adjusted(0, painter.fontMetrics().height(), 0, 0),
-                     Qt::AlignTop | Qt::AlignLeft | Qt::TextWordWrap, lines);
+                     Qt::AlignTop | Qt::AlignLeft | Qt::TextWordWrap, content.text);
     painter.setFont(QFont());
 }
 
@@ -74,19 +82,53 @@ void CalendarWindow::layOut() {
             Group{"Months", Grow{months_}},
             Grow{Column{monthTitle_, Grow{page_}}},
         },
-        Row{flightLog_, pairings_, profile_, occasions_, Stretch{}, "Windows", windows_, help_, quit_},
+        Row{flightLog_, pairings_, trip_, profile_, occasions_, Stretch{}, "Windows", windows_, help_, quit_},
     }
         .attachTo(*this);
     monthTitle_.setHeading();
     months_.setHeightInLines(12);
     page_.onPaint([this](QPainter& painter, const QRect& area) { paintMonth(painter, area); });
     quit_.setPrimary();
+    showHintsAsAsked();
+}
+
+void CalendarWindow::showHintsAsAsked() {
+    for (Key* key : {&flightLog_, &pairings_, &trip_, &profile_, &occasions_, &help_, &quit_}) {
+        key->setToolTip([this, tip = key->toolTip()] {
+            Table& profile = context().store[profileTable];
+            return profile.isEmpty() || profile.first()[profileTable.showTips] ? tip : QString();
+        });
+    }
+}
+
+void CalendarWindow::addTrip() {
+    const QString text = QGuiApplication::clipboard()->text();
+    Store& store = context().store;
+    try {
+        const TripPlan plan = readTripPlan(text);
+        const QDate start = dates::pickDate(
+            context(), {.start = shownMonth(), .caption = "Select Trip Start Date", .anchor = &trip_});
+        if (!dialogs::ask(context(), "Add Trip",
+                          "Put trip " + plan.pairing + " on the calendar from " + dateText(start) + "?"))
+            return;
+        Table& profile = store[profileTable];
+        const bool redeye = !profile.isEmpty() && profile.first()[profileTable.addRedeyeDay];
+        const int days = addCalendarTrip(store, text, start, redeye);
+        page_.refresh();
+        dialogs::showBrief(context(),
+                           "Trip " + plan.pairing + " is on the calendar for " + QString::number(days) +
+                               (days == 1 ? " day." : " days."),
+                           "Add Trip");
+    } catch (const Error& error) {
+        dialogs::warn(context(), "Add Trip", error.message());
+    }
 }
 
 void CalendarWindow::connectKeys() {
     months_.onChange([this] { showMonth(); });
     flightLog_.onClick([this] { context().windows.open("pilotflightlog"); });
     pairings_.onClick([this] { context().windows.open(copyPairingModule); });
+    trip_.onClick([this] { addTrip(); });
     profile_.onClick([this] {
         context().windows.run(profileModule);
         addOccasions(context().store);
@@ -109,7 +151,11 @@ void CalendarWindow::describe(ScriptObject& members) {
     members.addMethod("PlaySoundNo(n)", [this](int number) { playSound(number); });
     members.addMethod("AddWindowItem(name)", [this](const QString& name) { addWindowItem(name); });
     members.addMethod("ReleWindowItem(name)", [this](const QString& name) { releaseWindowItem(name); });
-    members.addProperty("SelectedMonth", [this] { return months_.index(); });
+    members.addProperty("SelectedMonth", [this] { return selectedMonth(); });
+}
+
+int CalendarWindow::selectedMonth() const {
+    return months_.index();
 }
 
 QDate CalendarWindow::shownMonth() const {
@@ -130,6 +176,7 @@ void CalendarWindow::showMonth() {
 void CalendarWindow::paintMonth(QPainter& painter, const QRect& area) const {
     const QDate month = shownMonth();
     const auto days = monthPage(month);
+    const CalendarLook look = calendarLook(context().store);
     const int width = area.width() / 7;
     const int height = (area.height() - headerHeight) / 6;
     painter.setPen(colors::quietText);
@@ -141,7 +188,8 @@ void CalendarWindow::paintMonth(QPainter& painter, const QRect& area) const {
     for (int k = 0; k < 42; ++k) {
         const QRect cell(area.left() + (k % 7) * width, area.top() + headerHeight + (k / 7) * height, width,
                          height);
-        paintDay(painter, cell, days[k], days[k].month() == month.month(), dayText(context().store, days[k]));
+        paintDay(painter, cell, days[k], days[k].month() == month.month(),
+                 dayCell(context().store, days[k], look), look);
     }
 }
 

@@ -10,6 +10,9 @@ class CalendarWindow : public Window {
 public:
     explicit CalendarWindow(Context& context);
 
+    /// The position in `Months` of the bid month shown.
+    int selectedMonth() const;
+
 protected:
     void describe(ScriptObject& members) override;
 
@@ -18,6 +21,8 @@ private:
     void connectKeys();
     void showMonth();
     void paintMonth(QPainter& painter, const QRect& area) const;
+    void addTrip();
+    void showHintsAsAsked();
     QDate shownMonth() const;
     void playSound(int number);
     void addWindowItem(const QString& name);
@@ -32,6 +37,7 @@ private:
     Key flightLog_{*this, "Command7", "Flight Log", "Open the pilot flight log"};
     Key pairings_{*this, "Command1", "Add Pairings",
                   "Add pairings copied from the crew system to the flight log"};
+    Key trip_{*this, "Command2", "Add Trip", "Put the trip copied to the clipboard on the calendar"};
     Key profile_{*this, "Command3", "Profile", "Edit the pilot information profile"};
     Key occasions_{*this, "Command4", "Occasions", "Enter birthdays and other dates to show on the calendar"};
     Key help_{*this, "Command5", "Help", "How the calendar and the flight log work"};

@@ -24,3 +24,40 @@ void fillBidMonths(Store& store, int year);
 QString bidMonthCaption(Store& store, int row);
 
 } // namespace nb::pilotlog
+
+#include <QColor>
+
+namespace nb::pilotlog {
+
+/// What the pilot's profile asks of the month grid.
+struct CalendarLook {
+    bool showAges = true;
+    bool showHotels = false;
+    bool showHotelPhones = false;
+    bool showCheckIn = false;
+    bool showRoute = false;
+    bool twelveHour = true;
+    /// Shades and text colours 1 to 6, by the kind of day: reserve, trip, vacation, training,
+    /// off, any other activity.
+    std::array<QColor, 6> shades;
+    std::array<QColor, 6> texts;
+};
+
+/// Reads the look from the profile's preferences and colours.
+CalendarLook calendarLook(Store& store);
+
+/// Before a trip's first flight the pilot checks in this long.
+inline constexpr int checkInMinutes = 60;
+
+/// A day of the month grid: its lines and which of the six shades it takes.
+struct DayCell {
+    QString text;
+    int shade = 5;
+};
+
+DayCell dayCell(Store& store, const QDate& day, const CalendarLook& look);
+
+/// "0600" on military time, "6:00 AM" on twelve-hour time.
+QString clockText(int minutesOfDay, bool twelveHour);
+
+} // namespace nb::pilotlog

@@ -93,8 +93,8 @@ void LogWindow::layOut() {
         Grow{grid_},
         Row{"Filter", period_, secondLabel_, second_, plus_, minutes_, minutesLabel_, pick_, Stretch{},
             "Flt Time", flightTime_, "PFD", dutyTime_},
-        Row{copyPairings_, statistics_, Stretch{}, "Segments", segments_, deleteLast_, deleteUndated_,
-            restore_, report_, exit_},
+        Row{copyPairings_, manual_, statistics_, Stretch{}, "Segments", segments_, deleteLast_,
+            deleteUndated_, restore_, report_, exit_},
     }
         .attachTo(*this);
     widget()->setFixedWidth(windowWidth);
@@ -136,6 +136,7 @@ void LogWindow::connectKeys() {
     second_.onChange([this] { applyFilter(); });
     minutes_.onChange([this] { applyFilter(); });
     copyPairings_.onClick([this] { context().windows.open(copyPairingModule); });
+    manual_.onClick([this] { context().windows.open(manualEntryModule); });
     statistics_.onClick([this] {
         if (Window* open = context().windows.find("oStats"))
             open->bringToFront();

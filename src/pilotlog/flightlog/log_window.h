@@ -21,6 +21,8 @@ public:
     const QDate& rangeEnds() const { return rangeEnds_; }
     /// Shows the segments of those days, both included, and offers "Pick" to choose again.
     void showRange(const QDate& begins, const QDate& ends);
+    /// Shows the log again after records were added to it.
+    void refreshShown() { applyFilter(); }
 
 protected:
     void describe(ScriptObject& members) override;
@@ -54,6 +56,7 @@ private:
     TextBox flightTime_{*this, "Text1"};
     TextBox dutyTime_{*this, "Text2"};
     Key copyPairings_{*this, "Command1", "Add Pairings from Crew System"};
+    Key manual_{*this, "Command9", "Add Pairings Manually"};
     Key statistics_{*this, "Command3", "Display Statistics"};
     Spinner segments_{*this, "Spinner1", 1, 30, "99"};
     Key deleteLast_{*this, "Command2", "Delete Last "};

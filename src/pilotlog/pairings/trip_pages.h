@@ -16,6 +16,8 @@ struct TripSchema : Schema {
     using Schema::Schema;
     TextField key{*this, "tripnum", FieldWidth{15}};
     TextField text{*this, "trippatt"};
+    /// The day that the calendar starts it on.
+    DateField start{*this, "tripdate"};
 };
 
 inline const TripSchema tripTable{"Trips"};
