@@ -88,6 +88,8 @@ void ManualEntryWindow::layOut() {
     widget()->setFixedWidth(windowWidth);
     setMinimumSize(0, lowestHeight);
     grid_.setMinimumSize(0, 240);
+    // Twenty columns share a window of fixed width, so the grid takes a smaller type.
+    grid_.setFontSize(8);
     pairing_.setMaxLength(4);
     pairing_.setUpperCase();
     pairing_.setPattern("[A-Za-z0-9]*");

@@ -14,7 +14,6 @@ std::vector<RecordValues> shippedProfile() {
     set(profile.timeFormat, 2);
     set(profile.minutesToWork, 60);
     set(profile.busMinutes, 15);
-    set(profile.showAge, true);
     set(profile.showTips, true);
     // Six calm shades of the calendar: reserve, trips, vacation, training, off, other.
     const int shades[6]{0xF2E6D9, 0xD9F2FF, 0xD9FFD9, 0xFFE0F0, 0xF0F0F0, 0xE0E0FF};
