@@ -4,6 +4,7 @@
 #include "dialogs/dialogs.h"
 #include "pilotlog/calendar/calendar_window.h"
 #include "pilotlog/flightlog/log_tables.h"
+#include "pilotlog/flightlog/log_times.h"
 #include "pilotlog/flightlog/log_window.h"
 #include "pilotlog/manual/segment_entry.h"
 #include "pilotlog/names.h"
@@ -55,6 +56,18 @@ GridColumn durationColumn(const QString& header, const TextField& field, int wid
     return duration;
 }
 
+/// A column of a time of day, four digits.
+GridColumn timeColumn(const QString& header, const TextField& field, int width) {
+    GridColumn time = column(header, field, width);
+    time.write = [&field](Record row, const Value& entry) {
+        const QString typed = textOf(entry).trimmed();
+        if (!typed.isEmpty() && !isTimeOfDay(typed))
+            throw Error("A time of day is four digits, from 0000 to 2359.");
+        row.set(field, typed);
+    };
+    return time;
+}
+
 QString plural(const QString& caption, int count) {
     return caption + (count == 1 ? "" : "s");
 }
@@ -71,6 +84,7 @@ ManualEntryWindow::ManualEntryWindow(Context& context)
     connectKeys();
     spinnerChanged();
     enableDeleteAndSave();
+    context.store.select(&rows());
 }
 
 Table& ManualEntryWindow::rows() const {
@@ -124,6 +138,8 @@ void ManualEntryWindow::setColumns() {
     layover.write = [](Record row, const Value& entry) {
         enterLayover(row.table(), row.number(), entry.isFlag() && entry.flag());
     };
+    GridColumn tail = column("Acft #", s.tail, 46);
+    tail.headerToolTip = "Right-click to copy from previous segment";
     GridColumn hidden = column({}, s.layoverMinutes, 0, false);
     hidden.visible = false;
     grid_.setColumns({column("Pairing #", s.pairing, 56),
@@ -131,11 +147,11 @@ void ManualEntryWindow::setColumns() {
                       column("Flt #", s.flight, 46),
                       deadhead,
                       column("Seg #", s.pairingSegment, 40),
-                      column("Acft #", s.tail, 46),
+                      tail,
                       airportColumn("Dep City", s.from, 52),
-                      column("Dep Time", s.departs, 54),
+                      timeColumn("Dep Time", s.departs, 54),
                       arrival,
-                      column("Arr Time", s.arrives, 52),
+                      timeColumn("Arr Time", s.arrives, 52),
                       block,
                       ground,
                       column("Tot Block", s.dayBlock, 56, false),
@@ -165,6 +181,10 @@ void ManualEntryWindow::connectGrid() {
     });
     grid_.onRightClick([this] { copyFromPrevious(); });
     grid_.setToolTip([this] { return gridTip(); });
+    grid_.onRowChange([this] {
+        if (grid_.activeColumn() == tailColumn)
+            tailHadFocus_ = true;
+    });
 }
 
 void ManualEntryWindow::connectKeys() {
@@ -194,6 +214,8 @@ void ManualEntryWindow::describe(ScriptObject& members) {
     });
     members.addMethod("EnableDeleteAndSave", [this] { enableDeleteAndSave(); });
     members.addMethod("ResetGrid", [this] { resetGrid(); });
+    members.addMethod("ngetjulian(date)",
+                      [](const QDate& date) { return date.isValid() ? dayNumber(date) : 0; });
     members.addMethod("chrmintonmin(text)", [](const QString& text) { return entryMinutes(text); });
     members.addMethod("nmintochrmin(minutes, nopoint)", [](double minutes, const Value& noPoint) {
         return entryTime(static_cast<int>(minutes), !(noPoint.isFlag() && noPoint.flag()));
@@ -263,8 +285,10 @@ QString ManualEntryWindow::gridTip() const {
         return "Right-click to copy arrival airport ID";
     if (grid_.activeRow() < 2)
         return {};
+    // The first hint is worded as it always was, until the column has been worked once.
     if (column == tailColumn)
-        return "Right-click to copy acft # from previous segment";
+        return tailHadFocus_ ? "Right-click to copy acft # from previous segment"
+                             : "Right-click to copy from pervious segment";
     if (column == dateColumn || column == flightColumn || column == equipmentColumn)
         return "Right-click on field to copy entry from the previous segment";
     return {};

@@ -39,6 +39,7 @@ private:
     QString gridTip() const;
 
     QString nextDeparture_;
+    bool tailHadFocus_ = false;
 
     TableGrid grid_{*this, "Grid1"};
     Label spinnerLabel_{*this, "Label1", "# Segments to add/delete"};

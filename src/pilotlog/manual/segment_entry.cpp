@@ -53,6 +53,12 @@ QString normalizedDuration(const QString& typed) {
     return duration.size() == 4 ? " " + duration : duration;
 }
 
+bool isTimeOfDay(const QString& text) {
+    if (text.size() != 4 || !std::ranges::all_of(text, [](QChar c) { return c.isDigit(); }))
+        return false;
+    return text.left(2).toInt() < 24 && text.right(2).toInt() < 60;
+}
+
 QString homeAirport(Store& store) {
     Table& profile = store[profileTable];
     if (profile.isEmpty())

@@ -22,6 +22,9 @@ QString entryTime(int minutes, bool withPoint = true);
 /// "215", "2.15" and "2 15" give " 2.15", "1230" gives "12.30".
 QString normalizedDuration(const QString& typed);
 
+/// Four digits of a time of day, "0000" to "2359".
+bool isTimeOfDay(const QString& text);
+
 /// Ground over this many minutes makes a layover.
 inline constexpr int layoverGround = 615;
 

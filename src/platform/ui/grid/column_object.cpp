@@ -34,6 +34,7 @@ void addSetting(ScriptObject& object, const QString& name, const ColumnRef& ref,
 ObjectRef headerObject(const ColumnRef& ref) {
     const auto header = std::make_shared<ScriptObject>();
     addSetting(*header, "Caption", ref, &GridColumn::header);
+    addSetting(*header, "ToolTipText", ref, &GridColumn::headerToolTip);
     header->addProperty("ForeColor", [ref] {
         const QColor own = ref.column().headerColor;
         return own.isValid() ? own : colors::white;

@@ -31,6 +31,8 @@ struct GridColumn {
     bool visible = true;
     /// The colour of the header's text; an invalid colour is the usual one.
     QColor headerColor;
+    /// What hovering over the header shows.
+    QString headerToolTip;
 };
 
 } // namespace nb

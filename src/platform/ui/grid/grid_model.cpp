@@ -174,6 +174,8 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
         return alignmentOf(section).toInt();
     if (role == Qt::ForegroundRole)
         return unlessInvalid(theme::calmed({{}, columns[section].headerColor}).fore);
+    if (role == Qt::ToolTipRole && !columns[section].headerToolTip.isEmpty())
+        return columns[section].headerToolTip;
     return role == Qt::DisplayRole ? columns[section].header : QVariant();
 }
 
