@@ -1,5 +1,6 @@
 #include "pilotlog/calendar/calendar_trips.h"
 
+#include "pilotlog/calendar/year_calendar.h"
 #include "pilotlog/pairings/pairing_lines.h"
 #include "pilotlog/pairings/trip_lines.h"
 #include "pilotlog/pairings/trip_pages.h"
@@ -80,16 +81,6 @@ void clearTrip(Table& calendar, const QString& activity) {
     }
 }
 
-/// The calendar's record of a date; days follow one another from the first.
-std::optional<Record> calendarDay(Table& calendar, const QDate& date) {
-    if (calendar.isEmpty())
-        return {};
-    const qint64 number = QDate(calendar.first()[d.date]).daysTo(date) + 1;
-    if (number < 1 || number > calendar.count())
-        return {};
-    return calendar.at(static_cast<int>(number));
-}
-
 } // namespace
 
 const TripDayPlan* TripPlan::day(int number) const {
@@ -128,11 +119,10 @@ TripPlan readTripPlan(const QString& text) {
 
 int addCalendarTrip(Store& store, const QString& text, const QDate& start, bool addRedeyeDay) {
     const TripPlan plan = readTripPlan(text);
-    Table* found = store.find(dayTable.tableName());
     const int days = plan.days.back().day + (addRedeyeDay && plan.endsAfterMidnight ? 1 : 0);
-    if (!found || !calendarDay(*found, start) || !calendarDay(*found, start.addDays(days - 1)))
+    if (!calendarDay(store, start) || !calendarDay(store, start.addDays(days - 1)))
         throw Error("The calendar does not hold the days of that trip.");
-    Table& calendar = *found;
+    Table& calendar = store[dayTable];
     const QString activity = tripActivity(plan.pairing);
     store.atomically([&] {
         Table& trips = store[tripTable];
@@ -140,7 +130,7 @@ int addCalendarTrip(Store& store, const QString& text, const QDate& start, bool 
         trips.append({{tripTable.key, plan.pairing}, {tripTable.text, text}, {tripTable.start, start}});
         clearTrip(calendar, activity);
         for (int k = 0; k < days; ++k) {
-            Record day = *calendarDay(calendar, start.addDays(k));
+            Record day = *calendarDay(store, start.addDays(k));
             const QString begins = k == 0 ? "1" : "";
             if (day[d.activityCode].trimmed() == "T")
                 day.set({{d.overlapActivity, activity}, {d.overlapTrip, "T"}, {d.overlapBegins, begins}});

@@ -93,13 +93,10 @@ QString clockText(int minutesOfDay, bool twelveHour) {
 }
 
 DayCell dayCell(Store& store, const QDate& day, const CalendarLook& look) {
-    Table* calendar = store.find(dayTable.tableName());
-    if (!calendar || calendar->isEmpty())
+    const std::optional<Record> found = calendarDay(store, day);
+    if (!found)
         return {};
-    const qint64 number = QDate(calendar->first()[dayTable.date]).daysTo(day) + 1;
-    if (number < 1 || number > calendar->count())
-        return {};
-    Record record = calendar->at(static_cast<int>(number));
+    const Record record = *found;
     QString text = record[dayTable.shortText];
     if (!look.showAges)
         text = withoutAges(store, day, text);
@@ -123,16 +120,8 @@ std::array<QDate, 42> monthPage(const QDate& anyDayOfMonth) {
 }
 
 QString dayText(Store& store, const QDate& day) {
-    Table* calendar = store.find(dayTable.tableName());
-    if (!calendar || calendar->isEmpty())
-        return {};
-    // The calendar holds one record a day in date order, so the day's number is its distance.
-    const QDate start = calendar->first()[dayTable.date];
-    const qint64 number = start.daysTo(day) + 1;
-    if (number < 1 || number > calendar->count())
-        return {};
-    Record record = calendar->at(static_cast<int>(number));
-    return record[dayTable.date] == day ? record[dayTable.shortText] : QString();
+    const std::optional<Record> record = calendarDay(store, day);
+    return record ? (*record)[dayTable.shortText] : QString();
 }
 
 void fillBidMonths(Store& store, int year) {

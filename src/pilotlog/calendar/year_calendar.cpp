@@ -91,6 +91,18 @@ Table& makeYearFromList(Store& store, int currentYear) {
     return makeYear(store, firstCalendarYear(store, currentYear));
 }
 
+std::optional<Record> calendarDay(Store& store, const QDate& date) {
+    Table* calendar = store.find(dayTable.tableName());
+    if (!calendar || calendar->isEmpty())
+        return {};
+    // The calendar holds one record a day in date order, so the day's number is its distance.
+    const qint64 number = QDate(calendar->first()[dayTable.date]).daysTo(date) + 1;
+    if (number < 1 || number > calendar->count())
+        return {};
+    Record day = calendar->at(static_cast<int>(number));
+    return day[dayTable.date] == date ? std::optional(day) : std::nullopt;
+}
+
 QString occasionLine(const QString& occasion, const QDate& occurred, bool showsAge, const QDate& day) {
     QString line = occasion;
     while (line.endsWith(' '))

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "platform/tables/record.h"
+
 #include <QDate>
 #include <QString>
+
+#include <optional>
 
 namespace nb {
 struct Context;
@@ -23,6 +27,9 @@ Table& makeYear(Store& store, int year);
 int firstCalendarYear(Store& store, int currentYear);
 /// Builds it from the first year of `YearsInCal`, which starts with the current year if empty.
 Table& makeYearFromList(Store& store, int currentYear);
+
+/// The day of the year calendar `YC5` that has that date, when the calendar exists and holds it.
+std::optional<Record> calendarDay(Store& store, const QDate& date);
 
 /// The line that an occasion puts on a day: its text, its age that day if asked, a carriage return.
 QString occasionLine(const QString& occasion, const QDate& occurred, bool showsAge, const QDate& day);
