@@ -20,6 +20,8 @@
 #include "pilotlog/tables/companion_tables.h"
 #include "pilotlog/tables/profile_tables.h"
 #include "platform/script/routines.h"
+#include "platform/ui/control.h"
+#include "platform/ui/help/help_window.h"
 #include "platform/tables/store.h"
 #include "platform/ui/context.h"
 #include "platform/ui/window_registry.h"
@@ -62,6 +64,15 @@ void addRoutines(Context& context) {
                 addTripPages(store, days.current(), date.date(), isOverlap(overlap));
         },
         "Adds to the manual entry a row without times for every flight of the calendar day's trip.");
+    routines.add(
+        "DoHelp(oxobj)",
+        [&context](const Value& control) {
+            if (control.isObject())
+                if (auto* focused = dynamic_cast<Control*>(control.object().get()))
+                    focused->setFocus();
+            showHelp(context, "plenmark");
+        },
+        "Gives a control the focus and opens the help on Plenmark.");
     addBackupRoutines(context);
 }
 
