@@ -20,10 +20,10 @@
 #include "pilotlog/tables/companion_tables.h"
 #include "pilotlog/tables/profile_tables.h"
 #include "platform/script/routines.h"
-#include "platform/ui/control.h"
-#include "platform/ui/help/help_window.h"
 #include "platform/tables/store.h"
 #include "platform/ui/context.h"
+#include "platform/ui/control.h"
+#include "platform/ui/help/help_window.h"
 #include "platform/ui/window_registry.h"
 
 namespace nb::pilotlog {

@@ -4,8 +4,14 @@
 #include "platform/core/error.h"
 #include "platform/tables/store.h"
 #include "platform/ui/context.h"
+#include "platform/ui/grid/table_grid.h"
+#include "platform/ui/window.h"
+#include "platform/ui/window_registry.h"
 #include "support/test_program.h"
 
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTableView>
 #include <gtest/gtest.h>
 
 namespace nb::pilotlog {
@@ -146,6 +152,36 @@ TEST_F(ManualEntry, AddingToTheLogWantsACreditAndMayEmptyTheEntry) {
     addStagedToLog(store(), " 3.30", true);
     EXPECT_EQ(log.count(), 4);
     EXPECT_TRUE(rows().isEmpty());
+}
+
+} // namespace
+} // namespace nb::pilotlog
+
+namespace nb::pilotlog {
+namespace {
+
+TEST(ManualEntryGrid, APointerComingOverTheLayCityMovesTheFocusOnOnce) {
+    test::TestProgram app{app::companion()};
+    Window& window = *app.context().windows.open("MANSEGENTRY");
+    addStagedRows(app.context().store, 1);
+    auto& grid = dynamic_cast<TableGrid&>(window.control("Grid1"));
+    grid.refresh();
+    grid.activateCell(1, 12);
+    auto* view = grid.widget()->findChild<QTableView*>();
+    ASSERT_NE(view, nullptr);
+    const auto moveTo = [view](int column) {
+        const QPoint point(view->columnViewportPosition(column - 1) + 5, 5);
+        QMouseEvent move(QEvent::MouseMove, point, view->viewport()->mapToGlobal(point), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(view->viewport(), &move);
+    };
+    moveTo(14);
+    EXPECT_EQ(grid.activeColumn(), 12);
+    moveTo(15);
+    EXPECT_EQ(grid.activeColumn(), 13);
+    moveTo(15);
+    EXPECT_EQ(grid.activeColumn(), 13) << "only coming over the column moves the focus";
+    EXPECT_EQ(grid.toolTip(), "Right-click to copy arrival airport ID");
 }
 
 } // namespace

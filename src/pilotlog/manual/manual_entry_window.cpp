@@ -180,6 +180,7 @@ void ManualEntryWindow::connectGrid() {
             moveDate(-1);
     });
     grid_.onRightClick([this] { copyFromPrevious(); });
+    grid_.onMouseMove([this](const MousePress& move) { pointerMoved(grid_.columnAt(move.position)); });
     grid_.setToolTip([this] { return gridTip(); });
     grid_.onRowChange([this] {
         if (grid_.activeColumn() == tailColumn)
@@ -279,17 +280,32 @@ void ManualEntryWindow::pickFirstDate(Record row) {
         row.set(s.date, picked);
 }
 
+// The lay city is filled by the layover box or a right-click: a pointer coming over its column
+// moves the focus on, as a Tab would, so that typing does not land there by chance.
+void ManualEntryWindow::pointerMoved(int column) {
+    const bool entered = column == layCityColumn && hoveredColumn_ != layCityColumn;
+    hoveredColumn_ = column;
+    if (!entered || grid_.activeRow() < 1)
+        return;
+    int next = grid_.activeColumn() + 1;
+    while (next <= grid_.columnCount() && !grid_.column(next).visible)
+        ++next;
+    if (next <= grid_.columnCount())
+        grid_.activateCell(grid_.activeRow(), next);
+}
+
 QString ManualEntryWindow::gridTip() const {
-    const int column = grid_.activeColumn();
-    if (column == layCityColumn)
+    // The lay city and the aircraft number have hints of their own cells; the rest follow the
+    // active cell.
+    if (hoveredColumn_ == layCityColumn)
         return "Right-click to copy arrival airport ID";
-    if (grid_.activeRow() < 2)
-        return {};
-    // The first hint is worded as it always was, until the column has been worked once.
-    if (column == tailColumn)
+    const bool below = grid_.activeRow() > 1;
+    if (hoveredColumn_ == tailColumn && below)
         return tailHadFocus_ ? "Right-click to copy acft # from previous segment"
                              : "Right-click to copy from pervious segment";
-    if (column == dateColumn || column == flightColumn || column == equipmentColumn)
+    const int column = grid_.activeColumn();
+    if (below &&
+        (column == dateColumn || column == flightColumn || column == tailColumn || column == equipmentColumn))
         return "Right-click on field to copy entry from the previous segment";
     return {};
 }

@@ -36,10 +36,12 @@ private:
     void calculate();
     void saveToLog();
     void addFromCalendar();
+    void pointerMoved(int column);
     QString gridTip() const;
 
     QString nextDeparture_;
     bool tailHadFocus_ = false;
+    int hoveredColumn_ = 0;
 
     TableGrid grid_{*this, "Grid1"};
     Label spinnerLabel_{*this, "Label1", "# Segments to add/delete"};

@@ -1,4 +1,5 @@
 #include "platform/ui/control.h"
+#include "platform/ui/internal/control_events.h"
 #include "platform/ui/internal/value_drag.h"
 #include "platform/ui/window_registry.h"
 
@@ -43,7 +44,7 @@ void Control::onMouseUp(std::function<void(const MousePress&)> handler) {
 }
 
 void Control::onMouseMove(std::function<void(const MousePress&)> handler) {
-    widget_->setMouseTracking(true);
+    events_->trackMouse();
     onMouse(EventKind::MouseMove, std::move(handler));
 }
 

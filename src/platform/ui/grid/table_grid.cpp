@@ -131,6 +131,10 @@ QString TableGrid::cellText(int row, int columnNumber) const {
     return column(columnNumber).visible ? model_->textOf(view().at(row), columnNumber - 1) : QString();
 }
 
+int TableGrid::columnAt(const QPoint& position) const {
+    return view_->columnAt(position.x()) + 1;
+}
+
 void TableGrid::onRowChange(Action handler) {
     rowHandlers_.push_back(std::move(handler));
 }

@@ -48,6 +48,8 @@ public:
     /// Goes to a cell as a user would, running the `onRowChange` handlers. One outside is ignored.
     void activateCell(int row, int column = 1);
     QString cellText(int row, int column) const;
+    /// The column under a point of the grid's cells, as a mouse event inside the grid tells it; 0 for none.
+    int columnAt(const QPoint& position) const;
 
     /// Runs when the user, or `activateCell`, has gone to another cell.
     void onRowChange(Action handler);

@@ -50,6 +50,16 @@ ControlEvents::ControlEvents(Control& control) : control_(control) {
 
 void ControlEvents::watchPart(QWidget* part) {
     part->installEventFilter(this);
+    parts_.emplace_back(part);
+}
+
+void ControlEvents::trackMouse() {
+    // Qt drops a move without buttons before the filters unless the widget that gets it tracks.
+    control_.widget()->setMouseTracking(true);
+    for (const QPointer<QWidget>& part : parts_) {
+        if (part)
+            part->setMouseTracking(true);
+    }
 }
 
 Control* ControlEvents::controlOf(QWidget* widget) {

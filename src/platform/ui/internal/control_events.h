@@ -3,7 +3,10 @@
 #include "platform/ui/events.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QWidget>
+
+#include <vector>
 
 class QHelpEvent;
 class QWheelEvent;
@@ -17,6 +20,8 @@ public:
 
     /// Takes mouse events from this part of the widget too.
     void watchPart(QWidget* part);
+    /// Reports the pointer moving with no button held, over the widget and its watched parts.
+    void trackMouse();
     /// The control that a widget is, or is a part of; null outside any.
     static Control* controlOf(QWidget* widget);
 
@@ -34,6 +39,7 @@ private:
     bool showToolTip(const QHelpEvent& event);
 
     Control& control_;
+    std::vector<QPointer<QWidget>> parts_;
     Qt::MouseButton pressed_ = Qt::NoButton;
     int wheelAngle_ = 0;
     bool focused_ = false;
