@@ -3,6 +3,7 @@
 #include "pilotlog/profile/profile_window.h"
 #include "pilotlog/tables/profile_tables.h"
 #include "platform/script/conversion.h"
+#include "platform/script/script_object.h"
 #include "platform/tables/store.h"
 #include "platform/ui/layouts.h"
 #include "platform/ui/prompts/prompts.h"
@@ -130,9 +131,14 @@ void ProfileWindow::pickShade(int shade) {
     use_.setFocus();
 }
 
-void ProfileWindow::pickTextColour(int shade) {
-    for (int k = 0; k < 4; ++k)
+void ProfileWindow::clearBold() {
+    // The labels exist once the colours page has been shown.
+    for (int k = 0; k < std::min<int>(4, std::ssize(shadeLabels_)); ++k)
         shadeLabels_[k]->setBold(false);
+}
+
+void ProfileWindow::pickTextColour(int shade) {
+    clearBold();
     Label& label = *shadeLabels_[shade - 1];
     label.setBold(true);
     if (const auto colour = context().prompts.pickColour(label.foreColor()))
@@ -164,6 +170,17 @@ void ProfileWindow::saveOccasion() {
     slot->set(occasionTable.name, occasion_.text());
     slot->set(occasionTable.date, occasionDate_.date());
     endOccasion(false);
+}
+
+void ProfileWindow::describe(ScriptObject& members) {
+    Window::describe(members);
+    members.addMethod("getpayrate", [this] { lookUpPayRate(); });
+    members.addMethod("cleartext", [this] {
+        occasion_.setText({});
+        occasionDate_.setDate({});
+    });
+    members.addMethod("setspecialeffect(i)", [this](int shade) { highlightShade(shade); });
+    members.addMethod("clearfbold", [this] { clearBold(); });
 }
 
 void ProfileWindow::endOccasion(bool untick) {

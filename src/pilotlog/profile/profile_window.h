@@ -11,6 +11,9 @@ class ProfileWindow : public Window {
 public:
     explicit ProfileWindow(Context& context);
 
+protected:
+    void describe(ScriptObject& members) override;
+
 private:
     Record profile() const;
     void layOut();
@@ -35,6 +38,7 @@ private:
     void highlightShade(int shade);
     void pickShade(int shade);
     void pickTextColour(int shade);
+    void clearBold();
     void use();
 
     bool entering_ = false;
