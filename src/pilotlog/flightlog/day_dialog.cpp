@@ -4,6 +4,7 @@
 #include "pilotlog/flightlog/log_window.h"
 #include "pilotlog/flightlog/range_dialog.h"
 #include "platform/desktop/desktop.h"
+#include "platform/script/script_object.h"
 #include "platform/ui/layouts.h"
 #include "platform/ui/window_registry.h"
 
@@ -64,6 +65,11 @@ void DayDialog::apply() {
         return;
     if (auto* log = dynamic_cast<LogWindow*>(context().windows.find(LogWindow::published)))
         log->showRange(begins_.date(), ends_.date());
+}
+
+void DayDialog::describe(ScriptObject& members) {
+    Window::describe(members);
+    members.addProperty("licoff", [this] { return isOpening_; });
 }
 
 } // namespace nb::pilotlog

@@ -13,6 +13,9 @@ public:
     /// Takes the top and left at which it stands.
     DayDialog(Context& context, const Arguments& arguments);
 
+protected:
+    void describe(ScriptObject& members) override;
+
 private:
     void layOut();
     void change(DateBox& box, const QDate& date);

@@ -3,6 +3,7 @@
 #include "dates/pickers.h"
 #include "pilotlog/flightlog/log_window.h"
 #include "platform/desktop/desktop.h"
+#include "platform/script/script_object.h"
 #include "platform/ui/layouts.h"
 #include "platform/ui/window_registry.h"
 
@@ -32,6 +33,22 @@ RangeDialog::RangeDialog(Context& context, const Arguments& arguments)
         setDates(today.addDays(-30), today);
     if (arguments.size() >= 2)
         moveToGiven(arguments[1], arguments[0]);
+    onShown([this] {
+        openingSize_ = bounds().size();
+        isOpening_ = false;
+    });
+}
+
+void RangeDialog::describe(ScriptObject& members) {
+    Window::describe(members);
+    members.addVariable("BegDate", beginDate_);
+    members.addVariable("EndDate", endDate_);
+    members.addProperty("BegMonthMaxDay", [this] { return beginDay_.highest(); });
+    members.addProperty("EndMonthMaxDay", [this] { return endDay_.highest(); });
+    members.addProperty("nsaveheight", [this] { return openingSize_.height(); });
+    members.addProperty("nsavewidth", [this] { return openingSize_.width(); });
+    members.addProperty("licoff", [this] { return isOpening_; });
+    members.addMethod("AssignDateValues", [this] { setDates(beginDate_, endDate_); });
 }
 
 void RangeDialog::layOut() {
@@ -73,9 +90,11 @@ void RangeDialog::set(DateSpinners spinners, const QDate& date) {
     fitDay(spinners);
 }
 
-void RangeDialog::setDates(const QDate& begins, const QDate& ends) {
-    set(begins_, begins);
-    set(ends_, ends);
+void RangeDialog::setDates(const QDate& first, const QDate& last) {
+    beginDate_ = first;
+    endDate_ = last;
+    set(begins_, first);
+    set(ends_, last);
 }
 
 QDate RangeDialog::dateOf(DateSpinners spinners) {
@@ -83,6 +102,8 @@ QDate RangeDialog::dateOf(DateSpinners spinners) {
 }
 
 void RangeDialog::accept() {
+    beginDate_ = dateOf(begins_);
+    endDate_ = dateOf(ends_);
     if (auto* log = dynamic_cast<LogWindow*>(context().windows.find(LogWindow::published)))
         log->showRange(dateOf(begins_), dateOf(ends_));
     close();

@@ -14,6 +14,9 @@ public:
     /// Takes the top and left at which it stands.
     RangeDialog(Context& context, const Arguments& arguments);
 
+protected:
+    void describe(ScriptObject& members) override;
+
 private:
     struct DateSpinners {
         Spinner& month;
@@ -28,6 +31,10 @@ private:
     static void fitDay(DateSpinners spinners);
     static QDate dateOf(DateSpinners spinners);
     void accept();
+
+    QDate beginDate_, endDate_;
+    bool isOpening_ = true;
+    QSize openingSize_;
 
     Spinner beginMonth_{*this, "BegMonth", 1, 12, "99"};
     Spinner beginDay_{*this, "BegDay", 1, 31, "99"};

@@ -3,6 +3,7 @@
 #include "pilotlog/flightlog/log_tables.h"
 #include "pilotlog/flightlog/log_window.h"
 #include "pilotlog/statistics/stat_tables.h"
+#include "platform/script/script_object.h"
 #include "platform/tables/store.h"
 #include "platform/tables/table_view.h"
 #include "platform/ui/layouts.h"
@@ -161,6 +162,11 @@ void StatsWindow::toggleOrder() {
     inKeyOrder_ = !inKeyOrder_;
     order_.setCaption(inKeyOrder_ ? "Sort on Freq Descending" : "Sort on Equip/Apt ID/Acft #");
     showOrder();
+}
+
+void StatsWindow::describe(ScriptObject& members) {
+    Window::describe(members);
+    members.addProperty("lsortalpha", [this] { return inKeyOrder_; });
 }
 
 } // namespace nb::pilotlog

@@ -18,6 +18,9 @@ public:
     /// Takes the flight log's top and left, to stand beside it.
     StatsWindow(Context& context, const Arguments& arguments);
 
+protected:
+    void describe(ScriptObject& members) override;
+
 private:
     void layOut();
     void compute();
