@@ -165,6 +165,12 @@ void LogWindow::describe(ScriptObject& members) {
         "denddate", [this] { return Value(rangeEnds_); }, [this](const QDate& date) { rangeEnds_ = date; });
     members.addProperty("cSelectStr", [this] { return period_.text(); });
     members.addProperty("nbottomtime", [this] { return bottomStamp(filter_); });
+    members.addMethod("DoFilter", [this] { applyFilter(); });
+    members.addMethod("EnableCombo2", [this] { showSecondList(); });
+    members.addMethod("AddFltTimes", [this] { showTotals(); });
+    members.addMethod("cconverttime(minutes)",
+                      [](double minutes) { return totalText(static_cast<int>(minutes)); });
+    members.addProperty("nsaveli2", [this] { return rememberedYear_; });
 }
 
 void LogWindow::showSecondList() {

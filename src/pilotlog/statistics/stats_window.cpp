@@ -167,6 +167,12 @@ void StatsWindow::toggleOrder() {
 void StatsWindow::describe(ScriptObject& members) {
     Window::describe(members);
     members.addProperty("lsortalpha", [this] { return inKeyOrder_; });
+    members.addMethod("CalcFlightStats", [this] { compute(); });
+    members.addMethod("SortOnAlpha", [this] {
+        inKeyOrder_ = false;
+        toggleOrder();
+    });
+    members.addMethod("converttime(minutes)", [](double minutes) { return statTime(minutes); });
 }
 
 } // namespace nb::pilotlog
