@@ -5,6 +5,7 @@
 #include "pilotlog/calendar/year_calendar.h"
 #include "pilotlog/flightlog/day_dialog.h"
 #include "pilotlog/flightlog/log_tables.h"
+#include "pilotlog/flightlog/log_times.h"
 #include "pilotlog/flightlog/log_window.h"
 #include "pilotlog/flightlog/range_dialog.h"
 #include "pilotlog/manual/manual_entry_window.h"
@@ -64,6 +65,17 @@ void addRoutines(Context& context) {
                 addTripPages(store, days.current(), date.date(), isOverlap(overlap));
         },
         "Adds to the manual entry a row without times for every flight of the calendar day's trip.");
+    routines.add(
+        "nBlockMin(text)", [](const QString& text) { return blockMinutes(text); },
+        "Minutes of a duration or a time of day: \" 2.15\" gives 135, \"0715\" gives 435.");
+    routines.add(
+        "GetnDepMin(day, time)",
+        [](double day, const QString& time) { return minuteStamp(static_cast<int>(day), time); },
+        "The minute stamp of a time of day on a day of the flight log.");
+    routines.add(
+        "cAddBlockTimes(first, second)",
+        [](const QString& first, const QString& second) { return addBlockTimes(first, second); },
+        "The sum of two durations: \" 9.50\" and \" 1.20\" give \"11.10\".");
     routines.add(
         "DoHelp(oxobj)",
         [&context](const Value& control) {

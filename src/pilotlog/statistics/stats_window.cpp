@@ -172,6 +172,10 @@ void StatsWindow::describe(ScriptObject& members) {
         inKeyOrder_ = false;
         toggleOrder();
     });
+    members.addMethod("SetHeadings(lorder)", [this](bool keyOrder) {
+        inKeyOrder_ = keyOrder;
+        showOrder();
+    });
     members.addMethod("converttime(minutes)", [](double minutes) { return statTime(minutes); });
 }
 
