@@ -30,11 +30,6 @@
 namespace nb::pilotlog {
 namespace {
 
-/// The calendar marks an overlapping trip with a flag or with any text.
-bool isOverlap(const Value& mark) {
-    return mark.isFlag() ? mark.flag() : mark.isText() && !mark.text().trimmed().isEmpty();
-}
-
 void addRoutines(Context& context) {
     const auto routines = context.routines.category("Plenmark");
     Store& store = context.store;

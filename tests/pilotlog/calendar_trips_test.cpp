@@ -12,6 +12,8 @@
 #include "platform/ui/context.h"
 #include "support/test_program.h"
 
+#include <QRandomGenerator>
+
 #include <gtest/gtest.h>
 
 namespace nb::pilotlog {
@@ -43,6 +45,20 @@ protected:
     Record day(const QDate& date) {
         Table& calendar = store()[dayTable];
         return calendar.at(static_cast<int>(QDate(calendar.first()[dayTable.date]).daysTo(date)) + 1);
+    }
+
+    /// Takes a trip off the calendar again, so that the next one starts on clear days.
+    void clearCalendar() {
+        for (int k = 0; k < 31; ++k) {
+            day(start.addDays(k))
+                .set({{dayTable.activity, QString()},
+                      {dayTable.activityCode, QString()},
+                      {dayTable.activityBegins, QString()},
+                      {dayTable.overlapActivity, QString()},
+                      {dayTable.overlapTrip, QString()},
+                      {dayTable.overlapBegins, QString()}});
+        }
+        store()[tripTable].clear();
     }
 
     const QDate start{2024, 3, 5};
@@ -94,6 +110,24 @@ TEST_F(CalendarTrips, ABadTextChangesNothingAndSaysWhy) {
         << "outside the calendar";
     EXPECT_TRUE(store()[tripTable].isEmpty());
     EXPECT_TRUE(day(start)[dayTable.activity].isEmpty());
+}
+
+TEST_F(CalendarTrips, NoiseGivesAWholeTripOrAReasonNeverHalfOfOne) {
+    QRandomGenerator random(11);
+    for (int round = 0; round < 60; ++round) {
+        QString noise = redeyeTrip();
+        for (int k = 0; k < 8; ++k)
+            noise[random.bounded(noise.size())] = QChar(random.bounded(1, 0x2FF));
+        try {
+            const int days = addCalendarTrip(store(), noise, start, false);
+            const TripPlan plan = readTripPlan(noise);
+            EXPECT_EQ(day(start)[dayTable.activity], tripActivity(plan.pairing));
+            EXPECT_EQ(day(start.addDays(days - 1))[dayTable.activityCode], "T");
+        } catch (const Error& error) {
+            EXPECT_FALSE(error.message().isEmpty());
+        }
+        clearCalendar();
+    }
 }
 
 TEST_F(CalendarTrips, TheProfileDecidesWhatADayOfTheTripShows) {

@@ -32,7 +32,7 @@ private:
 
     ListBox months_{*this, "List1"};
     Label monthTitle_{*this, "Label1"};
-    Canvas page_{*this, "Canvas1", {700, 460}};
+    Canvas page_{*this, "Canvas1", {700, 510}};
     DropDown windows_{*this, "Combo1"};
     Key flightLog_{*this, "Command7", "Flight Log", "Open the pilot flight log"};
     Key pairings_{*this, "Command1", "Add Pairings",

@@ -371,8 +371,7 @@ void ManualEntryWindow::addFromCalendar() {
         rows().clear();
         days.goTo(number);
         try {
-            const QString overlap = day[dayTable.overlapTrip].trimmed();
-            addTripPages(store, day, date, !overlap.isEmpty() && overlap != "F" && overlap != ".F.");
+            addTripPages(store, day, date, isOverlap(day.value(dayTable.overlapTrip)));
         } catch (const Error&) {
             rows().clear();
             dialogs::showBrief(context(), "Problem encountered while attempting to add " + activity + "!",

@@ -81,6 +81,10 @@ private:
 
 } // namespace
 
+bool isOverlap(const Value& mark) {
+    return mark.isFlag() ? mark.flag() : mark.isText() && !mark.text().trimmed().isEmpty();
+}
+
 void addTripPages(Store& store, Record day, const QDate& start, bool overlap) {
     const QString key = tripKey(day, overlap);
     const auto found = store[tripTable].find([&](Record row) { return row[tripTable.key].trimmed() == key; });

@@ -32,6 +32,9 @@ struct PilotNameSchema : Schema {
 
 inline const PilotNameSchema pilotNameTable{"PilotNames"};
 
+/// The calendar marks an overlapping trip with a flag or with any text.
+bool isOverlap(const Value& mark);
+
 /// Appends to `ManAddFlights` one row without times for every flight of the trip that the
 /// calendar day names (its overlapping trip when `overlap` is set), dated from `start`.
 /// Nothing is added for a day whose trip is unknown; a trip text whose first day cannot be found,
