@@ -93,8 +93,8 @@ void LogWindow::layOut() {
         Grow{grid_},
         Row{"Filter", period_, secondLabel_, second_, plus_, minutes_, minutesLabel_, pick_, Stretch{},
             "Flt Time", flightTime_, "PFD", dutyTime_},
-        Row{copyPairings_, manual_, statistics_, Stretch{}, "Segments", segments_, deleteLast_,
-            deleteUndated_, restore_, report_, exit_},
+        Row{copyPairings_, manual_, statistics_, Stretch{}, report_, exit_},
+        Row{"Segments", segments_, deleteLast_, deleteUndated_, Stretch{}, restore_},
     }
         .attachTo(*this);
     widget()->setFixedWidth(windowWidth);
