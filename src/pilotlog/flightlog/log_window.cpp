@@ -109,18 +109,26 @@ void LogWindow::layOut() {
 }
 
 void LogWindow::setColumns() {
-    GridColumn block = column("Flt Time", f.block, false, 64);
+    GridColumn block = column("Flt Time", f.block, false, 50);
     block.foreColor = [](Record record) { return record[f.deadhead] ? QColor(255, 0, 0) : QColor(); };
-    GridColumn equipment = column("Equip", f.equipment, true, 52);
+    GridColumn equipment = column("Equip", f.equipment, true, 0);
+    // The log shows its dates with two-digit years.
+    GridColumn date = column("Date", f.date, true, 62);
+    date.text = [](Record record) {
+        const QDate day = record[f.date];
+        return day.isValid() ? day.toString("MM/dd/yy") : QString();
+    };
+    // Eighteen columns share a window of fixed width, so the grid takes a smaller type.
+    grid_.setFontSize(8);
     grid_.setColumns(
-        {column("Pair #", f.pairing, false, 52), column("Date", f.date, true, 90),
-         column("Flt #", f.flight, false, 48), column("DH", f.deadhead, false, 34),
-         column("Seg #", f.pairingSegment, false, 50), column("Acft #", f.tail, true, 56),
-         column("Dep City", f.from, false, 66), column("Dep Time", f.departs, false, 70),
-         column("Arr City", f.to, false, 64), column("Arr Time", f.arrives, false, 68), block,
-         column("Total HF", f.pairingBlock, false, 66), column("Pairing Credit", f.credit, true, 100),
-         column("Takeoff", f.takeoff, true, 60), column("Inst App", f.instrumentApproach, true, 64),
-         column("Night App", f.nightApproach, true, 76), column("Landing", f.landing, true, 62), equipment});
+        {column("Pair #", f.pairing, false, 44), date, column("Flt #", f.flight, false, 40),
+         column("DH", f.deadhead, false, 28), column("Seg #", f.pairingSegment, false, 38),
+         column("Acft #", f.tail, true, 44), column("Dep City", f.from, false, 52),
+         column("Dep Time", f.departs, false, 56), column("Arr City", f.to, false, 50),
+         column("Arr Time", f.arrives, false, 54), block, column("Total HF", f.pairingBlock, false, 52),
+         column("Pairing Credit", f.credit, true, 76), column("Takeoff", f.takeoff, true, 46),
+         column("Inst App", f.instrumentApproach, true, 48), column("Night App", f.nightApproach, true, 58),
+         column("Landing", f.landing, true, 48), equipment});
     grid_.onRightClick([this] {
         // The equipment column takes the aircraft type of the record above.
         const std::optional<Record> record = grid_.current();
