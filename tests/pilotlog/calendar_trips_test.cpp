@@ -92,6 +92,7 @@ TEST_F(CalendarTrips, ATripBeginningOnAnotherTripsDayOverlapsIt) {
     EXPECT_EQ(shared[dayTable.overlapActivity], "TRIP 2222");
     EXPECT_FALSE(shared[dayTable.overlapBegins].isEmpty());
     EXPECT_EQ(day(start.addDays(2))[dayTable.activity], "TRIP 2222");
+    EXPECT_EQ(dayCell(store(), start.addDays(1), CalendarLook{}).text, "TRIP 1111\nTRIP 2222");
 }
 
 TEST_F(CalendarTrips, ABadTextChangesNothingAndSaysWhy) {

@@ -104,8 +104,9 @@ DayCell dayCell(Store& store, const QDate& day, const CalendarLook& look) {
     const QString code = record[dayTable.activityCode];
     if (code.trimmed() == "T")
         lines << tripLines(store, record, look);
-    else if (!record[dayTable.activity].trimmed().isEmpty())
+    else
         lines << record[dayTable.activity].trimmed();
+    lines << record[dayTable.overlapActivity].trimmed();
     lines.removeAll(QString());
     return {lines.join('\n'), shadeOf(code)};
 }
