@@ -6,15 +6,11 @@
 #include "pilotlog/manual/segment_entry.h"
 #include "pilotlog/tables/companion_tables.h"
 #include "pilotlog/tables/profile_tables.h"
+#include "platform/script/conversion.h"
 #include "platform/tables/store.h"
 
 namespace nb::pilotlog {
 namespace {
-
-/// A stored colour: red + 256 x green + 65536 x blue.
-QColor storedColour(int value) {
-    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
-}
 
 /// The shade of a kind of day, by its activity code.
 int shadeOf(const QString& code) {
@@ -77,8 +73,8 @@ CalendarLook calendarLook(Store& store) {
     look.showRoute = pilot[p.showRoute];
     look.twelveHour = pilot[p.timeFormat] != 1;
     for (int k = 1; k <= 6; ++k) {
-        look.shades[k - 1] = storedColour(pilot[p.shade(k)]);
-        look.texts[k - 1] = storedColour(pilot[p.textColour(k)]);
+        look.shades[k - 1] = colorFromNumber(pilot[p.shade(k)]);
+        look.texts[k - 1] = colorFromNumber(pilot[p.textColour(k)]);
     }
     return look;
 }

@@ -1,5 +1,7 @@
 #include "pilotlog/tables/profile_tables.h"
 
+#include "platform/script/conversion.h"
+
 namespace nb::pilotlog {
 
 std::vector<RecordValues> shippedProfile() {
@@ -16,9 +18,10 @@ std::vector<RecordValues> shippedProfile() {
     set(profile.busMinutes, 15);
     set(profile.showTips, true);
     // Six calm shades of the calendar: reserve, trips, vacation, training, off, other.
-    const int shades[6]{0xF2E6D9, 0xD9F2FF, 0xD9FFD9, 0xFFE0F0, 0xF0F0F0, 0xE0E0FF};
+    const QColor shades[6]{{242, 230, 217}, {217, 242, 255}, {217, 255, 217},
+                           {255, 224, 240}, {255, 255, 255}, {224, 224, 255}};
     for (int k = 1; k <= 6; ++k)
-        set(profile.shade(k), shades[k - 1]);
+        set(profile.shade(k), colorNumber(shades[k - 1]));
     return {record};
 }
 
