@@ -14,6 +14,11 @@ calc::Calculator& Bars::calculator() const {
     return window_.calculator();
 }
 
+void Bars::reopenPad(const QString& prompt) const {
+    if (padOpener_)
+        padOpener_(prompt);
+}
+
 MenuItem Bars::unary(QString prompt, const char* operation) const {
     return bar(std::move(prompt), [this, operation] { calculator().applyUnary(operation); });
 }

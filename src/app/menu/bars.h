@@ -24,6 +24,9 @@ public:
     explicit Bars(calc::MainWindow& window);
 
     calc::MainWindow& window() const { return window_; }
+    /// Drops a pad down again once the chosen bar has acted, so that the user is where he was.
+    void reopenPad(const QString& prompt) const;
+    void setPadOpener(std::function<void(const QString&)> opener) { padOpener_ = std::move(opener); }
     calc::Calculator& calculator() const;
 
     /// Applies a unary operation of the calculator: "SIN", "RAND()".
@@ -60,6 +63,7 @@ public:
 
 private:
     calc::MainWindow& window_;
+    std::function<void(const QString&)> padOpener_;
 };
 
 /// Either condition.

@@ -15,8 +15,12 @@ MenuItem modePopup(const Bars& bars) {
     const auto mode = [&bars](calc::NumberMode mode) {
         return [&bars, mode] { return bars.calculator().mode() == mode; };
     };
+    // The File pad drops down again after the switch, where the user was; a script's switch leaves it.
     const auto choose = [&bars](calc::NumberMode mode) {
-        return [&bars, mode] { bars.calculator().setMode(mode); };
+        return [&bars, mode] {
+            bars.calculator().setMode(mode);
+            bars.reopenPad("File");
+        };
     };
     using enum calc::NumberMode;
     return popup("mOde",

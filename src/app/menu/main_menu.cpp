@@ -5,6 +5,8 @@
 
 namespace nb::app::menu {
 
-MainMenu::MainMenu(calc::MainWindow& window) : bars_(window), bar_(window, mainMenu(bars_)) {}
+MainMenu::MainMenu(calc::MainWindow& window) : bars_(window), bar_(window, mainMenu(bars_)) {
+    bars_.setPadOpener([this](const QString& prompt) { bar_.reopenPad(prompt); });
+}
 
 } // namespace nb::app::menu

@@ -4,8 +4,11 @@
 #include "platform/ui/window.h"
 #include "platform/ui/window_registry.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLayout>
+#include <QMenu>
 #include <QMenuBar>
 #include <QSet>
 #include <QShortcut>
@@ -37,6 +40,44 @@ private:
     Action approached_;
 };
 
+/// Keys that a dropped-down popup uses: moving, choosing, leaving, and the access letters of its bars.
+bool isUsedBy(const QMenu& popup, const QKeyEvent& key) {
+    static const QSet<int> moves{Qt::Key_Up,     Qt::Key_Down,  Qt::Key_Left,     Qt::Key_Right, Qt::Key_Home,
+                                 Qt::Key_End,    Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Return, Qt::Key_Enter,
+                                 Qt::Key_Escape, Qt::Key_Space, Qt::Key_Tab,      Qt::Key_Backtab, Qt::Key_Alt};
+    if (moves.contains(key.key()) || key.modifiers().testFlag(Qt::AltModifier))
+        return true;
+    const QKeySequence withAlt(QKeyCombination(Qt::AltModifier, Qt::Key(key.key())));
+    return std::ranges::any_of(popup.actions(), [&withAlt](const QAction* bar) {
+        return bar->isEnabled() && QKeySequence::mnemonic(bar->text()) == withAlt;
+    });
+}
+
+/// Watches a popup while it stays down and hands it the keys that it has no use for.
+class KeyPassing : public QObject {
+public:
+    KeyPassing(QMenu& popup, std::function<void(const QKeyEvent&)> passOn)
+        : QObject(&popup), popup_(popup), passOn_(std::move(passOn)) {
+        popup.installEventFilter(this);
+        QObject::connect(&popup, &QMenu::aboutToHide, this, &QObject::deleteLater);
+    }
+
+private:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        if (isUsedBy(popup_, key))
+            return false;
+        popup_.removeEventFilter(this);
+        passOn_(key);
+        return true;
+    }
+
+    QMenu& popup_;
+    std::function<void(const QKeyEvent&)> passOn_;
+};
+
 } // namespace
 
 MenuBar::MenuBar(Window& window, Menu pads)
@@ -65,12 +106,28 @@ void MenuBar::openPad(const QString& prompt) {
         widget_->setActiveAction(pad);
 }
 
+void MenuBar::reopenPad(const QString& prompt) {
+    openPad(prompt);
+    auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (popup && popup->menuAction() == widget_->activeAction())
+        new KeyPassing(*popup, [this](const QKeyEvent& key) { passOn(key); });
+}
+
+void MenuBar::passOn(const QKeyEvent& key) {
+    while (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+    if (const auto shortcut = shortcuts_.find(QKeySequence(key.keyCombination())); shortcut != shortcuts_.end())
+        return pressShortcut(shortcut->second);
+    QWidget* target = window_.widget()->focusWidget() ? window_.widget()->focusWidget() : window_.widget();
+    QKeyEvent press(QEvent::KeyPress, key.key(), key.modifiers(), key.text(), key.isAutoRepeat(), key.count());
+    QCoreApplication::sendEvent(target, &press);
+}
+
 void MenuBar::addShortcuts() {
     std::deque<Path> waiting;
     for (const MenuItem& pad : pads_)
         waiting.push_back({&pad});
 
-    QSet<QKeySequence> taken;
     for (; !waiting.empty(); waiting.pop_front()) {
         const Path& path = waiting.front();
         for (const MenuItem& item : path.back()->items) {
@@ -78,9 +135,8 @@ void MenuBar::addShortcuts() {
                 waiting.emplace_back(path).push_back(&item);
         }
         const QKeySequence keys(path.back()->shortcut);
-        if (keys.isEmpty() || taken.contains(keys))
+        if (keys.isEmpty() || !shortcuts_.emplace(keys, path).second)
             continue;
-        taken.insert(keys);
         auto* shortcut = new QShortcut(keys, widget_);
         for (const auto signal : {&QShortcut::activated, &QShortcut::activatedAmbiguously})
             QObject::connect(shortcut, signal, [this, path] { pressShortcut(path); });

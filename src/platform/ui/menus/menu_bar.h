@@ -2,6 +2,11 @@
 
 #include "platform/ui/menus/menu.h"
 
+#include <QKeySequence>
+
+#include <map>
+
+class QKeyEvent;
 class QMenuBar;
 
 namespace nb {
@@ -23,6 +28,9 @@ public:
     void refresh();
     /// Drops a pad's popup down, if the pad is enabled, and returns at once.
     void openPad(const QString& prompt);
+    /// The same as a reminder of where the user was: a key that the popup has no use for closes it and
+    /// acts as if the popup had not been there.
+    void reopenPad(const QString& prompt);
 
 private:
     /// An item with the popups that lead to it, outermost first.
@@ -30,11 +38,14 @@ private:
 
     void addShortcuts();
     void pressShortcut(const Path& path);
+    /// Closes the popups and hands the key on as the window would have had it.
+    void passOn(const QKeyEvent& key);
     void run(const MenuItem& item);
 
     Window& window_;
     Menu pads_;
     QMenuBar* widget_;
+    std::map<QKeySequence, Path> shortcuts_;
 };
 
 } // namespace nb

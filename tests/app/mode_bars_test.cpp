@@ -1,0 +1,70 @@
+// The mode bars of the File pad, which leave the pad dropped down as a reminder of where the user was.
+
+#include "driver/menu_picker.h"
+#include "platform/ui/window_registry.h"
+#include "support/test_program.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace nb::app {
+namespace {
+
+class ModeBars : public ::testing::Test {
+protected:
+    QWidget& window() { return *test_.context().windows.find("oCalc")->widget(); }
+    QMenuBar& menuBar() { return *window().findChild<QMenuBar*>(); }
+    double value() { return test_.evaluate("GetCalcValuen()").number(); }
+    QString mode() { return test_.evaluate("oCalc.Mode").text(); }
+
+    /// The pad whose popup is down, or nothing.
+    static QString droppedPad() {
+        auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        return popup ? popup->menuAction()->objectName() : QString();
+    }
+
+    void pick(const QString& path) {
+        driver::pickBar(menuBar(), path);
+        QCoreApplication::processEvents();
+    }
+
+    test::TestProgram test_;
+};
+
+TEST_F(ModeBars, DropTheFilePadDownAgainAndPassOnTheKeysThatItHasNoUseFor) {
+    pick("File > mOde > Time");
+    EXPECT_EQ(mode(), "T");
+    EXPECT_EQ(droppedPad(), "File");
+    // Its bars move and choose as ever.
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Down);
+    EXPECT_EQ(droppedPad(), "File");
+
+    pick("File > mOde > Decimal");
+    EXPECT_EQ(droppedPad(), "File");
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_7);
+    EXPECT_EQ(droppedPad(), "");
+    QTest::keyClicks(&window(), "2=");
+    EXPECT_EQ(value(), 72);
+}
+
+TEST_F(ModeBars, ThePadPassesAShortcutToItsBar) {
+    pick("File > mOde > Binary");
+    ASSERT_EQ(droppedPad(), "File");
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_F11);
+    EXPECT_EQ(mode(), "D");
+    EXPECT_EQ(droppedPad(), "File");
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    EXPECT_EQ(droppedPad(), "");
+}
+
+TEST_F(ModeBars, AScriptSwitchesWithoutDroppingAnything) {
+    test_.run("oCalc.CMode('T')\noCalc.CMode('B')\noCalc.CMode('D')");
+    EXPECT_EQ(mode(), "D");
+    EXPECT_EQ(droppedPad(), "");
+}
+
+} // namespace
+} // namespace nb::app
