@@ -33,7 +33,8 @@ Contents::Contents(std::vector<FieldInfo> fields, int count, PageSource source)
     : Contents(std::move(fields)) {
     source_ = std::move(source);
     isComputed_ = true;
-    setCount(count);
+    // Millions of primes cost nothing until their pages are read.
+    count_ = count;
 }
 
 std::unique_ptr<Contents> Contents::read(const StoredTable& table) {
@@ -205,6 +206,8 @@ Contents::Page& Contents::fetch(int pageIndex) {
     auto page = std::make_unique<Page>();
     page->cells.resize(std::min(pageSize, count_ - before) * fields_.size());
     source_(before + 1, page->cells);
+    if (pageIndex >= std::ssize(pages_))
+        pages_.resize(pageIndex + 1);
     pages_[pageIndex] = std::move(page);
     return *pages_[pageIndex];
 }

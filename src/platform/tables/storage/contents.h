@@ -61,7 +61,7 @@ private:
 
     Page& pageOf(int number) {
         const int index = (number - 1) / pageSize;
-        return pages_[index] ? *pages_[index] : fetch(index);
+        return index < std::ssize(pages_) && pages_[index] ? *pages_[index] : fetch(index);
     }
     std::span<Value> cellsOf(int number) {
         const std::size_t slot = (number - 1) % pageSize;
@@ -77,6 +77,7 @@ private:
     std::vector<FieldInfo> fields_;
     RecordValues blankRecord_;
     int count_ = 0;
+    /// A computed table's pages are added as they are read.
     std::vector<std::unique_ptr<Page>> pages_;
     std::set<int> marks_;
     PageSource source_;
