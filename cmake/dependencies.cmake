@@ -1,6 +1,6 @@
 # The outside libraries. packages.txt names the Debian packages that hold them.
 
-find_package(Qt6 6.4 REQUIRED COMPONENTS Widgets Svg PrintSupport Network Multimedia)
+find_package(Qt6 6.4 REQUIRED COMPONENTS Widgets Svg DBus PrintSupport Network Multimedia)
 find_package(SQLite3 REQUIRED)
 find_package(Eigen3 REQUIRED NO_MODULE)
 find_package(GIF REQUIRED)

@@ -6,10 +6,16 @@
 #include "platform/ui/theme/font_warm_up.h"
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QIcon>
 #include <QMessageBox>
 
 #include <optional>
+#include <thread>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace nb::app {
 namespace {
@@ -30,9 +36,17 @@ void runUntilEnded(const Product& product, std::optional<theme::FontWarmUp>& fon
 } // namespace
 
 int run(int argc, char** argv, const Product& product) {
+#ifdef __GLIBC__
+    // The few threads beside the main one allocate little, and an arena of their own would keep a
+    // megabyte that nobody uses again.
+    mallopt(M_ARENA_MAX, 1);
+#endif
     std::optional<theme::FontWarmUp> fonts(std::in_place);
     const QApplication application(argc, argv);
     fonts->displayOpened();
+    // The first window starts the accessibility bridge, which waits for the session bus; connected here,
+    // meanwhile, the bus is ready by then. Nothing else waits for this.
+    const std::jthread connectsBus([] { QDBusConnection::sessionBus(); });
     QApplication::setApplicationName(product.name);
     QApplication::setApplicationVersion(version());
     QApplication::setWindowIcon(QIcon(":/icons/" + product.name + ".svg"));
