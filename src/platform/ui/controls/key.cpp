@@ -141,7 +141,7 @@ void Key::showCaption() {
 
 void Key::setIcon(const QString& resource) {
     icon_ = resource;
-    buttonOf(*this)->setIcon(resource.isEmpty() ? QIcon() : QIcon(resource));
+    buttonOf(*this)->setIcon(resource.isEmpty() ? QIcon() : theme::icon(resource));
 }
 
 void Key::setPrimary() {

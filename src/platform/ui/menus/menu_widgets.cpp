@@ -1,5 +1,7 @@
 #include "platform/ui/menus/menu_widgets.h"
 
+#include "platform/ui/theme/theme.h"
+
 #include <QAction>
 #include <QMenu>
 
@@ -26,7 +28,7 @@ QAction* addMenuItem(QWidget& menu, const MenuItem& item, const MenuChoice& chos
     if (!item.hintText.isEmpty())
         action->setToolTip(item.hintText);
     if (!item.iconPath.isEmpty())
-        action->setIcon(QIcon(item.iconPath));
+        action->setIcon(theme::icon(item.iconPath));
 
     if (item.isPopup()) {
         auto* popup = new QMenu(&menu);

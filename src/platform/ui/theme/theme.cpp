@@ -4,6 +4,7 @@
 #include "platform/ui/theme/flat_style.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QPainter>
 #include <QToolTip>
 
@@ -62,6 +63,17 @@ QFont fixedFont(double points) {
     QFont font = fontOf({"DejaVu Sans Mono"}, points);
     font.setStyleHint(QFont::Monospace);
     return font;
+}
+
+QIcon icon(const QString& resource) {
+    // Icons hold drawings of the application's, so they go with it.
+    static QHash<QString, QIcon>* read = [] {
+        static QHash<QString, QIcon> icons;
+        qAddPostRoutine([] { icons.clear(); });
+        return &icons;
+    }();
+    const auto found = read->constFind(resource);
+    return found != read->constEnd() ? *found : *read->insert(resource, QIcon(resource));
 }
 
 int widthForDigits(const QWidget& box, int digits) {

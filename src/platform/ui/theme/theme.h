@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QIcon>
 
 class QColor;
 class QPainter;
@@ -36,6 +37,8 @@ QFont figureFont(double points = textPoints);
 int widthForDigits(const QWidget& box, int digits);
 /// For texts that are laid out in columns of characters.
 QFont fixedFont(double points = textPoints);
+/// The icon of an image file, read once: keys that show the same icon share it, and its drawings.
+QIcon icon(const QString& resource);
 
 /// Draws the rounded plate that keys, boxes and cards are made of. `border` may be invalid.
 void drawPlate(QPainter& painter, const QRect& area, const QColor& fill, const QColor& border,
