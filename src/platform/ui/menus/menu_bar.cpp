@@ -42,9 +42,10 @@ private:
 
 /// Keys that a dropped-down popup uses: moving, choosing, leaving, and the access letters of its bars.
 bool isUsedBy(const QMenu& popup, const QKeyEvent& key) {
-    static const QSet<int> moves{Qt::Key_Up,     Qt::Key_Down,  Qt::Key_Left,     Qt::Key_Right, Qt::Key_Home,
-                                 Qt::Key_End,    Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Return, Qt::Key_Enter,
-                                 Qt::Key_Escape, Qt::Key_Space, Qt::Key_Tab,      Qt::Key_Backtab, Qt::Key_Alt};
+    static const QSet<int> moves{Qt::Key_Up,     Qt::Key_Down,    Qt::Key_Left,   Qt::Key_Right,
+                                 Qt::Key_Home,   Qt::Key_End,     Qt::Key_PageUp, Qt::Key_PageDown,
+                                 Qt::Key_Return, Qt::Key_Enter,   Qt::Key_Escape, Qt::Key_Space,
+                                 Qt::Key_Tab,    Qt::Key_Backtab, Qt::Key_Alt};
     if (moves.contains(key.key()) || key.modifiers().testFlag(Qt::AltModifier))
         return true;
     const QKeySequence withAlt(QKeyCombination(Qt::AltModifier, Qt::Key(key.key())));
@@ -116,10 +117,12 @@ void MenuBar::reopenPad(const QString& prompt) {
 void MenuBar::passOn(const QKeyEvent& key) {
     while (QWidget* popup = QApplication::activePopupWidget())
         popup->close();
-    if (const auto shortcut = shortcuts_.find(QKeySequence(key.keyCombination())); shortcut != shortcuts_.end())
+    if (const auto shortcut = shortcuts_.find(QKeySequence(key.keyCombination()));
+        shortcut != shortcuts_.end())
         return pressShortcut(shortcut->second);
     QWidget* target = window_.widget()->focusWidget() ? window_.widget()->focusWidget() : window_.widget();
-    QKeyEvent press(QEvent::KeyPress, key.key(), key.modifiers(), key.text(), key.isAutoRepeat(), key.count());
+    QKeyEvent press(QEvent::KeyPress, key.key(), key.modifiers(), key.text(), key.isAutoRepeat(),
+                    key.count());
     QCoreApplication::sendEvent(target, &press);
 }
 
