@@ -54,7 +54,7 @@ bool isUsedBy(const QMenu& popup, const QKeyEvent& key) {
     });
 }
 
-/// Watches a popup while it stays down and hands it the keys that it has no use for.
+/// Watches a popup while it stays down, and hands on the keys that it has no use for.
 class KeyPassing : public QObject {
 public:
     KeyPassing(QMenu& popup, std::function<void(const QKeyEvent&)> passOn)
