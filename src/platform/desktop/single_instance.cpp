@@ -5,14 +5,16 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QLockFile>
 #include <QSocketNotifier>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <optional>
 
@@ -57,15 +59,18 @@ void knock(const QString& path) {
 
 } // namespace
 
-SingleInstance::SingleInstance(const QString& workingFolder)
-    : lock_(std::make_unique<QLockFile>(workingFolder + "/running.lock")) {
+SingleInstance::SingleInstance(const QString& workingFolder) {
     createFolder(workingFolder);
     socketPath_ = socketPathFor(workingFolder);
-    // A lock is stale when its process has gone, never because of its age.
-    lock_->setStaleLockTime(0);
-    if (lock_->tryLock(0)) {
+    // The system drops the lock when the program ends in any way, so none is ever left behind; and
+    // nothing is written, so that claiming the folder never waits for the disk.
+    const QByteArray lockPath = QFile::encodeName(workingFolder + "/running.lock");
+    lockFile_ = open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (lockFile_ < 0)
+        return;
+    if (flock(lockFile_, LOCK_EX | LOCK_NB) == 0) {
         listen();
-    } else if (lock_->error() == QLockFile::LockFailedError) {
+    } else if (errno == EWOULDBLOCK) {
         first_ = false;
         knock(socketPath_);
     }
@@ -77,6 +82,9 @@ SingleInstance::~SingleInstance() {
         close(listener_);
         unlink(QFile::encodeName(socketPath_).constData());
     }
+    // Left in place: removing it could let a start that opened it meanwhile share the folder.
+    if (lockFile_ >= 0)
+        close(lockFile_);
 }
 
 void SingleInstance::listen() {

@@ -6,12 +6,11 @@
 
 #include <memory>
 
-class QLockFile;
 class QSocketNotifier;
 
 namespace nb {
 
-/// Lets one program at a time use a working folder. A lock left by a killed program is taken over.
+/// Lets one program at a time use a working folder. The lock goes with its program, also a killed one.
 class SingleInstance {
 public:
     /// Claims the folder, or else tells the program that holds it of the attempt.
@@ -28,7 +27,8 @@ private:
     void listen();
     void answerKnock();
 
-    std::unique_ptr<QLockFile> lock_;
+    /// Locked while this program holds the folder.
+    int lockFile_ = -1;
     QString socketPath_;
     int listener_ = -1;
     std::unique_ptr<QSocketNotifier> knocks_;
