@@ -34,20 +34,39 @@ protected:
     test::TestProgram test_;
 };
 
-TEST_F(ModeBars, DropTheFilePadDownAgainAndPassOnTheKeysThatItHasNoUseFor) {
+TEST_F(ModeBars, DropTheFilePadDownAgainAndPassOnTheKeysTypedNext) {
     pick("File > mOde > Time");
     EXPECT_EQ(mode(), "T");
     EXPECT_EQ(droppedPad(), "File");
-    // Its bars move and choose as ever.
-    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Down);
-    EXPECT_EQ(droppedPad(), "File");
+    // "x" multiplies, though it is also the access letter of "EXit".
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_X, Qt::NoModifier);
+    EXPECT_EQ(droppedPad(), "");
+    EXPECT_TRUE(test_.context().windows.isOpen("oCalc"));
+    test_.run("CalcClear()");
 
     pick("File > mOde > Decimal");
     EXPECT_EQ(droppedPad(), "File");
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_7);
     EXPECT_EQ(droppedPad(), "");
-    QTest::keyClicks(&window(), "2=");
-    EXPECT_EQ(value(), 72);
+    QTest::keyClicks(&window(), "x2=");
+    EXPECT_EQ(value(), 14);
+
+    pick("File > mOde > Binary");
+    pick("File > mOde > Decimal");
+    // Enter opens the functions window while no bar of the pad is lit.
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Return);
+    EXPECT_EQ(droppedPad(), "");
+    EXPECT_TRUE(test_.context().windows.isOpen("oSciFm"));
+}
+
+TEST_F(ModeBars, OnceTheUserMovesInThePadItsLettersChooseItsBars) {
+    pick("File > mOde > Binary");
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Down);
+    ASSERT_EQ(droppedPad(), "File");
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_O);
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_D);
+    EXPECT_EQ(mode(), "D");
+    EXPECT_EQ(droppedPad(), "File");
 }
 
 TEST_F(ModeBars, ThePadPassesAShortcutToItsBar) {

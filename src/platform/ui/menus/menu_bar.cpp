@@ -40,21 +40,24 @@ private:
     Action approached_;
 };
 
-/// Keys that a dropped-down popup uses: moving, choosing, leaving, and the access letters of its bars.
-bool isUsedBy(const QMenu& popup, const QKeyEvent& key) {
-    static const QSet<int> moves{Qt::Key_Up,     Qt::Key_Down,    Qt::Key_Left,   Qt::Key_Right,
-                                 Qt::Key_Home,   Qt::Key_End,     Qt::Key_PageUp, Qt::Key_PageDown,
-                                 Qt::Key_Return, Qt::Key_Enter,   Qt::Key_Escape, Qt::Key_Space,
-                                 Qt::Key_Tab,    Qt::Key_Backtab, Qt::Key_Alt};
-    if (moves.contains(key.key()) || key.modifiers().testFlag(Qt::AltModifier))
-        return true;
-    const QKeySequence withAlt(QKeyCombination(Qt::AltModifier, Qt::Key(key.key())));
-    return std::ranges::any_of(popup.actions(), [&withAlt](const QAction* bar) {
-        return bar->isEnabled() && QKeySequence::mnemonic(bar->text()) == withAlt;
-    });
+bool isMove(const QKeyEvent& key) {
+    static const QSet<int> moves{Qt::Key_Up,   Qt::Key_Down,   Qt::Key_Left,   Qt::Key_Right,
+                                 Qt::Key_Home, Qt::Key_End,    Qt::Key_PageUp, Qt::Key_PageDown,
+                                 Qt::Key_Tab,  Qt::Key_Backtab};
+    return moves.contains(key.key());
 }
 
-/// Watches a popup while it stays down, and hands on the keys that it has no use for.
+/// Keys that a popup takes however it came down: leaving, the menu keys with Alt, and choosing the
+/// bar that the pointer or a move has lit.
+bool isChoice(const QMenu& popup, const QKeyEvent& key) {
+    static const QSet<int> choosing{Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space};
+    const bool leaves = key.key() == Qt::Key_Escape || key.key() == Qt::Key_Alt;
+    return leaves || key.modifiers().testFlag(Qt::AltModifier) ||
+           (choosing.contains(key.key()) && popup.activeAction() != nullptr);
+}
+
+/// Watches a popup that came down by itself, and hands on the keys that the user meant for the
+/// window: all but a choice, until the user moves in the popup and so takes it up.
 class KeyPassing : public QObject {
 public:
     KeyPassing(QMenu& popup, std::function<void(const QKeyEvent&)> passOn)
@@ -68,9 +71,11 @@ private:
         if (event->type() != QEvent::KeyPress)
             return false;
         const auto& key = static_cast<const QKeyEvent&>(*event);
-        if (isUsedBy(popup_, key))
+        if (isChoice(popup_, key))
             return false;
         popup_.removeEventFilter(this);
+        if (isMove(key))
+            return false;
         passOn_(key);
         return true;
     }

@@ -28,8 +28,8 @@ public:
     void refresh();
     /// Drops a pad's popup down, if the pad is enabled, and returns at once.
     void openPad(const QString& prompt);
-    /// The same as a reminder of where the user was: a key that the popup has no use for closes it and
-    /// acts as if the popup had not been there.
+    /// The same as a reminder of where the user was. Until the user moves in the popup or lights a bar,
+    /// a key other than Esc or one with Alt closes it and acts as if the popup had not been there.
     void reopenPad(const QString& prompt);
 
 private:
