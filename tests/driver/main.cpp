@@ -2,34 +2,20 @@
 #include "driver/driver.h"
 #include "driver/gallery.h"
 #include "driver/scenario_runner.h"
+#include "driver/screen.h"
 #include "platform/core/error.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QTemporaryFile>
 
 #include <iostream>
 
 namespace nb::driver {
 namespace {
 
-/// Runs offscreen unless told otherwise, on a screen of an ordinary size at any scale.
-void chooseScreen(QTemporaryFile& description) {
-    const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
-    if (!platform.isEmpty() && platform != "offscreen")
-        return;
-    const int scale = std::max(qEnvironmentVariableIntValue("QT_SCALE_FACTOR"), 1);
-    const QString screen =
-        R"({"screens": [{"name": "screen", "width": %1, "height": %2, "logicalDpi": 96}]})";
-    description.open();
-    description.write(screen.arg(1920 * scale).arg(1080 * scale).toUtf8());
-    description.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + description.fileName().toUtf8());
-}
-
 /// The offscreen platform remarks on every window that it cannot raise or size.
 void printUnlessChatter(QtMsgType /*type*/, const QMessageLogContext& /*context*/, const QString& message) {
-    if (!message.startsWith("This plugin does not support") && !message.startsWith("QStandardPaths"))
+    if (!isChatter(message))
         std::cerr << message.toStdString() << std::endl;
 }
 

@@ -1,0 +1,139 @@
+// numbrava-random-user: a seeded user who works the whole program at random, and fails on a crash,
+// a hang, an internal error shown or a number that is not one stored.
+
+#include "driver/screen.h"
+#include "random_user/random_user.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QKeyEvent>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <iostream>
+#include <mutex>
+#include <set>
+#include <thread>
+
+namespace nb::monkey {
+namespace {
+
+std::mutex messagesLock;
+std::set<QString> qtMessages;
+
+void collectMessage(QtMsgType type, const QMessageLogContext& /*context*/, const QString& message) {
+    if (driver::isChatter(message))
+        return;
+    if (type == QtFatalMsg) {
+        std::cerr << message.toStdString() << std::endl;
+        return;
+    }
+    const std::lock_guard lock(messagesLock);
+    qtMessages.insert(message.left(200));
+}
+
+void printLines(const QString& heading, const QStringList& lines) {
+    std::cerr << heading.toStdString() << '\n';
+    for (const QString& line : lines)
+        std::cerr << "  " << line.toStdString() << '\n';
+    std::cerr.flush();
+}
+
+/// Ends the run when no action has finished for a long time. Halfway there it presses Escape, as a
+/// user would, to stop long work.
+class Watchdog {
+public:
+    Watchdog(RandomUser& user, std::chrono::seconds patience) : user_(user), patience_(patience) {
+        thread_ = std::thread([this] { watch(); });
+    }
+    ~Watchdog() {
+        stopped_ = true;
+        thread_.join();
+    }
+
+private:
+    void watch() {
+        long last = -1;
+        auto since = std::chrono::steady_clock::now();
+        bool pressedEscape = false;
+        while (!stopped_) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            const auto now = std::chrono::steady_clock::now();
+            if (user_.done != last) {
+                last = user_.done;
+                since = now;
+                pressedEscape = false;
+            } else if (!pressedEscape && now - since > patience_ / 2) {
+                pressedEscape = true;
+                QMetaObject::invokeMethod(qApp, [] {
+                    if (QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget()
+                                                                      : QApplication::activeWindow())
+                        QApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, {}));
+                });
+            } else if (now - since > patience_) {
+                std::cerr << "No action has ended for " << patience_.count() << " s, at action " << last
+                          << ": the program hangs.\n";
+                std::_Exit(3);
+            }
+        }
+    }
+
+    RandomUser& user_;
+    std::chrono::seconds patience_;
+    std::atomic<bool> stopped_{false};
+    std::thread thread_;
+};
+
+int runAsAsked() {
+    const QCommandLineOption seed("seed", "Seed the user's choices with <n>.", "n", "1");
+    const QCommandLineOption actions("actions", "Carry out <n> actions.", "n", "1000");
+    const QCommandLineOption filled("filled", "Fill every small table with records first.");
+    const QCommandLineOption companion("companion", "Work the companion program.");
+    const QCommandLineOption patience("patience", "Call it a hang after <s> seconds without an action.", "s",
+                                      "60");
+    const QCommandLineOption tells("tell", "Print every action.");
+    QCommandLineParser options;
+    options.addOptions({seed, actions, filled, companion, patience, tells});
+    options.addHelpOption();
+    options.process(*qApp);
+
+    const QTemporaryDir folder;
+    Plan plan{.seed = options.value(seed).toUInt(),
+              .actions = options.value(actions).toLong(),
+              .filled = options.isSet(filled),
+              .folder = folder.path(),
+              .tells = options.isSet(tells)};
+    if (options.isSet(companion))
+        plan.product = app::companion();
+    RandomUser user(plan);
+    bool passed = false;
+    {
+        const Watchdog watchdog(user, std::chrono::seconds(options.value(patience).toInt()));
+        passed = user.run();
+    }
+    QStringList messages;
+    {
+        const std::lock_guard lock(messagesLock);
+        messages = {qtMessages.begin(), qtMessages.end()};
+    }
+    if (!messages.isEmpty())
+        printLines("Qt said:", messages);
+    if (!passed) {
+        printLines("FAULT " + user.faults.join('\n'), user.recentActions());
+        return EXIT_FAILURE;
+    }
+    std::cout << user.done << " actions with seed " << plan.seed << ": no fault" << std::endl;
+    return EXIT_SUCCESS;
+}
+
+} // namespace
+} // namespace nb::monkey
+
+int main(int argc, char** argv) {
+    QTemporaryFile screenDescription;
+    nb::driver::chooseScreen(screenDescription);
+    qInstallMessageHandler(nb::monkey::collectMessage);
+    const QApplication application(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    return nb::monkey::runAsAsked();
+}
