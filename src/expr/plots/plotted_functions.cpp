@@ -91,7 +91,9 @@ bool setUp(Context& context, Record record, const QString& setUp, QString& madeN
 
 bool qualifies(Record record) {
     const auto& f = functionDefinition;
-    return record[f.checked] && !record[f.formula].trimmed().isEmpty() && record[f.step] != 0;
+    // Each function has its own table of samples, so a row that a script appended past them is not one.
+    return record.number() <= functionCount && record[f.checked] && !record[f.formula].trimmed().isEmpty() &&
+           record[f.step] != 0;
 }
 
 } // namespace
