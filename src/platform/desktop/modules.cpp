@@ -7,15 +7,34 @@
 #include <QLibrary>
 
 namespace nb {
+namespace {
+
+/// Beside the program in a build, and in the program's own folder under the library folder once
+/// installed; both are found from where the program is, so that an installed copy may be moved.
+QStringList foldersOfModules() {
+    const QDir programs(QCoreApplication::applicationDirPath());
+    QStringList folders{programs.path()};
+#ifdef NUMBRAVA_INSTALLED_MODULES
+    folders += QDir::cleanPath(programs.filePath(NUMBRAVA_INSTALLED_MODULES));
+#endif
+    return folders;
+}
+
+} // namespace
 
 QFunctionPointer resolveInModule(const ModuleFile& module) {
-    // Loaded for good: what it made may live as long as the program.
-    QLibrary library(QDir(QCoreApplication::applicationDirPath()).filePath(module.name));
-    if (const QFunctionPointer function = library.resolve(module.factory))
-        return function;
+    QString failure;
+    for (const QString& folder : foldersOfModules()) {
+        // Loaded for good: what it made may live as long as the program.
+        QLibrary library(QDir(folder).filePath(module.name));
+        if (const QFunctionPointer function = library.resolve(module.factory))
+            return function;
+        if (failure.isEmpty())
+            failure = library.errorString();
+    }
     throw Error(QString("The part of the program that %1 is missing or damaged. Install the program again.")
                     .arg(module.purpose),
-                library.errorString());
+                failure);
 }
 
 } // namespace nb
