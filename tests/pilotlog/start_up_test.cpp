@@ -77,6 +77,22 @@ TEST_F(CompanionStart, AfterACrashTheBackupReturnsAndTheFoundTablesAreKept) {
     EXPECT_EQ(found.table("Profile").first()[profileTable.last], "Newer");
 }
 
+TEST_F(CompanionStart, TwoCrashesInOneSecondKeepBothFoundCopies) {
+    setLastName("First");
+    startAfterCrash();
+    setLastName("Second");
+    startAfterCrash();
+
+    const QDir working(app.context().desktop.folders.working);
+    QStringList kept = working.entryList({"Before restore*"}, QDir::Dirs, QDir::Name);
+    ASSERT_EQ(kept.size(), 2);
+    QStringList names;
+    for (const QString& folder : kept)
+        names += Store(working.filePath(folder)).table("Profile").first()[profileTable.last];
+    names.sort();
+    EXPECT_EQ(names, (QStringList{"First", "Second"}));
+}
+
 TEST_F(CompanionStart, AFirstRunTakesThePilotsTablesFromAnEarlierInstallation) {
     setLastName("Earlier");
     app.restart();

@@ -44,7 +44,11 @@ Record profile(Context& context) {
 /// Keeps the tables that the backup is about to replace as they were found, and gives the folder.
 QString keepTablesAsFound(Context& context) {
     const QString stamp = context.desktop.clock.now().toString("yyyy-MM-dd-HHmmss");
-    const QString folder = workingFolder(context) + "/Before restore " + stamp;
+    const QString first = workingFolder(context) + "/Before restore " + stamp;
+    // Two ends within a second must not put the second copy over the first.
+    QString folder = first;
+    for (int next = 2; QDir(folder).exists(); ++next)
+        folder = QString("%1 (%2)").arg(first).arg(next);
     QDir().mkpath(folder);
     Store kept(folder);
     for (Record row : context.store[backupListTable]) {
