@@ -10,8 +10,8 @@ file(RELATIVE_PATH NUMBRAVA_MODULES_FROM_PROGRAMS
 # numbrava_install() says what is installed, once the targets exist.
 function(numbrava_install)
     install(TARGETS numbrava plenmark RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-    install(TARGETS numbrava-speaker numbrava-web numbrava-codecs numbrava-printer
-        LIBRARY DESTINATION ${NUMBRAVA_MODULE_FOLDER})
+    get_property(modules GLOBAL PROPERTY NUMBRAVA_MODULES)
+    install(TARGETS ${modules} LIBRARY DESTINATION ${NUMBRAVA_MODULE_FOLDER})
     foreach(program numbrava plenmark)
         install(FILES ${PROJECT_SOURCE_DIR}/packaging/${program}.desktop
             DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

@@ -46,6 +46,7 @@ function(numbrava_module name folder)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PRIVATE Qt6::Gui ${MODULE_LINKS})
     set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
+    set_property(GLOBAL APPEND PROPERTY NUMBRAVA_MODULES ${name})
 endfunction()
 
 # numbrava_program(<name> <sources...>) makes a program that holds the shipped data.

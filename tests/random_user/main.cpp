@@ -71,8 +71,10 @@ private:
                         QApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, {}));
                 });
             } else if (now - since > patience_) {
-                std::cerr << "No action has ended for " << patience_.count() << " s, at action " << last
-                          << ": the program hangs.\n";
+                printLines(QString("FAULT no action has ended for %1 s, at action %2: the program hangs")
+                               .arg(patience_.count())
+                               .arg(last),
+                           user_.recentActions());
                 std::_Exit(3);
             }
         }
@@ -130,6 +132,8 @@ int runAsAsked() {
 } // namespace nb::monkey
 
 int main(int argc, char** argv) {
+    // The same seed must give the same run, so Qt's hashes may not be seeded at random.
+    qputenv("QT_HASH_SEED", "0");
     QTemporaryFile screenDescription;
     nb::driver::chooseScreen(screenDescription);
     qInstallMessageHandler(nb::monkey::collectMessage);

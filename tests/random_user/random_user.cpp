@@ -19,8 +19,10 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <tuple>
 
 namespace nb::monkey {
 namespace {
@@ -104,6 +106,7 @@ bool RandomUser::run() {
 }
 
 QStringList RandomUser::recentActions() const {
+    const std::lock_guard lock(recentLock_);
     return {recent_.begin(), recent_.end()};
 }
 
@@ -114,6 +117,7 @@ void RandomUser::start() {
     program_->start();
     QCoreApplication::processEvents();
     modules_ = program_->context().windows.modules();
+    unopened_.removeIf([this](const QString& module) { return !modules_.contains(module); });
     checkedRevisions_.clear();
 }
 
@@ -166,6 +170,7 @@ void RandomUser::actOnce() {
 }
 
 void RandomUser::note(const QString& action) {
+    const std::lock_guard lock(recentLock_);
     recent_.push_back(QString("%1: %2").arg(done.load()).arg(action));
     if (plan_.tells)
         std::cout << recent_.back().toStdString() << std::endl;
@@ -181,7 +186,12 @@ void RandomUser::fault(const QString& what) {
 void RandomUser::openWindow() {
     if (modules_.isEmpty())
         return;
-    const QString module = modules_[below(int(modules_.size()))];
+    // Every window is opened once, in a random order, before any is opened again.
+    if (unopened_.isEmpty()) {
+        unopened_ = modules_;
+        std::shuffle(unopened_.begin(), unopened_.end(), random_);
+    }
+    const QString module = unopened_.takeLast();
     note("open " + module);
     program_->context().windows.guard().run([&] { program_->context().windows.open(module); });
 }
@@ -189,11 +199,26 @@ void RandomUser::openWindow() {
 QWidget* RandomUser::someWindow() const {
     if (QWidget* modal = QApplication::activeModalWidget())
         return modal;
+    // Qt keeps its top-level widgets in a set, whose order changes from run to run: the registry's
+    // windows come first, in their order of opening, then any others by name.
     QList<QWidget*> windows;
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->isVisible() && !window->isMinimized() && !qobject_cast<QMenu*>(window))
-            windows += window;
+    const auto isShown = [](const QWidget* window) {
+        return window->isVisible() && !window->isMinimized() && !qobject_cast<const QMenu*>(window);
+    };
+    for (const Window* window : program_->context().windows.openWindows()) {
+        if (isShown(window->widget()))
+            windows += window->widget();
     }
+    QList<QWidget*> others;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (isShown(window) && !windows.contains(window))
+            others += window;
+    }
+    std::sort(others.begin(), others.end(), [](const QWidget* a, const QWidget* b) {
+        return std::tuple(QString(a->metaObject()->className()), a->objectName(), a->windowTitle()) <
+               std::tuple(QString(b->metaObject()->className()), b->objectName(), b->windowTitle());
+    });
+    windows += others;
     if (windows.isEmpty())
         return nullptr;
     return windows[std::uniform_int_distribution<qsizetype>(0, windows.size() -

@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <deque>
+#include <mutex>
 #include <random>
 
 class QWidget;
@@ -39,7 +40,7 @@ public:
     QStringList faults;
     /// How many actions have been carried out, read by the watchdog.
     std::atomic<long> done{0};
-    /// The most recent actions, for telling what led to a fault.
+    /// The most recent actions, for telling what led to a fault. Any thread may ask.
     QStringList recentActions() const;
 
 private:
@@ -76,8 +77,10 @@ private:
     std::mt19937 random_;
     std::unique_ptr<app::Program> program_;
     QStringList modules_;
+    QStringList unopened_;
     driver::Mouse mouse_;
     std::deque<QString> recent_;
+    mutable std::mutex recentLock_;
     std::map<QString, std::uint64_t> checkedRevisions_;
     int modalDepth_ = 0;
 };
