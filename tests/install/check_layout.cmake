@@ -1,6 +1,8 @@
 # Installs the build below a new folder and checks that both programs, every module, the desktop
 # entries and the icons are there: cmake -DBUILD=<build folder> -DPREFIX=<new folder> -P check_layout.cmake
 
+cmake_minimum_required(VERSION 3.25)
+
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX} OUTPUT_QUIET RESULT_VARIABLE failed)
 if(failed)
