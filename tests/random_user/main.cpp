@@ -39,6 +39,21 @@ void printLines(const QString& heading, const QStringList& lines) {
     std::cerr.flush();
 }
 
+/// Where a user's Escape goes: the focus, else the window in front, else any window on show.
+QWidget* escapeTarget() {
+    if (QWidget* focused = QApplication::focusWidget())
+        return focused;
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible())
+            return window;
+    }
+    return nullptr;
+}
+
 /// Ends the run when no action has finished for a long time. Halfway there it presses Escape, as a
 /// user would, to stop long work.
 class Watchdog {
@@ -66,8 +81,7 @@ private:
             } else if (!pressedEscape && now - since > patience_ / 2) {
                 pressedEscape = true;
                 QMetaObject::invokeMethod(qApp, [] {
-                    if (QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget()
-                                                                      : QApplication::activeWindow())
+                    if (QWidget* target = escapeTarget())
                         QApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, {}));
                 });
             } else if (now - since > patience_) {
