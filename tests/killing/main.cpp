@@ -32,6 +32,7 @@ public:
         if (kind.isCompanion)
             arguments += "--companion";
         process_.setArguments(arguments);
+        process_.setWorkingDirectory(root);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("QT_QPA_PLATFORM", "offscreen");
         process_.setProcessEnvironment(environment);

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
 #include <QKeyEvent>
 #include <QTemporaryDir>
 
@@ -114,6 +115,8 @@ int runAsAsked() {
     options.process(*qApp);
 
     const QTemporaryDir folder;
+    // A reply to a file picker may be a bare name, which must land in the run's own folder.
+    QDir::setCurrent(folder.path());
     Plan plan{.seed = options.value(seed).toUInt(),
               .actions = options.value(actions).toLong(),
               .filled = options.isSet(filled),
