@@ -144,7 +144,7 @@ void RandomUser::actOnce() {
         {&RandomUser::typeRubbish, 15, true}, {&RandomUser::pressKeys, 15, true},
         {&RandomUser::turnWheel, 3, true},    {&RandomUser::pickMenuBar, 8, true},
         {&RandomUser::closeWindow, 6, true},  {&RandomUser::passTime, 3, true},
-        {&RandomUser::restart, 1, false},
+        {&RandomUser::restart, 1, false},     {&RandomUser::drag, 3, true},
     };
     int total = 0;
     for (const Kind& kind : kinds)
@@ -309,6 +309,15 @@ void RandomUser::turnWheel() {
         return;
     note("wheel over " + described(widget));
     mouse_.turnWheel(*widget, chance(0.5) ? 1 : -1);
+}
+
+void RandomUser::drag() {
+    QPointer<QWidget> source = someWidgetOf(someWindow());
+    QPointer<QWidget> target = someWidgetOf(someWindow());
+    if (!source || !target)
+        return;
+    note(QString("drag %1 to %2").arg(described(source), described(target)));
+    mouse_.drag(*source, *target);
 }
 
 void RandomUser::pickMenuBar() {

@@ -63,6 +63,7 @@ private:
     void typeRubbish();
     void pressKeys();
     void turnWheel();
+    void drag();
     void pickMenuBar();
     void closeWindow();
     void passTime();
