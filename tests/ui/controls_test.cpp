@@ -182,6 +182,19 @@ TEST_F(ControlsTest, AListBoxReadsOnlyTheEntriesInView) {
     EXPECT_LT(reads, 1000);
 }
 
+TEST_F(ControlsTest, TypingIntoALongListSearchesOnlyNearItsStart) {
+    auto& list = window.add<ListBox>("List1");
+    int reads = 0;
+    list.setSource(
+        {[] { return 5'000'000; }, [&reads](int index) { return ++reads, QString::number(index * 7); }});
+    showWith(list);
+    QTest::keyClicks(list.widget(), "49");
+    EXPECT_EQ(list.index(), 7);
+    QTest::keyClick(list.widget(), Qt::Key_X);
+    EXPECT_EQ(list.index(), 7);
+    EXPECT_LT(reads, 50'000);
+}
+
 TEST_F(ControlsTest, PagesAreBuiltWhenShownOrLookedInto) {
     auto& frame = window.add<PageFrame>("Frame");
     for (const QString caption : {"one", "two", "three"}) {

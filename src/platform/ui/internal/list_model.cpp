@@ -64,4 +64,25 @@ QVariant ListModel::data(const QModelIndex& index, int role) const {
     }
 }
 
+QModelIndexList ListModel::match(const QModelIndex& start, int role, const QVariant& value, int hits,
+                                 Qt::MatchFlags flags) const {
+    constexpr int searchedEntries = 10'000;
+    const int rows = rowCount();
+    if (rows <= searchedEntries || (flags & Qt::MatchTypeMask) != Qt::MatchStartsWith)
+        return QAbstractTableModel::match(start, role, value, hits, flags);
+    const QString sought = value.toString();
+    const Qt::CaseSensitivity sensitivity =
+        flags & Qt::MatchCaseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    QModelIndexList found;
+    for (int step = 0; step < searchedEntries && (hits < 0 || found.size() < hits); ++step) {
+        const int row = start.row() + step;
+        if (row >= rows && !(flags & Qt::MatchWrap))
+            break;
+        const QModelIndex place = index(row % rows, start.column());
+        if (data(place, role).toString().startsWith(sought, sensitivity))
+            found += place;
+    }
+    return found;
+}
+
 } // namespace nb

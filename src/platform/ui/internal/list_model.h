@@ -28,6 +28,10 @@ public:
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
+    /// As Qt's, but in a long list only the entries nearest the start are searched, so that typing
+    /// into a list of millions finds what is near or tells at once that nothing is.
+    QModelIndexList match(const QModelIndex& start, int role, const QVariant& value, int hits,
+                          Qt::MatchFlags flags) const override;
 
 private:
     QStringList items_;
