@@ -7,6 +7,7 @@
 #include "pilotlog/calendar/month_grid.h"
 #include "pilotlog/calendar/year_calendar.h"
 #include "pilotlog/names.h"
+#include "pilotlog/profile/hints.h"
 #include "pilotlog/tables/companion_tables.h"
 #include "pilotlog/tables/profile_tables.h"
 #include "platform/core/date_text.h"
@@ -56,6 +57,7 @@ void paintDay(QPainter& painter, const QRect& cell, const QDate& day, bool inMon
 
 CalendarWindow::CalendarWindow(Context& context) : Window(context, "Plenmark Flight Calendar") {
     setName("flightcalendar");
+    followHintsPreference(*this);
     // Open, the calendar takes the occasions that the date tools change; those entered in the
     // profile of a first run reach it here.
     if (Table* calendar = context.store.find(dayTable.tableName())) {
@@ -89,16 +91,6 @@ void CalendarWindow::layOut() {
     months_.setHeightInLines(12);
     page_.onPaint([this](QPainter& painter, const QRect& area) { paintMonth(painter, area); });
     quit_.setPrimary();
-    showHintsAsAsked();
-}
-
-void CalendarWindow::showHintsAsAsked() {
-    for (Key* key : {&flightLog_, &pairings_, &trip_, &profile_, &occasions_, &help_, &quit_}) {
-        key->setToolTip([this, tip = key->toolTip()] {
-            Table& profile = context().store[profileTable];
-            return profile.isEmpty() || profile.first()[profileTable.showTips] ? tip : QString();
-        });
-    }
 }
 
 void CalendarWindow::addTrip() {

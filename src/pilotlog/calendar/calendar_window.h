@@ -22,7 +22,6 @@ private:
     void showMonth();
     void paintMonth(QPainter& painter, const QRect& area) const;
     void addTrip();
-    void showHintsAsAsked();
     QDate shownMonth() const;
     void playSound(int number);
     void addWindowItem(const QString& name);

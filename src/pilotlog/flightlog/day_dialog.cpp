@@ -3,6 +3,7 @@
 #include "dates/pickers.h"
 #include "pilotlog/flightlog/log_window.h"
 #include "pilotlog/flightlog/range_dialog.h"
+#include "pilotlog/profile/hints.h"
 #include "platform/desktop/desktop.h"
 #include "platform/script/script_object.h"
 #include "platform/ui/layouts.h"
@@ -12,6 +13,7 @@ namespace nb::pilotlog {
 
 DayDialog::DayDialog(Context& context, const Arguments& arguments) : Window(context, "Select Dates") {
     setName("PICKDATES");
+    followHintsPreference(*this);
     publishAs(RangeDialog::published);
     setFrame(Frame::TitleOnly);
     setAlwaysOnTop(true);

@@ -2,6 +2,7 @@
 
 #include "dates/pickers.h"
 #include "pilotlog/flightlog/log_window.h"
+#include "pilotlog/profile/hints.h"
 #include "platform/desktop/desktop.h"
 #include "platform/script/script_object.h"
 #include "platform/ui/layouts.h"
@@ -12,6 +13,7 @@ namespace nb::pilotlog {
 RangeDialog::RangeDialog(Context& context, const Arguments& arguments)
     : Window(context, "Select Start and End Dates") {
     setName("PICKDATES");
+    followHintsPreference(*this);
     setFrame(Frame::TitleOnly);
     setAlwaysOnTop(true);
     layOut();

@@ -3,6 +3,7 @@
 #include "dialogs/dialogs.h"
 #include "pilotlog/flightlog/log_tables.h"
 #include "pilotlog/pairings/pairing_import.h"
+#include "pilotlog/profile/hints.h"
 #include "platform/desktop/desktop.h"
 #include "platform/tables/store.h"
 #include "platform/ui/layouts.h"
@@ -21,6 +22,7 @@ constexpr int windowWidth = 700;
 
 CopyPairingWindow::CopyPairingWindow(Context& context) : Window(context, "Copied Vadiv Pairings") {
     setName("Form1");
+    followHintsPreference(*this);
     setFrame(Frame::CloseOnly);
     layOut();
     connectKeys();

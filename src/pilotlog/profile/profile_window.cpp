@@ -2,6 +2,7 @@
 
 #include "dates/occasions/occasion_table.h"
 #include "dates/pickers.h"
+#include "pilotlog/profile/hints.h"
 #include "pilotlog/profile/pay_rates.h"
 #include "pilotlog/tables/profile_tables.h"
 #include "platform/desktop/desktop.h"
@@ -35,6 +36,7 @@ void pickOnRightClick(DateBox& box) {
 
 ProfileWindow::ProfileWindow(Context& context) : Window(context, "Pilot Information Profile ") {
     setName("PROFILE");
+    followHintsPreference(*this);
     setModal();
     setFrame(Frame::NoMaximize);
     Record record = profile();

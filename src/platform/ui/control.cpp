@@ -178,6 +178,10 @@ void Control::setCursor(Qt::CursorShape shape) {
 }
 
 QString Control::toolTip() const {
+    return window_->showsToolTips() ? toolTipText() : QString();
+}
+
+QString Control::toolTipText() const {
     return toolTip_ ? toolTip_() : QString();
 }
 

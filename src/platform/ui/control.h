@@ -71,8 +71,10 @@ public:
     void setFontName(const QString& family);
     void setCursor(Qt::CursorShape shape);
 
-    /// The tooltip as it would show now.
+    /// The tooltip as it would show now: none while the window shows no tooltips.
     QString toolTip() const;
+    /// The tooltip that is set, whether the window shows it or not.
+    QString toolTipText() const;
     void setToolTip(const QString& text);
     /// Sets a two-part tooltip.
     void setToolTip(const QString& click, const QString& rightClick);

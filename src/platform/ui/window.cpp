@@ -95,6 +95,14 @@ void Window::setFrame(Frame frame) {
     applyFlags();
 }
 
+void Window::showToolTipsWhile(std::function<bool()> shown) {
+    state_->toolTipsShown = std::move(shown);
+}
+
+bool Window::showsToolTips() const {
+    return !state_->toolTipsShown || state_->toolTipsShown();
+}
+
 bool Window::isAlwaysOnTop() const {
     return state_->onTop;
 }

@@ -62,6 +62,11 @@ public:
     void setDefaultKey(Key& key);
     void setCancelKey(Key& key);
 
+    /// Lets the controls show their tooltips only while `shown` says so, a setting that the user
+    /// may change at any time. Scripts still read and write `ToolTipText`.
+    void showToolTipsWhile(std::function<bool()> shown);
+    bool showsToolTips() const;
+
     /// Makes whoever opens the window wait until it has closed.
     void setModal(bool modal = true);
     bool isModal() const;

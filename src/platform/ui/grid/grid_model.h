@@ -24,6 +24,8 @@ public:
     std::optional<TableView> view;
     std::vector<GridColumn> columns;
     bool isReadOnly = false;
+    /// Whether the headers show their tooltips.
+    std::function<bool()> headerTipsShown = [] { return true; };
 
     int totalRows() const { return view ? view->count() : 0; }
     /// The row of the table's current record, or 0.

@@ -47,7 +47,7 @@ void Control::describe(ScriptObject& members) {
     members.addProperty(
         "Visible", [this] { return isVisible(); }, [this](bool on) { setVisible(on); });
     members.addProperty(
-        "ToolTipText", [this] { return toolTip(); }, [this](const QString& text) { setToolTip(text); });
+        "ToolTipText", [this] { return toolTipText(); }, [this](const QString& text) { setToolTip(text); });
     members.addVariable("Tag", tag_);
     describeLook(members);
     describeBounds(members);

@@ -29,6 +29,8 @@ struct Window::State {
     bool startsHidden = false;
     bool hasBeenShown = false;
     Value result = false;
+    /// Whether the controls show their tooltips; without it they always do.
+    std::function<bool()> toolTipsShown;
 
     /// Where the window is to stand; asked again when it is first shown and knows its size.
     std::function<QPoint()> wantedPosition;
