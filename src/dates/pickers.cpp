@@ -19,6 +19,8 @@ QDate pickDate(Context& context, const DateRequest& request) {
     DatePicker& picker = createPicker(context, request);
     if (request.anchor)
         picker.placeAt(*request.anchor, Qt::BottomLeftCorner);
+    else if (request.at)
+        picker.moveTo(request.at->x(), request.at->y());
     picker.runModal();
     return picker.date();
 }

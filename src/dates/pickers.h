@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QPoint>
 #include <QString>
 
 #include <optional>
@@ -30,6 +31,7 @@ struct DateRequest {
     QDate start = {};                ///< The empty date stands for today.
     QString caption = {};            ///< For the styles whose caption is not the month.
     const Control* anchor = nullptr; ///< The calendar opens below it; without one it is centred.
+    std::optional<QPoint> at = {};   ///< Where the top left corner stands, in place of an anchor.
     PickerStyle style = PickerStyle::Standard;
 };
 

@@ -6,7 +6,9 @@
 #include "pilotlog/flightlog/log_times.h"
 #include "pilotlog/flightlog/range_dialog.h"
 #include "pilotlog/names.h"
+#include "pilotlog/profile/hints.h"
 #include "pilotlog/tables/profile_tables.h"
+#include "platform/core/array.h"
 #include "platform/desktop/desktop.h"
 #include "platform/output/reports/reports.h"
 #include "platform/script/script_object.h"
@@ -43,6 +45,14 @@ QStringList offsetList() {
     return offsets;
 }
 
+/// A list's entries as scripts see them, an array counted from 1.
+Value listArray(const QStringList& entries) {
+    auto array = std::make_shared<Array>(static_cast<int>(entries.size()));
+    for (int k = 0; k < entries.size(); ++k)
+        array->at(k + 1) = entries[k];
+    return array;
+}
+
 QStringList minuteList() {
     QStringList minutes;
     for (int minute = 0; minute < 60; ++minute)
@@ -58,6 +68,7 @@ GridColumn column(const QString& header, const FieldHandle& field, bool editable
 
 LogWindow::LogWindow(Context& context) : Window(context, "Pilot Flight Log") {
     setName(module);
+    followHintsPreference(*this);
     setFrame(Frame::CloseOnly);
     Table& profile = context.store[profileTable];
     if (!profile.isEmpty() && !profile.first()[profileTable.last].trimmed().isEmpty()) {
@@ -179,6 +190,10 @@ void LogWindow::describe(ScriptObject& members) {
     members.addMethod("cconverttime(minutes)",
                       [](double minutes) { return totalText(static_cast<int>(minutes)); });
     members.addProperty("nsaveli2", [this] { return rememberedYear_; });
+    members.addProperty("nsaveli3", [this] { return rememberedMinutes_; });
+    members.addProperty("crs1",
+                        [this] { return listArray(yearList(context().desktop.clock.today().year())); });
+    members.addProperty("crs2", [] { return listArray(offsetList()); });
 }
 
 void LogWindow::showSecondList() {
@@ -198,6 +213,8 @@ void LogWindow::showSecondList() {
     } else if (!calendar && !rolling && second_.isVisible() && !wasRolling) {
         rememberedYear_ = std::max(1, second_.index());
     }
+    if (wasRolling && !rolling)
+        rememberedMinutes_ = std::max(1, minutes_.index());
     second_.setVisible(calendar || rolling);
     secondLabel_.setVisible(calendar || rolling);
     secondLabel_.setCaption(rolling ? "From.." : "Year");

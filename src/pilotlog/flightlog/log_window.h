@@ -44,6 +44,7 @@ private:
 
     QDate rangeBegins_, rangeEnds_;
     int rememberedYear_ = 1;
+    int rememberedMinutes_ = 1;
     LogFilter filter_;
 
     TableGrid grid_{*this, "Grid1"};

@@ -9,6 +9,7 @@
 #include "pilotlog/manual/segment_entry.h"
 #include "pilotlog/names.h"
 #include "pilotlog/pairings/trip_pages.h"
+#include "pilotlog/profile/hints.h"
 #include "pilotlog/tables/companion_tables.h"
 #include "pilotlog/tables/profile_tables.h"
 #include "platform/core/date_text.h"
@@ -77,6 +78,7 @@ QString plural(const QString& caption, int count) {
 ManualEntryWindow::ManualEntryWindow(Context& context)
     : Window(context, "Manual Pairing Flight Segment Entry") {
     setName("ManSegEntry");
+    followHintsPreference(*this);
     setFrame(Frame::CloseOnly);
     layOut();
     setColumns();
@@ -274,8 +276,10 @@ void ManualEntryWindow::copyFromPrevious() {
 }
 
 void ManualEntryWindow::pickFirstDate(Record row) {
-    const QDate picked = dates::pickDate(
-        context(), {.start = row[s.date], .caption = "Select Pairing Start Date", .anchor = &grid_});
+    // The calendar stands a little to the right of the date column, just below the first row.
+    const QPoint at(left() + grid_.left() + 90, top() + grid_.top() + grid_.cellTop(1) + 60);
+    const QDate picked =
+        dates::pickDate(context(), {.start = row[s.date], .caption = "Select Pairing Start Date", .at = at});
     if (picked.isValid())
         row.set(s.date, picked);
 }
@@ -380,6 +384,7 @@ void ManualEntryWindow::addFromCalendar() {
         break;
     }
     resetGrid();
+    grid_.scrollRows(-10);
     spinnerChanged();
     enableDeleteAndSave();
 }

@@ -6,6 +6,8 @@
 #include "platform/ui/theme/colors.h"
 #include "platform/ui/theme/tones.h"
 
+#include <QFont>
+
 namespace nb {
 namespace {
 
@@ -174,7 +176,12 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
         return alignmentOf(section).toInt();
     if (role == Qt::ForegroundRole)
         return unlessInvalid(theme::calmed({{}, columns[section].headerColor}).fore);
-    if (role == Qt::ToolTipRole && !columns[section].headerToolTip.isEmpty())
+    if (role == Qt::FontRole && columns[section].headerBold) {
+        QFont bold;
+        bold.setBold(true);
+        return bold;
+    }
+    if (role == Qt::ToolTipRole && !columns[section].headerToolTip.isEmpty() && headerTipsShown())
         return columns[section].headerToolTip;
     return role == Qt::DisplayRole ? columns[section].header : QVariant();
 }

@@ -6,6 +6,7 @@
 #include "platform/ui/grid/column_object.h"
 #include "platform/ui/grid/grid_model.h"
 #include "platform/ui/grid/grid_view.h"
+#include "platform/ui/window.h"
 
 #include <QHBoxLayout>
 #include <QScrollBar>
@@ -30,6 +31,7 @@ TableGrid::TableGrid(Container& parent, const QString& name, std::vector<GridCol
     model_ = new GridModel(widget(), [this](Record record, int columnIndex, const Value& entry) {
         edit(record, columnIndex, entry);
     });
+    model_->headerTipsShown = [this] { return window().showsToolTips(); };
     view_ = new GridView(*model_, *scrollBar, [this](int row, int columnIndex) {
         guarded([&] { activateCell(row, columnIndex + 1); });
     });
@@ -174,7 +176,21 @@ void TableGrid::refresh() {
     Input::refresh();
 }
 
-void TableGrid::scroll(int direction) {
+void TableGrid::scrollRows(int rows) {
+    view_->scrollRows(rows);
+}
+
+int TableGrid::rowsThatFit() const {
+    return view_->rowsThatFit();
+}
+
+int TableGrid::cellTop(int row) const {
+    const int onPage = row - model_->firstRow();
+    const int shown = onPage >= 0 && onPage < model_->rowCount(QModelIndex()) ? onPage : 0;
+    return view_->mapTo(widget(), QPoint(0, view_->rowViewportPosition(shown) + view_->viewport()->y())).y();
+}
+
+void TableGrid::scrollByDirection(int direction) {
     enum Direction { RowUp, RowDown, PageUp, PageDown };
     if (direction < RowUp || direction > PageDown)
         return;
@@ -195,7 +211,7 @@ void TableGrid::addScriptMembers() {
     addIndexed("Columns(number)", [this](int number) { return columnObject(*this, number); });
     addMethod("ActivateCell(row, column)", [this](int row, int column) { activateCell(row, column); });
     addMethod("CellText(row, column)", [this](int row, int column) { return cellText(row, column); });
-    addMethod("DoScroll(direction)", [this](int direction) { scroll(direction); });
+    addMethod("DoScroll(direction)", [this](int direction) { scrollByDirection(direction); });
     addMethod("AfterRowColChange(column)", [this](const Value& /*column*/) { runRowHandlers(); });
 }
 

@@ -48,6 +48,12 @@ public:
     /// Goes to a cell as a user would, running the `onRowChange` handlers. One outside is ignored.
     void activateCell(int row, int column = 1);
     QString cellText(int row, int column) const;
+    /// Turns the page by whole rows, upward for a negative count.
+    void scrollRows(int rows);
+    int rowsThatFit() const;
+    /// The top of a row's cells, measured from the grid's top; that of the first row shown when
+    /// the row is outside the page.
+    int cellTop(int row) const;
     /// The column under a point of the grid's cells, as a mouse event inside the grid tells it; 0 for none.
     int columnAt(const QPoint& position) const;
 
@@ -65,7 +71,7 @@ protected:
 private:
     void edit(Record record, int columnIndex, const Value& entry);
     void runRowHandlers();
-    void scroll(int direction);
+    void scrollByDirection(int direction);
     void addScriptMembers();
 
     GridModel* model_;
