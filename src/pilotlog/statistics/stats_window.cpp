@@ -2,6 +2,7 @@
 
 #include "pilotlog/flightlog/log_tables.h"
 #include "pilotlog/flightlog/log_window.h"
+#include "pilotlog/profile/hints.h"
 #include "pilotlog/statistics/stat_tables.h"
 #include "platform/script/script_object.h"
 #include "platform/tables/store.h"
@@ -60,18 +61,12 @@ const Figure figures[]{
     {"Total Layover Time:", [](const FlightStats& s) { return statTime(s.layoverMinutes); }},
 };
 
-struct List {
-    TableGrid* grid;
-    const CountSchema* schema;
-    QString keyHeader;
-    bool hasTime;
-};
-
 } // namespace
 
 StatsWindow::StatsWindow(Context& context, const Arguments& arguments)
     : Window(context, "Flight Statistics Form") {
     setName("Form1");
+    followHintsPreference(*this);
     setFrame(Frame::CloseOnly);
     layOut();
     recalculate_.onClick([this] { compute(); });
@@ -132,23 +127,19 @@ void StatsWindow::compute() {
     showOrder();
 }
 
+std::vector<StatsWindow::List> StatsWindow::lists() {
+    return {{&tails_, &tailCounts, "Acft #", false},
+            {&layovers_, &layoverCounts, "City", true},
+            {&landings_, &landingCounts, "City", false},
+            {&pairs_, &cityPairCounts, "City Pair", false},
+            {&types_, &typeCounts, "Equip", false}};
+}
+
 void StatsWindow::showOrder() {
-    const List lists[]{{&tails_, &tailCounts, "Acft #", false},
-                       {&layovers_, &layoverCounts, "City", true},
-                       {&landings_, &landingCounts, "City", false},
-                       {&pairs_, &cityPairCounts, "City Pair", false},
-                       {&types_, &typeCounts, "Equip", false}};
-    for (const List& list : lists) {
+    for (const List& list : lists()) {
         const CountSchema& schema = *list.schema;
-        const auto shade = [](bool on) {
-            return [on](Record) { return on ? orderColumn : QColor(255, 255, 255); };
-        };
-        std::vector<GridColumn> columns{
-            {.header = list.keyHeader, .field = schema.key.name(), .backColor = shade(inKeyOrder_)},
-            {.header = "Freq",
-             .field = schema.frequency.name(),
-             .width = 50,
-             .backColor = shade(!inKeyOrder_)}};
+        std::vector<GridColumn> columns{{.header = list.keyHeader, .field = schema.key.name()},
+                                        {.header = "Freq", .field = schema.frequency.name(), .width = 50}};
         if (list.hasTime)
             columns.push_back({.header = "Time", .field = layoverCounts.timeText.name(), .width = 60});
         list.grid->setColumns(std::move(columns));
@@ -156,12 +147,28 @@ void StatsWindow::showOrder() {
         list.grid->show(inKeyOrder_ ? TableView(table, {}, {schema.key})
                                     : TableView(table, {}, {descending(schema.frequency)}));
     }
+    markHeadings(inKeyOrder_);
+}
+
+void StatsWindow::markHeadings(bool keyOrder) {
+    const auto mark = [](bool on) {
+        return [on](GridColumn& column) {
+            column.headerBold = on;
+            column.backColor = [on](Record) { return on ? orderColumn : QColor(255, 255, 255); };
+        };
+    };
+    for (const List& list : lists()) {
+        list.grid->changeColumn(1, mark(keyOrder));
+        list.grid->changeColumn(2, mark(!keyOrder));
+    }
 }
 
 void StatsWindow::toggleOrder() {
     inKeyOrder_ = !inKeyOrder_;
     order_.setCaption(inKeyOrder_ ? "Sort on Freq Descending" : "Sort on Equip/Apt ID/Acft #");
     showOrder();
+    for (TableGrid* grid : {&tails_, &layovers_, &landings_, &pairs_})
+        grid->scrollRows(-2 * grid->rowsThatFit());
 }
 
 void StatsWindow::describe(ScriptObject& members) {
@@ -172,10 +179,8 @@ void StatsWindow::describe(ScriptObject& members) {
         inKeyOrder_ = false;
         toggleOrder();
     });
-    members.addMethod("SetHeadings(lorder)", [this](bool keyOrder) {
-        inKeyOrder_ = keyOrder;
-        showOrder();
-    });
+    // Only marks the headings: the lists keep their order.
+    members.addMethod("SetHeadings(lorder)", [this](bool keyOrder) { markHeadings(keyOrder); });
     members.addMethod("converttime(minutes)", [](double minutes) { return statTime(minutes); });
 }
 

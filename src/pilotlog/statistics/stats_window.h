@@ -22,9 +22,21 @@ protected:
     void describe(ScriptObject& members) override;
 
 private:
+    /// One of the five lists, and how its columns are headed.
+    struct List {
+        TableGrid* grid;
+        const CountSchema* schema;
+        QString keyHeader;
+        bool hasTime;
+    };
+
     void layOut();
     void compute();
+    std::vector<List> lists();
+    /// Orders the lists as `inKeyOrder_` says and marks their headings for it.
     void showOrder();
+    /// Marks the column that gives the order, bold on grey, without ordering anew.
+    void markHeadings(bool keyOrder);
     void toggleOrder();
 
     bool inKeyOrder_ = true;

@@ -35,6 +35,7 @@ ObjectRef headerObject(const ColumnRef& ref) {
     const auto header = std::make_shared<ScriptObject>();
     addSetting(*header, "Caption", ref, &GridColumn::header);
     addSetting(*header, "ToolTipText", ref, &GridColumn::headerToolTip);
+    addSetting(*header, "FontBold", ref, &GridColumn::headerBold);
     header->addProperty("ForeColor", [ref] {
         const QColor own = ref.column().headerColor;
         return own.isValid() ? own : colors::white;

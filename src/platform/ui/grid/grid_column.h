@@ -31,6 +31,7 @@ struct GridColumn {
     bool visible = true;
     /// The colour of the header's text; an invalid colour is the usual one.
     QColor headerColor;
+    bool headerBold = false;
     /// What hovering over the header shows.
     QString headerToolTip;
 };
