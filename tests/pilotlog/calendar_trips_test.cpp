@@ -4,6 +4,7 @@
 #include "pilotlog/calendar/month_grid.h"
 #include "pilotlog/calendar/year_calendar.h"
 #include "pilotlog/flightlog/log_tables.h"
+#include "pilotlog/flightlog/log_times.h"
 #include "pilotlog/pairings/trip_pages.h"
 #include "pilotlog/tables/companion_tables.h"
 #include "pilotlog/tables/profile_tables.h"

@@ -1,3 +1,4 @@
+#include "platform/core/date_text.h"
 #include "ui/kit_fixture.h"
 
 #include <QAbstractButton>
@@ -61,6 +62,42 @@ TEST_F(ControlsTest, ALiveTooltipShowsOnADisabledKey) {
     QHelpEvent hover(QEvent::ToolTip, {2, 2}, key.widget()->mapToGlobal(QPoint(2, 2)));
     QApplication::sendEvent(key.widget(), &hover);
     EXPECT_EQ(QToolTip::text(), "Click for a\n - Or -\nRight-click for b");
+}
+
+TEST_F(ControlsTest, AWindowWithoutTooltipsShowsNoneButScriptsStillReadThem) {
+    Key& key = window.add<Key>("Key1", "Go", "Starts");
+    bool shown = false;
+    window.showToolTipsWhile([&shown] { return shown; });
+    showWith(key);
+    EXPECT_EQ(key.toolTip(), "");
+    EXPECT_EQ(ask("oWin.Key1.ToolTipText"), Value("Starts"));
+    shown = true;
+    EXPECT_EQ(key.toolTip(), "Starts");
+}
+
+TEST_F(ControlsTest, TwoDigitYearsAreShownOnlyAndAnEditKeepsTheCentury) {
+    auto& born = window.add<DateBox>("Born", QDate(1948, 3, 5));
+    windows.setShortYears(true);
+    auto& hired = window.add<DateBox>("Hired", QDate(2010, 6, 1));
+    showWith(Column{born, hired});
+    EXPECT_EQ(hired.text(), "06/01/10");
+    struct Case {
+        DateBox* box;
+        const char* typed;
+        QDate date;
+    };
+    // A two-digit year that matches keeps the century of the date before; any other is read as
+    // the years 1950 to 2049.
+    for (const Case& entry :
+         {Case{&born, "03/06/48", QDate(1948, 3, 6)}, Case{&born, "03/06/1948", QDate(1948, 3, 6)},
+          Case{&hired, "06/02/10", QDate(2010, 6, 2)}, Case{&hired, "06/02/75", QDate(1975, 6, 2)}}) {
+        entry.box->enter(entry.typed);
+        EXPECT_EQ(entry.box->date(), entry.date) << entry.typed;
+    }
+    EXPECT_EQ(born.text(), "03/06/48");
+    EXPECT_EQ(shortDateText(QDate(2000, 1, 9)), "01/09/00");
+    windows.setShortYears(false);
+    EXPECT_EQ(windows.shownDate(QDate(2000, 1, 9)), "01/09/2000");
 }
 
 TEST_F(ControlsTest, TheUsersEntryIsMaskedAndClampedButAScriptsIsNot) {

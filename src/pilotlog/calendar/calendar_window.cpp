@@ -7,7 +7,7 @@
 #include "pilotlog/calendar/month_grid.h"
 #include "pilotlog/calendar/year_calendar.h"
 #include "pilotlog/names.h"
-#include "pilotlog/profile/hints.h"
+#include "pilotlog/profile/display_preferences.h"
 #include "pilotlog/tables/companion_tables.h"
 #include "pilotlog/tables/profile_tables.h"
 #include "platform/core/date_text.h"
@@ -101,7 +101,8 @@ void CalendarWindow::addTrip() {
         const QDate start = dates::pickDate(
             context(), {.start = shownMonth(), .caption = "Select Trip Start Date", .anchor = &trip_});
         if (!dialogs::ask(context(), "Add Trip",
-                          "Put trip " + plan.pairing + " on the calendar from " + dateText(start) + "?"))
+                          "Put trip " + plan.pairing + " on the calendar from " +
+                              context().windows.shownDate(start) + "?"))
             return;
         Table& profile = store[profileTable];
         const bool redeye = !profile.isEmpty() && profile.first()[profileTable.addRedeyeDay];

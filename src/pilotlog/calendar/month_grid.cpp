@@ -3,6 +3,7 @@
 #include "dates/occasions/occasion_table.h"
 #include "pilotlog/calendar/calendar_trips.h"
 #include "pilotlog/calendar/year_calendar.h"
+#include "pilotlog/flightlog/log_times.h"
 #include "pilotlog/manual/segment_entry.h"
 #include "pilotlog/tables/companion_tables.h"
 #include "pilotlog/tables/profile_tables.h"
@@ -77,15 +78,6 @@ CalendarLook calendarLook(Store& store) {
         look.texts[k - 1] = colorFromNumber(pilot[p.textColour(k)]);
     }
     return look;
-}
-
-QString clockText(int minutesOfDay, bool twelveHour) {
-    const int minutes = ((minutesOfDay % 1440) + 1440) % 1440;
-    const int hour = minutes / 60, minute = minutes % 60;
-    if (!twelveHour)
-        return QString("%1%2").arg(hour, 2, 10, QChar('0')).arg(minute, 2, 10, QChar('0'));
-    const int shown = hour % 12 == 0 ? 12 : hour % 12;
-    return QString("%1:%2 %3").arg(shown).arg(minute, 2, 10, QChar('0')).arg(hour < 12 ? "AM" : "PM");
 }
 
 DayCell dayCell(Store& store, const QDate& day, const CalendarLook& look) {

@@ -57,7 +57,4 @@ struct DayCell {
 
 DayCell dayCell(Store& store, const QDate& day, const CalendarLook& look);
 
-/// "0600" on military time, "6:00 AM" on twelve-hour time.
-QString clockText(int minutesOfDay, bool twelveHour);
-
 } // namespace nb::pilotlog

@@ -40,4 +40,13 @@ QString addBlockTimes(const QString& first, const QString& second) {
     return durationText(blockMinutes(first) + blockMinutes(second));
 }
 
+QString clockText(int minutesOfDay, bool twelveHour) {
+    const int minutes = ((minutesOfDay % 1440) + 1440) % 1440;
+    const int hour = minutes / 60, minute = minutes % 60;
+    if (!twelveHour)
+        return QString("%1%2").arg(hour, 2, 10, QChar('0')).arg(minute, 2, 10, QChar('0'));
+    const int shown = hour % 12 == 0 ? 12 : hour % 12;
+    return QString("%1:%2 %3").arg(shown).arg(minute, 2, 10, QChar('0')).arg(hour < 12 ? "AM" : "PM");
+}
+
 } // namespace nb::pilotlog

@@ -20,6 +20,9 @@ int minuteStamp(int dayNumber, const QString& timeOfDay);
 /// Hours are never cut, so 1234 hours read "1234.30".
 QString durationText(int minutes);
 
+/// A time of day, "0600" on military time, "6:00 AM" on twelve-hour time.
+QString clockText(int minutesOfDay, bool twelveHour);
+
 /// The sum of two duration texts, read as `blockMinutes` reads them.
 QString addBlockTimes(const QString& first, const QString& second);
 

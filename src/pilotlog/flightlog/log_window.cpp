@@ -5,8 +5,9 @@
 #include "pilotlog/flightlog/log_tables.h"
 #include "pilotlog/flightlog/log_times.h"
 #include "pilotlog/flightlog/range_dialog.h"
+#include "pilotlog/manual/segment_entry.h"
 #include "pilotlog/names.h"
-#include "pilotlog/profile/hints.h"
+#include "pilotlog/profile/display_preferences.h"
 #include "pilotlog/tables/profile_tables.h"
 #include "platform/core/array.h"
 #include "platform/desktop/desktop.h"
@@ -70,6 +71,8 @@ LogWindow::LogWindow(Context& context) : Window(context, "Pilot Flight Log") {
     setName(module);
     followHintsPreference(*this);
     setFrame(Frame::CloseOnly);
+    // From its opening on, every window of the program writes dates with two-digit years.
+    context.windows.setShortYears(true);
     Table& profile = context.store[profileTable];
     if (!profile.isEmpty() && !profile.first()[profileTable.last].trimmed().isEmpty()) {
         const Record pilot = profile.first();
@@ -123,23 +126,27 @@ void LogWindow::setColumns() {
     GridColumn block = column("Flt Time", f.block, false, 50);
     block.foreColor = [](Record record) { return record[f.deadhead] ? QColor(255, 0, 0) : QColor(); };
     GridColumn equipment = column("Equip", f.equipment, true, 0);
-    // The log shows its dates with two-digit years.
-    GridColumn date = column("Date", f.date, true, 62);
-    date.text = [](Record record) {
-        const QDate day = record[f.date];
-        return day.isValid() ? day.toString("MM/dd/yy") : QString();
+    // Times of day follow the profile's clock; a text that is no time of day shows as it is.
+    const auto timeOfDay = [this](const QString& header, const TextField& field, int width) {
+        GridColumn time = column(header, field, false, width);
+        time.text = [this, &field](Record record) {
+            const QString stored = record[field];
+            return isTimeOfDay(stored) ? clockText(blockMinutes(stored), twelveHourClock(context().store))
+                                       : stored;
+        };
+        return time;
     };
     // Eighteen columns share a window of fixed width, so the grid takes a smaller type.
     grid_.setFontSize(8);
     grid_.setColumns(
-        {column("Pair #", f.pairing, false, 44), date, column("Flt #", f.flight, false, 40),
-         column("DH", f.deadhead, false, 28), column("Seg #", f.pairingSegment, false, 38),
-         column("Acft #", f.tail, true, 44), column("Dep City", f.from, false, 52),
-         column("Dep Time", f.departs, false, 56), column("Arr City", f.to, false, 50),
-         column("Arr Time", f.arrives, false, 54), block, column("Total HF", f.pairingBlock, false, 52),
-         column("Pairing Credit", f.credit, true, 76), column("Takeoff", f.takeoff, true, 46),
-         column("Inst App", f.instrumentApproach, true, 48), column("Night App", f.nightApproach, true, 58),
-         column("Landing", f.landing, true, 48), equipment});
+        {column("Pair #", f.pairing, false, 44), column("Date", f.date, true, 62),
+         column("Flt #", f.flight, false, 40), column("DH", f.deadhead, false, 28),
+         column("Seg #", f.pairingSegment, false, 38), column("Acft #", f.tail, true, 44),
+         column("Dep City", f.from, false, 52), timeOfDay("Dep Time", f.departs, 56),
+         column("Arr City", f.to, false, 50), timeOfDay("Arr Time", f.arrives, 54), block,
+         column("Total HF", f.pairingBlock, false, 52), column("Pairing Credit", f.credit, true, 76),
+         column("Takeoff", f.takeoff, true, 46), column("Inst App", f.instrumentApproach, true, 48),
+         column("Night App", f.nightApproach, true, 58), column("Landing", f.landing, true, 48), equipment});
     grid_.onRightClick([this] {
         // The equipment column takes the aircraft type of the record above.
         const std::optional<Record> record = grid_.current();

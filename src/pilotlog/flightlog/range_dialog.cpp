@@ -2,7 +2,7 @@
 
 #include "dates/pickers.h"
 #include "pilotlog/flightlog/log_window.h"
-#include "pilotlog/profile/hints.h"
+#include "pilotlog/profile/display_preferences.h"
 #include "platform/desktop/desktop.h"
 #include "platform/script/script_object.h"
 #include "platform/ui/layouts.h"

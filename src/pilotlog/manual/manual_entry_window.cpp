@@ -9,7 +9,7 @@
 #include "pilotlog/manual/segment_entry.h"
 #include "pilotlog/names.h"
 #include "pilotlog/pairings/trip_pages.h"
-#include "pilotlog/profile/hints.h"
+#include "pilotlog/profile/display_preferences.h"
 #include "pilotlog/tables/companion_tables.h"
 #include "pilotlog/tables/profile_tables.h"
 #include "platform/core/date_text.h"
@@ -370,7 +370,7 @@ void ManualEntryWindow::addFromCalendar() {
         const QString activity = day[dayTable.activity].trimmed();
         const QDate date = day[dayTable.date];
         if (!dialogs::ask(context(), "Select Pairing",
-                          "Generate for: " + activity + " on " + dateText(date) + "?"))
+                          "Generate for: " + activity + " on " + context().windows.shownDate(date) + "?"))
             continue;
         rows().clear();
         days.goTo(number);

@@ -3,7 +3,7 @@
 #include "dialogs/dialogs.h"
 #include "pilotlog/flightlog/log_tables.h"
 #include "pilotlog/pairings/pairing_import.h"
-#include "pilotlog/profile/hints.h"
+#include "pilotlog/profile/display_preferences.h"
 #include "platform/desktop/desktop.h"
 #include "platform/tables/store.h"
 #include "platform/ui/layouts.h"

@@ -2,7 +2,7 @@
 
 #include "dates/occasions/occasion_table.h"
 #include "dates/pickers.h"
-#include "pilotlog/profile/hints.h"
+#include "pilotlog/profile/display_preferences.h"
 #include "pilotlog/profile/pay_rates.h"
 #include "pilotlog/tables/profile_tables.h"
 #include "platform/desktop/desktop.h"

@@ -2,7 +2,7 @@
 
 #include "pilotlog/flightlog/log_tables.h"
 #include "pilotlog/flightlog/log_window.h"
-#include "pilotlog/profile/hints.h"
+#include "pilotlog/profile/display_preferences.h"
 #include "pilotlog/statistics/stat_tables.h"
 #include "platform/script/script_object.h"
 #include "platform/tables/store.h"

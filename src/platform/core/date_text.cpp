@@ -51,6 +51,13 @@ QString dateText(QDate date) {
     return threeFields(month, day, year, 4, u'/');
 }
 
+QString shortDateText(QDate date) {
+    if (!date.isValid())
+        return {};
+    const int year = (date.year() % yearsPerCentury + yearsPerCentury) % yearsPerCentury;
+    return threeFields(date.month(), date.day(), year, 2, u'/');
+}
+
 QString timeText(QTime time) {
     return time.isValid() ? threeFields(time.hour(), time.minute(), time.second(), 2, u':') : QString();
 }

@@ -11,6 +11,9 @@ namespace nb {
 /// "03/05/2024". The empty date, which is an invalid one, gives an empty text here and below.
 QString dateText(QDate date);
 
+/// "03/05/24", with the year's last two digits.
+QString shortDateText(QDate date);
+
 /// "14:07:09".
 QString timeText(QTime time);
 

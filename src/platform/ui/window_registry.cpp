@@ -1,5 +1,6 @@
 #include "platform/ui/window_registry.h"
 
+#include "platform/core/date_text.h"
 #include "platform/script/interpreter.h"
 #include "platform/tables/store.h"
 #include "platform/ui/internal/value_drag.h"
@@ -78,6 +79,10 @@ Window& WindowRegistry::launch(const QString& name, std::vector<Value> arguments
     else
         window.show();
     return window;
+}
+
+QString WindowRegistry::shownDate(QDate date) const {
+    return shortYears_ ? shortDateText(date) : dateText(date);
 }
 
 Window& WindowRegistry::adopt(std::unique_ptr<Window> window, const QString& module) {

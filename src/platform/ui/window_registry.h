@@ -4,6 +4,7 @@
 #include "platform/ui/guard.h"
 #include "platform/ui/window.h"
 
+#include <QDate>
 #include <QStringList>
 
 #include <functional>
@@ -92,6 +93,13 @@ public:
     /// Closes every window, newest first.
     void closeAll();
 
+    /// Whether the program's windows write dates with two-digit years, "03/05/24". A display
+    /// setting only: what is typed or stored keeps its century.
+    void setShortYears(bool shortYears) { shortYears_ = shortYears; }
+    bool showsShortYears() const { return shortYears_; }
+    /// A date as the windows write it now.
+    QString shownDate(QDate date) const;
+
     Guard& guard() { return guard_; }
     ValueDrag& drag() { return *drag_; }
 
@@ -122,6 +130,7 @@ private:
     std::vector<Window*> open_;
     std::unique_ptr<QObject> sweeper_;
     bool sweepWanted_ = false;
+    bool shortYears_ = false;
 };
 
 } // namespace nb

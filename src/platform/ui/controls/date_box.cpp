@@ -3,6 +3,7 @@
 #include "platform/core/date_text.h"
 #include "platform/ui/internal/line_editor.h"
 #include "platform/ui/theme/theme.h"
+#include "platform/ui/window_registry.h"
 
 #include <QRegularExpression>
 
@@ -15,6 +16,17 @@ constexpr int dateLength = 10;
 QDate typedDate(const QString& text) {
     const QDate date = parseDate(text);
     return date.isValid() ? date : QDate::fromString(text.trimmed(), "MMddyyyy");
+}
+
+/// A year typed with two digits that ends as the earlier date's year does keeps that date's
+/// century, so that changing the day of a date shown as "03/05/48" leaves it in 1948.
+QDate withCenturyOf(const QDate& typed, const QString& text, const QDate& before) {
+    static const QRegularExpression separator("[-/. ]");
+    const QString year = text.trimmed().section(separator, -1);
+    const bool shortYear = year.size() <= 2 && text.contains(separator);
+    if (!shortYear || !typed.isValid() || !before.isValid() || typed.year() % 100 != before.year() % 100)
+        return typed;
+    return typed.addYears(before.year() - typed.year());
 }
 
 } // namespace
@@ -43,13 +55,13 @@ void DateBox::showValue(const Value& value) {
 }
 
 void DateBox::readTyped(const QString& text) {
-    const QDate typed = typedDate(text);
+    const QDate typed = withCenturyOf(typedDate(text), text, beforeTyping_);
     date_ = typed.isValid() || text.trimmed().isEmpty() ? typed : beforeTyping_;
 }
 
 void DateBox::finishTyping() {
     beforeTyping_ = date_;
-    showText(dateText(date_));
+    showText(context().windows.shownDate(date_));
 }
 
 } // namespace nb

@@ -13,11 +13,11 @@ namespace {
 
 constexpr double currentRowTint = 0.18;
 
-QString plainText(const Value& value) {
+QString plainText(const Value& value, bool shortYears = false) {
     switch (value.kind()) {
     case Value::Kind::Text: return value.text();
     case Value::Kind::Number: return shortestText(value.number());
-    case Value::Kind::Date: return dateText(value.date());
+    case Value::Kind::Date: return shortYears ? shortDateText(value.date()) : dateText(value.date());
     case Value::Kind::DateTime: return dateTimeText(value.dateTime());
     default: return {};
     }
@@ -118,7 +118,8 @@ Value GridModel::valueOf(Record record, int column) const {
 }
 
 QString GridModel::textOf(Record record, int column) const {
-    return columns[column].text ? columns[column].text(record) : plainText(valueOf(record, column));
+    return columns[column].text ? columns[column].text(record)
+                                : plainText(valueOf(record, column), shortYears());
 }
 
 void GridModel::store(Record record, int column, const Value& entry) const {
@@ -157,6 +158,7 @@ QVariant GridModel::cellData(Record record, int column, int role) const {
     const GridColumn& shown = columns[column];
     switch (role) {
     case Qt::DisplayRole: return textOf(record, column);
+    // An edit starts from the whole date, so that it keeps its century.
     case Qt::EditRole: return plainText(valueOf(record, column));
     case Qt::CheckStateRole:
         if (!isCheckBox(column))

@@ -24,6 +24,8 @@ public:
     std::optional<TableView> view;
     std::vector<GridColumn> columns;
     bool isReadOnly = false;
+    /// Whether dates are shown with two-digit years.
+    std::function<bool()> shortYears = [] { return false; };
     /// Whether the headers show their tooltips.
     std::function<bool()> headerTipsShown = [] { return true; };
 

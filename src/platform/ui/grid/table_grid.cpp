@@ -7,6 +7,7 @@
 #include "platform/ui/grid/grid_model.h"
 #include "platform/ui/grid/grid_view.h"
 #include "platform/ui/window.h"
+#include "platform/ui/window_registry.h"
 
 #include <QHBoxLayout>
 #include <QScrollBar>
@@ -32,6 +33,7 @@ TableGrid::TableGrid(Container& parent, const QString& name, std::vector<GridCol
         edit(record, columnIndex, entry);
     });
     model_->headerTipsShown = [this] { return window().showsToolTips(); };
+    model_->shortYears = [this] { return context().windows.showsShortYears(); };
     view_ = new GridView(*model_, *scrollBar, [this](int row, int columnIndex) {
         guarded([&] { activateCell(row, columnIndex + 1); });
     });

@@ -1,4 +1,4 @@
-#include "pilotlog/profile/hints.h"
+#include "pilotlog/profile/display_preferences.h"
 
 #include "pilotlog/tables/profile_tables.h"
 #include "platform/tables/store.h"
@@ -12,6 +12,11 @@ void followHintsPreference(Window& window) {
         Table& profile = store[profileTable];
         return profile.isEmpty() || profile.first()[profileTable.showTips];
     });
+}
+
+bool twelveHourClock(Store& store) {
+    Table& profile = store[profileTable];
+    return profile.isEmpty() || profile.first()[profileTable.timeFormat] != 1;
 }
 
 } // namespace nb::pilotlog
