@@ -123,7 +123,7 @@ void LogWindow::layOut() {
 }
 
 void LogWindow::setColumns() {
-    GridColumn block = column("Flt Time", f.block, false, 50);
+    GridColumn block = column("Flt Time", f.block, false, 48);
     block.foreColor = [](Record record) { return record[f.deadhead] ? QColor(255, 0, 0) : QColor(); };
     GridColumn equipment = column("Equip", f.equipment, true, 0);
     // Times of day follow the profile's clock; a text that is no time of day shows as it is.
@@ -139,12 +139,12 @@ void LogWindow::setColumns() {
     // Eighteen columns share a window of fixed width, so the grid takes a smaller type.
     grid_.setFontSize(8);
     grid_.setColumns(
-        {column("Pair #", f.pairing, false, 44), column("Date", f.date, true, 62),
+        {column("Pair #", f.pairing, false, 44), column("Date", f.date, true, 58),
          column("Flt #", f.flight, false, 40), column("DH", f.deadhead, false, 28),
          column("Seg #", f.pairingSegment, false, 38), column("Acft #", f.tail, true, 44),
-         column("Dep City", f.from, false, 52), timeOfDay("Dep Time", f.departs, 56),
-         column("Arr City", f.to, false, 50), timeOfDay("Arr Time", f.arrives, 54), block,
-         column("Total HF", f.pairingBlock, false, 52), column("Pairing Credit", f.credit, true, 76),
+         column("Dep City", f.from, false, 52), timeOfDay("Dep Time", f.departs, 60),
+         column("Arr City", f.to, false, 50), timeOfDay("Arr Time", f.arrives, 60), block,
+         column("Total HF", f.pairingBlock, false, 48), column("Pairing Credit", f.credit, true, 76),
          column("Takeoff", f.takeoff, true, 46), column("Inst App", f.instrumentApproach, true, 48),
          column("Night App", f.nightApproach, true, 58), column("Landing", f.landing, true, 48), equipment});
     grid_.onRightClick([this] {
