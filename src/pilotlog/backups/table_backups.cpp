@@ -3,6 +3,7 @@
 #include "pilotlog/tables/companion_tables.h"
 #include "platform/core/error.h"
 #include "platform/desktop/desktop.h"
+#include "platform/script/interpreter.h"
 #include "platform/script/routines.h"
 #include "platform/tables/store.h"
 #include "platform/ui/context.h"
@@ -136,6 +137,8 @@ void TableBackups::createMonthFolders(const QString& path) {
 }
 
 void addBackupRoutines(Context& context) {
+    // Scripts read the backup folder as a program-wide text that ends in a separator.
+    context.interpreter.expose("budir", [&context] { return Value(TableBackups(context).folder() + "/"); });
     const auto routines = context.routines.category("Plenmark");
     routines.add(
         "backuptables()", [&context] { TableBackups(context).backUpAll(); },

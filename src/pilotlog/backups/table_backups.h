@@ -44,7 +44,7 @@ private:
 /// name that is not a plain table name (a path, "..").
 QString tableOfFile(const QString& fileName);
 
-/// Registers the backup routines that scripts and the calendar call.
+/// Registers the backup routines that scripts and the calendar call, and the folder as `budir`.
 void addBackupRoutines(Context& context);
 
 } // namespace nb::pilotlog
