@@ -28,8 +28,8 @@ DayDialog::DayDialog(Context& context, const Arguments& arguments) : Window(cont
     beginEarlier_.onClick([this] { change(begins_, begins_.date().addDays(-1)); });
     endLater_.onClick([this] { change(ends_, ends_.date().addDays(1)); });
     endEarlier_.onClick([this] { change(ends_, ends_.date().addDays(-1)); });
-    pickBegin_.onClick([this] { pick(begins_); });
-    pickEnd_.onClick([this] { pick(ends_); });
+    pickBegin_.onClick([this] { pick(begins_, pickBegin_); });
+    pickEnd_.onClick([this] { pick(ends_, pickEnd_); });
     ok_.onClick([this] {
         if (auto* open = dynamic_cast<LogWindow*>(this->context().windows.find(LogWindow::published)))
             open->showRange(begins_.date(), ends_.date());
@@ -56,10 +56,11 @@ void DayDialog::change(DateBox& box, const QDate& date) {
     apply();
 }
 
-void DayDialog::pick(DateBox& box) {
-    change(box,
-           dates::pickDate(context(),
-                           {.start = box.date(), .anchor = &box, .style = dates::PickerStyle::WithinForm}));
+void DayDialog::pick(DateBox& box, const Key& key) {
+    // The calendar opens a little to the right of its key and below it.
+    const QPoint at(left() + key.left() + 40, top() + key.top() + key.height() + 45);
+    change(box, dates::pickDate(context(),
+                                {.start = box.date(), .at = at, .style = dates::PickerStyle::WithinForm}));
 }
 
 void DayDialog::apply() {
