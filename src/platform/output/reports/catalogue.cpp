@@ -41,4 +41,11 @@ Layout findLayout(Context& context, const QString& name) {
     return found->second;
 }
 
+QStringList layoutNames(Context& context) {
+    QStringList names;
+    for (const auto& [name, layout] : layoutsOf(context))
+        names += name;
+    return names;
+}
+
 } // namespace nb::output

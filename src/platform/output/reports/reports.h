@@ -3,6 +3,7 @@
 #include "platform/output/reports/layout.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace nb {
 struct Context;
@@ -31,6 +32,9 @@ void addLayout(Context& context, Layout layout);
 
 /// The layout of that name, whatever its case; an Error when there is none.
 Layout findLayout(Context& context, const QString& name);
+
+/// The names of every layout that is known, in upper case.
+QStringList layoutNames(Context& context);
 
 /// Shows a report in the preview window, waits until that closes and offers the printer dialog.
 void printReport(Context& context, const QString& layoutName, const ReportRequest& request = {});
