@@ -4,6 +4,7 @@
 #include "app/launchers/launcher_keys.h"
 #include "app/products.h"
 #include "driver/driver.h"
+#include "driver/gallery.h"
 #include "driver/menu_picker.h"
 #include "driver/scenario.h"
 #include "platform/desktop/desktop.h"
@@ -44,31 +45,9 @@ QStringList internalDialogs(const QStringList& dialogs) {
     return internal;
 }
 
-QString promptOf(const QAction& bar) {
-    return (bar.objectName().isEmpty() ? bar.text().section('\t', 0, 0).remove('&') : bar.objectName())
-        .simplified();
-}
-
-/// The paths of every bar that acts, "Pad > Popup > Bar"; shows each popup once, which fills it.
-void collectBars(QWidget& menu, const QString& path, QStringList& paths) {
-    if (auto* popup = qobject_cast<QMenu*>(&menu))
-        Q_EMIT popup->aboutToShow();
-    for (QAction* bar : menu.actions()) {
-        if (bar->isSeparator() || promptOf(*bar).isEmpty())
-            continue;
-        const QString barPath = path.isEmpty() ? promptOf(*bar) : path + " > " + promptOf(*bar);
-        if (bar->menu())
-            collectBars(*bar->menu(), barPath, paths);
-        else
-            paths += barPath;
-    }
-}
-
 QStringList barsOf(Window& window) {
-    QStringList paths;
-    if (auto* menuBar = window.widget()->findChild<QMenuBar*>())
-        collectBars(*menuBar, {}, paths);
-    return paths;
+    auto* menuBar = window.widget()->findChild<QMenuBar*>();
+    return menuBar ? driver::barPaths(*menuBar) : QStringList();
 }
 
 /// What a user could notice of the program: its windows, its dialogs, the face and the menu ticks of
@@ -266,23 +245,12 @@ private:
     int stage_ = 0;
 };
 
-QStringList modulesOf(const Product& product) {
-    const QTemporaryDir folder;
-    Program program(product, Folders::under(folder.path(), product.name), Desktop::Mode::Quiet);
-    return program.context().windows.modules();
-}
-
 QHash<QString, driver::ScenarioCase> recipes() {
-    QHash<QString, driver::ScenarioCase> found;
-    for (const QFileInfo& file : QDir(NUMBRAVA_SOURCE_DIR "/tests/gallery").entryInfoList(QDir::Files)) {
-        for (const driver::ScenarioCase& recipe : driver::readScenarioFile(file.filePath()))
-            found.insert(recipe.name.toLower(), recipe);
-    }
-    return found;
+    return driver::readRecipes(NUMBRAVA_SOURCE_DIR "/tests/gallery");
 }
 
 void visitEveryModule(const Product& product) {
-    const QStringList modules = modulesOf(product);
+    const QStringList modules = driver::modulesOf(product);
     ASSERT_GT(modules.size(), 1);
     const QHash<QString, driver::ScenarioCase> known = recipes();
     for (const QString& module : modules) {
@@ -332,7 +300,7 @@ class Busy : public driver::Terminal {
 public:
     Busy(const Product& product, std::function<void(Context&)> work) : work_(std::move(work)) {
         const QHash<QString, driver::ScenarioCase> known = recipes();
-        for (const QString& module : modulesOf(product)) {
+        for (const QString& module : driver::modulesOf(product)) {
             if (known.contains(module.toLower()))
                 lines_ += known.value(module.toLower()).lines;
             else

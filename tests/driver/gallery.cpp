@@ -46,6 +46,19 @@ private:
     QPixmap picture_;
 };
 
+bool savePicture(const app::Product& product, const ScenarioCase& recipe, const QString& folder) {
+    Sitting sitting(product, recipe);
+    const QString file =
+        QString("%1/%2-%3.png").arg(folder, recipe.name).arg(qRound(100 * qGuiApp->devicePixelRatio()));
+    if (sitting.takePicture().save(file))
+        return true;
+    std::cout << "No picture of " << recipe.name.toStdString() << '\n'
+              << sitting.finish().join('\n').toStdString() << std::endl;
+    return false;
+}
+
+} // namespace
+
 QStringList modulesOf(const app::Product& product) {
     const QTemporaryDir folder;
     app::Program program(product, Folders::under(folder.path(), product.name), Desktop::Mode::Quiet);
@@ -60,19 +73,6 @@ QHash<QString, ScenarioCase> readRecipes(const QString& folder) {
     }
     return recipes;
 }
-
-bool savePicture(const app::Product& product, const ScenarioCase& recipe, const QString& folder) {
-    Sitting sitting(product, recipe);
-    const QString file =
-        QString("%1/%2-%3.png").arg(folder, recipe.name).arg(qRound(100 * qGuiApp->devicePixelRatio()));
-    if (sitting.takePicture().save(file))
-        return true;
-    std::cout << "No picture of " << recipe.name.toStdString() << '\n'
-              << sitting.finish().join('\n').toStdString() << std::endl;
-    return false;
-}
-
-} // namespace
 
 bool makeGallery(const QString& folder, const QString& recipeFolder) {
     createFolder(folder);

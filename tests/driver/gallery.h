@@ -1,6 +1,13 @@
 #pragma once
 
-#include <QString>
+#include "driver/scenario.h"
+
+#include <QHash>
+#include <QStringList>
+
+namespace nb::app {
+struct Product;
+}
 
 namespace nb::driver {
 
@@ -8,5 +15,11 @@ namespace nb::driver {
 /// could be opened. A window that needs arguments or a setting has a case, named as its module, in a
 /// file of `recipeFolder`: the driver's lines that open it.
 bool makeGallery(const QString& folder, const QString& recipeFolder);
+
+/// The module names of every window that a program registers.
+QStringList modulesOf(const app::Product& product);
+
+/// The cases of every file of a folder, by their names in lower case.
+QHash<QString, ScenarioCase> readRecipes(const QString& folder);
 
 } // namespace nb::driver

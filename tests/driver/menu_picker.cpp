@@ -64,4 +64,21 @@ void pickBar(QWidget& menu, const QString& path) {
         pickBar(*step->bar->menu(), step->rest);
 }
 
+QStringList barPaths(QWidget& menu) {
+    approach(menu);
+    QStringList paths;
+    for (QAction* bar : menu.actions()) {
+        const QString prompt = promptOf(*bar);
+        if (bar->isSeparator() || prompt.isEmpty())
+            continue;
+        if (!bar->menu()) {
+            paths += prompt;
+            continue;
+        }
+        for (const QString& behind : barPaths(*bar->menu()))
+            paths += prompt + " > " + behind;
+    }
+    return paths;
+}
+
 } // namespace nb::driver
