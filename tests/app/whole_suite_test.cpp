@@ -140,28 +140,43 @@ TEST(WholeSuite, EveryLauncherKeyOpensAndClosesARegisteredWindow) {
     }
 }
 
-// Any key that the main window shows on a fresh folder changes something that a user can see.
-TEST(WholeSuite, EveryKeyOfTheMainWindowDoesSomething) {
+/// The window that a program opens first.
+QString firstWindow(TestProgram& test) {
+    return test.context().windows.openWindows().front()->module();
+}
+
+// Any key that a program's first window shows on a fresh folder changes something that a user can see.
+void everyKeyDoesSomething(const Product& product, const std::function<void(TestProgram&)>& prepare) {
     QStringList keys;
+    QString window;
     {
-        TestProgram test;
-        for (Control* control : test.context().windows.find(mainWindow)->controls()) {
+        TestProgram test(product);
+        window = firstWindow(test);
+        for (Control* control : test.context().windows.find(window)->controls()) {
             if (dynamic_cast<Key*>(control) && control->isVisible() && control->isEnabled())
                 keys += control->name();
         }
     }
-    ASSERT_GT(keys.size(), 20);
+    ASSERT_FALSE(keys.isEmpty());
     for (const QString& key : keys) {
         SCOPED_TRACE(key.toStdString());
-        TestProgram test;
-        setTheScene(test);
+        TestProgram test(product);
+        prepare(test);
         const Watch watch(test);
-        const Glance before = watch.glance(mainWindow);
+        const Glance before = watch.glance(window);
         test.context().windows.guard().run(
-            [&] { test.context().windows.find(mainWindow)->findControl(key)->click(); });
-        EXPECT_NE(watch.glance(mainWindow), before);
+            [&] { test.context().windows.find(window)->findControl(key)->click(); });
+        EXPECT_NE(watch.glance(window), before);
         EXPECT_EQ(internalDialogs(test.dialogs), QStringList());
     }
+}
+
+TEST(WholeSuite, EveryKeyOfTheMainWindowDoesSomething) {
+    everyKeyDoesSomething(calculator(), setTheScene);
+}
+
+TEST(WholeSuite, EveryKeyOfTheCompanionsFirstWindowDoesSomething) {
+    everyKeyDoesSomething(companion(), [](TestProgram&) {});
 }
 
 // A bar that is enabled on a fresh folder does something. The few that are disabled there are listed
