@@ -56,7 +56,7 @@ struct Glance {
     QStringList windows;
     int opened = 0;
     qsizetype dialogs = 0;
-    QImage face;
+    QList<QImage> faces;
     QList<bool> ticks; ///< Each bar's tick and whether it is enabled.
     QString clipboard;
     QString handedOut;
@@ -66,33 +66,37 @@ struct Glance {
     bool operator==(const Glance&) const = default;
 };
 
-/// Notes how many windows have opened, modal ones included.
+/// Looks at a program on a folder, and counts the windows that open, modal ones included.
 class Watch {
 public:
+    /// `dialogs` counts the dialogs that were shown so far.
+    Watch(Context& context, QString folder, std::function<qsizetype()> dialogs)
+        : context_(context),
+          folder_(std::move(folder)),
+          dialogs_(std::move(dialogs)),
+          connection_(context.windows.opened.connect([this](Window&) { ++opened_; })) {}
     explicit Watch(TestProgram& test)
-        : test_(test), connection_(test.context().windows.opened.connect([this](Window&) { ++opened_; })) {}
+        : Watch(test.context(), test.folder(), [&test] { return test.dialogs.size(); }) {
+        ended_ = [&test] { return test.program().hasEnded(); };
+    }
 
-    Glance glance(const QString& watched) const {
-        Glance glance{
-            .opened = opened_, .dialogs = test_.dialogs.size(), .ended = test_.program().hasEnded()};
+    Glance glance() const {
+        Glance glance{.opened = opened_, .dialogs = dialogs_(), .ended = ended_ && ended_()};
         if (glance.ended)
             return glance;
-        Context& context = test_.context();
-        for (const Window* window : context.windows.openWindows()) {
+        for (Window* window : context_.windows.openWindows()) {
             glance.windows += QString("%1 %2 %3 %4")
                                   .arg(window->module(), window->caption())
                                   .arg(window->isVisible())
                                   .arg(static_cast<int>(window->state()));
-        }
-        if (Window* window = context.windows.find(watched)) {
-            glance.face = window->widget()->grab().toImage();
+            glance.faces += window->widget()->grab().toImage();
             barsOf(*window); // which tests each bar's conditions anew
             for (const QAction* action : window->widget()->findChildren<QAction*>())
                 glance.ticks += {action->isChecked(), action->isEnabled()};
         }
         glance.clipboard = QGuiApplication::clipboard()->text();
-        glance.handedOut = context.desktop.opener.lastOpened();
-        for (QDirIterator file(test_.folder(), QDir::Files, QDirIterator::Subdirectories); file.hasNext();) {
+        glance.handedOut = context_.desktop.opener.lastOpened();
+        for (QDirIterator file(folder_, QDir::Files, QDirIterator::Subdirectories); file.hasNext();) {
             const QFileInfo info = file.nextFileInfo();
             glance.files += QString("%1 %2 %3")
                                 .arg(info.filePath())
@@ -103,7 +107,10 @@ public:
     }
 
 private:
-    TestProgram& test_;
+    Context& context_;
+    QString folder_;
+    std::function<qsizetype()> dialogs_;
+    std::function<bool()> ended_;
     int opened_ = 0;
     Connection connection_;
 };
@@ -163,10 +170,10 @@ void everyKeyDoesSomething(const Product& product, const std::function<void(Test
         TestProgram test(product);
         prepare(test);
         const Watch watch(test);
-        const Glance before = watch.glance(window);
+        const Glance before = watch.glance();
         test.context().windows.guard().run(
             [&] { test.context().windows.find(window)->findControl(key)->click(); });
-        EXPECT_NE(watch.glance(window), before);
+        EXPECT_NE(watch.glance(), before);
         EXPECT_EQ(internalDialogs(test.dialogs), QStringList());
     }
 }
@@ -197,14 +204,14 @@ TEST(WholeSuite, EveryBarOfTheMainMenuDoesSomething) {
         QMenuBar& menuBar = *main.widget()->findChild<QMenuBar*>();
         barsOf(main);
         const Watch watch(test);
-        const Glance before = watch.glance(mainWindow);
+        const Glance before = watch.glance();
         try {
             driver::pickBar(menuBar, path);
         } catch (const Error& error) {
             disabled += path;
             continue;
         }
-        EXPECT_NE(watch.glance(mainWindow), before);
+        EXPECT_NE(watch.glance(), before);
         EXPECT_EQ(internalDialogs(test.dialogs), QStringList());
     }
     const QStringList disabledOnAFreshFolder = {
