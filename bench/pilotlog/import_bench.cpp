@@ -63,12 +63,17 @@ Timing timings(int segments) {
     if (log.count() != segments)
         throw std::runtime_error("the benchmark's pairings were not read");
     const LogFilter filter{.period = LogPeriod::Last672Hours, .today = {2024, 3, 29}, .minuteOfDay = 600};
-    timing.filter = seconds([&] {
-        const TableView shown(log, recordFilter(filter), {flightLogTable.dayNumber});
-        benchmark::DoNotOptimize(logTotals(shown, filter).flightMinutes);
-    });
+    // The small log takes a fraction of a millisecond, so the shortest of many runs is taken.
+    constexpr int quickRuns = 25;
+    timing.filter = seconds(
+        [&] {
+            const TableView shown(log, recordFilter(filter), {flightLogTable.dayNumber});
+            benchmark::DoNotOptimize(logTotals(shown, filter).flightMinutes);
+        },
+        {}, quickRuns);
     const TableView all(log, {}, {flightLogTable.dayNumber});
-    timing.statistics = seconds([&] { benchmark::DoNotOptimize(computeStats(store, all).segments); });
+    timing.statistics =
+        seconds([&] { benchmark::DoNotOptimize(computeStats(store, all).segments); }, {}, quickRuns);
     return timing;
 }
 
