@@ -37,5 +37,26 @@ TEST(Scale, TheExtremesOfADoubleStayOnTheAxis) {
     EXPECT_NEAR(Scale({0, tiniest}, 5).fraction(tiniest), 0, 1e-9);
 }
 
+TEST(Scale, ValueLabelsAreShortUnlessTheSourceGivesDecimals) {
+    const struct {
+        double value;
+        int decimals;
+        const char* text;
+    } cases[] = {
+        {2469.43117936, -1, "2,469.43"},
+        {2469.4, -1, "2,469.4"},
+        {1500, -1, "1,500"},
+        {-0.000123456, -1, "-0.000123"},
+        {0.5, -1, "0.5"},
+        {0, -1, "0"},
+        {-0.001, 2, "0.00"},
+        {2469.431, 2, "2,469.43"},
+        {12.5, 0, "13"},
+        {1e20, -1, "1.00E+20"},
+    };
+    for (const auto& [value, decimals, text] : cases)
+        EXPECT_EQ(valueLabelText(value, decimals).toStdString(), text) << value << " with " << decimals;
+}
+
 } // namespace
 } // namespace nb::chart

@@ -60,7 +60,7 @@ std::vector<chart::Series> ChartCopy::read(const std::vector<SeriesRequest>& ser
     std::vector<chart::Series> all;
     for (const auto& [field, legend] : series) {
         const int index = numberFieldIndex(table_, field);
-        all.push_back({legend, {}});
+        all.push_back({legend, {}, table_.fields()[index].decimals});
         for (const int number : records) {
             const Value& value = table_.value(number, index);
             all.back().values.push_back(value.isNull() ? std::numeric_limits<double>::quiet_NaN()

@@ -11,6 +11,9 @@ namespace nb::chart {
 struct Series {
     QString name;
     std::vector<double> values; ///< One for each row; NaN where a row has none.
+    /// The decimals that a value is written with on its shape, as its source stores it; -1 when the
+    /// source gives none.
+    int decimals = -1;
 };
 
 /// One value of a chart; both numbers count from 0.

@@ -1,5 +1,7 @@
 #include "platform/chart/scale.h"
 
+#include "platform/core/number_text.h"
+
 #include <QLocale>
 
 #include <algorithm>
@@ -18,7 +20,9 @@ constexpr double slack = 1e-9;
 
 constexpr int firstScientificExponent = 12;
 constexpr int mostDecimals = 6;
-constexpr int plainDigits = 12;
+constexpr double largestPlainLabel = 1e15;
+constexpr int labelDecimals = 2;
+constexpr int labelFigures = 3;
 
 int exponentOf(double value) {
     return static_cast<int>(std::floor(std::log10(value) + slack));
@@ -81,8 +85,22 @@ QString Scale::text(double tick) const {
     return written(tick, 'f', std::max(-stepExponent, 0));
 }
 
-QString plainText(double value) {
-    return value == 0 ? "0" : written(value, 'g', plainDigits);
+QString valueLabelText(double value, int decimals) {
+    if (value == 0)
+        return "0";
+    if (!std::isfinite(value) || std::abs(value) >= largestPlainLabel)
+        return scientificText(value, labelDecimals);
+    if (decimals >= 0)
+        return groupedText(value, std::min(decimals, mostDecimals));
+    const int needed = std::abs(value) >= 1 ? labelDecimals : labelFigures - 1 - exponentOf(std::abs(value));
+    QString text = groupedText(value, std::clamp(needed, 0, mostDecimals));
+    if (text.contains('.')) {
+        while (text.endsWith('0'))
+            text.chop(1);
+        if (text.endsWith('.'))
+            text.chop(1);
+    }
+    return text == "-0" ? "0" : text;
 }
 
 } // namespace nb::chart

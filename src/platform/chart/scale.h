@@ -38,7 +38,8 @@ private:
     std::vector<double> ticks_;
 };
 
-/// A value as a label on a shape shows it.
-QString plainText(double value);
+/// A value as a label on a shape shows it: with thousands separators and the given decimals, or,
+/// with -1, with two decimals at most, or three figures below 1, and no trailing zeros.
+QString valueLabelText(double value, int decimals = -1);
 
 } // namespace nb::chart

@@ -58,8 +58,9 @@ void Sheet::addFace(QPolygonF points, const QColor& color, double light, std::op
 void Sheet::addValueLabel(Item item, QPointF center) {
     if (!look.showsValues)
         return;
-    const QString text =
-        data.shapeLabels.isEmpty() ? plainText(data.value(item)) : data.shapeLabels.value(item.row);
+    const QString text = data.shapeLabels.isEmpty()
+                             ? valueLabelText(data.value(item), data.series.at(item.series).decimals)
+                             : data.shapeLabels.value(item.row);
     scene.addShapeLabel(text, look.shapeLabels, center, free);
 }
 

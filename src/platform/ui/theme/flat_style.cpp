@@ -3,6 +3,7 @@
 #include "platform/ui/theme/colors.h"
 #include "platform/ui/theme/theme.h"
 
+#include <QAbstractItemView>
 #include <QPainter>
 #include <QStyleOption>
 
@@ -16,6 +17,10 @@ constexpr double disabledFade = 0.85;
 constexpr int markSize = 15;
 constexpr int scrollBarWidth = 12;
 constexpr int shortestThumb = 28;
+/// The room between a cell's text and the lines beside it.
+constexpr int cellPadding = 4;
+/// The same for a column caption, which gives up some of it rather than be cut where its column is narrow.
+constexpr int captionPadding = 6;
 
 bool has(const QStyleOption& option, QStyle::State state) {
     return option.state.testAnyFlags(state);
@@ -186,6 +191,17 @@ void FlatStyle::drawControl(ControlElement element, const QStyleOption* option, 
         }
         break;
     case CE_ComboBoxLabel: return QCommonStyle::drawControl(element, option, painter, widget);
+    case CE_HeaderLabel:
+        if (const auto* header = qstyleoption_cast<const QStyleOptionHeader*>(option)) {
+            const int margin = pixelMetric(PM_HeaderMargin, option, widget);
+            // The rectangle is already the margin narrower than the section on each side.
+            const int spare = header->rect.width() - header->fontMetrics.horizontalAdvance(header->text);
+            const int extra = std::clamp(std::min(captionPadding - margin, spare / 2), 0, captionPadding);
+            QStyleOptionHeader inset = *header;
+            inset.rect.adjust(extra, 0, -extra, 0);
+            return QProxyStyle::drawControl(element, &inset, painter, widget);
+        }
+        break;
     default: break;
     }
     QProxyStyle::drawControl(element, option, painter, widget);
@@ -239,11 +255,17 @@ int FlatStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const
     case PM_ExclusiveIndicatorWidth:
     case PM_ExclusiveIndicatorHeight: return markSize;
     case PM_ScrollBarExtent: return scrollBarWidth;
+    // Item views put one pixel more than this beside the text of each cell.
+    case PM_FocusFrameHMargin:
+        if (qobject_cast<const QAbstractItemView*>(widget))
+            return cellPadding - 1;
+        break;
     case PM_ToolTipLabelFrameWidth: return lineSpacing;
     case PM_TabBarBaseOverlap:
     case PM_TabBarTabOverlap: return 0;
-    default: return QProxyStyle::pixelMetric(metric, option, widget);
+    default: break;
     }
+    return QProxyStyle::pixelMetric(metric, option, widget);
 }
 
 int FlatStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
