@@ -161,6 +161,21 @@ TEST_F(WindowTest, FormsAboveEachOtherLineUpTheirFieldsButFormsSideBySideDoNot) 
     EXPECT_LT(left(beside), left(far));
 }
 
+TEST_F(WindowTest, AStatedWidthWidensOnlyForContentThatWouldBeCut) {
+    auto& caption = window.add<Key>("Wide", "A key whose caption needs a good deal of room");
+    caption.widget()->setFont(QFont(caption.widget()->font().family(), 20));
+    window.setStatedWidth(120);
+    showWith(Row{caption});
+    EXPECT_GE(caption.widget()->width(),
+              caption.widget()->fontMetrics().horizontalAdvance(caption.caption()));
+    EXPECT_EQ(window.widget()->width(), window.widget()->minimumSizeHint().width());
+
+    Window* roomy = windows.open("sample");
+    roomy->setStatedWidth(600);
+    roomy->show();
+    EXPECT_EQ(roomy->widget()->width(), 600);
+}
+
 TEST_F(WindowTest, TimersFollowTheClockAndStopWithTheWindow) {
     window.add<WindowTimer>("Timer1").onTick(note("tick"));
     auto& once = window.add<WindowTimer>("Timer2", 150, WindowTimer::Ticks::Once);

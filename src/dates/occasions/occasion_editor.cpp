@@ -84,7 +84,7 @@ void OccasionEditor::arrange() {
         Row{editNames_, editDates_, Stretch{}, print_},
     }
         .attachTo(*this);
-    widget()->setFixedWidth(windowWidth);
+    setStatedWidth(windowWidth);
 }
 
 void OccasionEditor::connectEntry() {

@@ -73,7 +73,7 @@ void RatesListWindow::arrange() {
         Grow{grid_},
     }
         .attachTo(*this);
-    widget()->setFixedWidth(windowWidth);
+    setStatedWidth(windowWidth);
     widget()->setMaximumHeight(highest);
     resize(windowWidth, startingHeight);
 }

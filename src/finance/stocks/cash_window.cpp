@@ -74,7 +74,7 @@ void CashWindow::arrange() {
         Row{Stretch{}, clear_},
     }
         .attachTo(*this);
-    widget()->setFixedWidth(windowWidth);
+    setStatedWidth(windowWidth);
     resize(windowWidth, startingHeight);
 }
 

@@ -90,7 +90,7 @@ void SoldLedgerWindow::arrange() {
             Stretch{}, Column{Stretch{}, Row{print_, delete_}}},
     }
         .attachTo(*this);
-    widget()->setFixedWidth(windowWidth);
+    setStatedWidth(windowWidth);
     widget()->setMinimumHeight(lowest);
     resize(windowWidth, startingHeight);
 }

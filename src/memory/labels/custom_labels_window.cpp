@@ -43,7 +43,7 @@ CustomLabelsWindow::CustomLabelsWindow(Context& context, Memory& memory, Argumen
         Row{minus_, Grow{transfer_, 1}, plus_},
     }
         .attachTo(*this);
-    widget()->setFixedWidth(windowWidth);
+    setStatedWidth(windowWidth);
     widget()->setMinimumHeight(shortest);
     widget()->setMaximumHeight(tallest);
 

@@ -42,7 +42,7 @@ PlotMultipleWindow::PlotMultipleWindow(Context& context) : Window(context, "PLOT
     grid_.onChange([this] { followMark(); });
     chart_.onClick([this] { chart(); });
     Column{heading_, Grow{grid_, 1}, Row{Stretch{}, chart_}}.attachTo(*this);
-    widget()->setFixedWidth(windowWidth);
+    setStatedWidth(windowWidth);
     chart_.setEnabled(markedCount() > 0);
     onOpen([this] {
         center();

@@ -111,7 +111,7 @@ void LogWindow::layOut() {
         Row{"Segments", segments_, deleteLast_, deleteUndated_, Stretch{}, restore_},
     }
         .attachTo(*this);
-    widget()->setFixedWidth(windowWidth);
+    setStatedWidth(windowWidth);
     grid_.setMinimumSize(0, 360);
     for (TextBox* total : {&flightTime_, &dutyTime_}) {
         total->setReadOnly();

@@ -55,7 +55,7 @@ void CopyPairingWindow::layOut() {
     text_.setPlaceholder("Copy your pairings in the crew system, then paste them here.");
     yearLabel_.setToolTip("Right-click to switch editing of the text on or off");
     process_.setPrimary();
-    widget()->setFixedWidth(windowWidth);
+    setStatedWidth(windowWidth);
 }
 
 void CopyPairingWindow::connectKeys() {

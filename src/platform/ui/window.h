@@ -57,6 +57,9 @@ public:
     void setAlwaysOnTop(bool onTop);
     /// Keeps the window exactly as large as its content, also when controls come and go.
     void fitToContent();
+    /// Keeps the window at the width it is meant to have, or at the least that its content needs
+    /// where that is more, so that nothing in it is cut.
+    void setStatedWidth(int width);
     /// The keys that Enter and Escape press when nothing else takes them. Without a cancel key,
     /// Escape closes a modal window that the user could close by its frame.
     void setDefaultKey(Key& key);

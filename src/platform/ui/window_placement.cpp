@@ -63,12 +63,21 @@ void Window::fitToContent() {
     widget()->layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
+void Window::setStatedWidth(int width) {
+    state_->statedWidth = width;
+    widget()->setFixedWidth(width);
+}
+
 void Window::prepareSize() const {
     QWidget& frame = *widget();
     frame.ensurePolished();
     frame.layout()->activate();
     const QSize wanted = state_->wantedSize;
     const QSize natural = frame.sizeHint().boundedTo(screenAround(frame.geometry()).size());
+    if (state_->statedWidth > 0) {
+        // Only now are the fonts of every control known, and with them what the content needs.
+        frame.setFixedWidth(std::max(state_->statedWidth, frame.minimumSizeHint().width()));
+    }
     const QSize least = frame.minimumSizeHint();
     const int width = std::max(wanted.width() > 0 ? wanted.width() : natural.width(), least.width());
     int height = wanted.height() > 0 ? wanted.height() : natural.height();

@@ -76,7 +76,7 @@ void SavedPairsWindow::layOut() {
         Row{chart_, print_, Stretch{}, driveTime_, delete_, sort_},
     }
         .attachTo(*this);
-    widget()->setFixedWidth(windowWidth);
+    setStatedWidth(windowWidth);
     widget()->setMinimumHeight(lowest);
     const int height = context().store.get(pairsHeight);
     resize(windowWidth, height > 0 ? std::max(height, lowest) : designedHeight);

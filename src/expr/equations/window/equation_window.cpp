@@ -41,7 +41,7 @@ EquationWindow::EquationWindow(const tools::Suite& suite, const Arguments& argum
         ->tabBar()
         ->setStyleSheet("QTabBar::tab { color: black; font-weight: normal; }"
                         "QTabBar::tab:selected { color: rgb(0, 130, 0); font-weight: bold; }");
-    widget()->setFixedWidth(625);
+    setStatedWidth(625);
     widget()->setMinimumHeight(350);
     widget()->setMaximumHeight(530);
     addScriptMembers();

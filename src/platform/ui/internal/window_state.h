@@ -35,6 +35,8 @@ struct Window::State {
     /// Where the window is to stand; asked again when it is first shown and knows its size.
     std::function<QPoint()> wantedPosition;
     QSize wantedSize{0, 0};
+    /// The fixed width that the window is meant to have; 0 for none.
+    int statedWidth = 0;
 
     Key* defaultKey = nullptr;
     Key* cancelKey = nullptr;
