@@ -53,6 +53,14 @@ TEST_F(Equations, NamesTheSlotsAndTranslatesThemIntoTheirFields) {
     }
 }
 
+TEST_F(Equations, CountsAndDecimalsFromADamagedTableStayWithinTheirRange) {
+    tab().set({{equationList.variableCount, 50.0}, {equationList.decimalsPosition, 1e12}});
+    processed("5 + 5");
+    EXPECT_EQ(tab()[equationList.variableCount], 10);
+    EXPECT_EQ(slotsInUse(tab()), 10);
+    EXPECT_EQ(book_.decimals(1), 13);
+}
+
 TEST_F(Equations, CalculatesWithTheTabsOwnValues) {
     const QString thirty = "y = a" + QString("+a").repeated(29);
     const struct {

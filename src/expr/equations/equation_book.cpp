@@ -85,8 +85,7 @@ ProcessedEquation EquationBook::process(int number, const QString& text) {
     processed.translated = translated;
     processed.changed = stored.trimmed() != processed.text;
     // The slot count stays as it was when the equation names nothing.
-    const int count =
-        parsed.variables.isEmpty() ? record[equationList.variableCount] : parsed.variables.size();
+    const int count = parsed.variables.isEmpty() ? slotsInUse(record) : int(parsed.variables.size());
     record.set({{equationList.evaluation, evaluationText(translated)},
                 {equationList.equation, processed.text},
                 {equationList.processedText, processed.text},
@@ -143,8 +142,7 @@ void EquationBook::clearResult(int number) {
 }
 
 int EquationBook::decimals(int number) const {
-    const int position = tab(number)[equationList.decimalsPosition];
-    return std::clamp(position, 1, 14) - 1;
+    return static_cast<int>(std::clamp(tab(number)[equationList.decimalsPosition], 1.0, 14.0)) - 1;
 }
 
 void EquationBook::setDecimalsPosition(int number, int position) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "platform/tables/field.h"
+#include "platform/tables/record.h"
 
+#include <algorithm>
 #include <array>
 
 namespace nb::expr {
@@ -33,6 +35,11 @@ struct EquationListSchema : Schema {
     std::array<TextField, tabStringCount> strings;
 };
 extern const EquationListSchema equationList;
+
+/// How many slots of a tab's record are in use, the result's among them, whatever a script stored.
+inline int slotsInUse(const Record& tab) {
+    return static_cast<int>(std::clamp(tab[equationList.variableCount], 0.0, double(equationSlotCount)));
+}
 
 /// The iteration settings of the processed equation, one row per variable, row 1 the result.
 struct VariableNamesSchema : Schema {

@@ -9,7 +9,7 @@ namespace {
 
 /// The slots in use as lines of "VR  Y = 1,210.00", each value in the tab's own decimals.
 QString slotLines(Record tab) {
-    const int count = std::clamp(int(tab[equationList.variableCount]), 0, equationSlotCount);
+    const int count = slotsInUse(tab);
     const int decimals = std::clamp(int(tab[equationList.decimalsPosition]), 1, 14) - 1;
     QStringList lines;
     for (int slot = 1; slot <= count; ++slot) {

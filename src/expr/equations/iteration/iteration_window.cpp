@@ -117,7 +117,7 @@ Record IterationWindow::equationTab() const {
 }
 
 int IterationWindow::slotCount() const {
-    return equationTab()[equationList.variableCount];
+    return slotsInUse(equationTab());
 }
 
 void IterationWindow::layTabs() {

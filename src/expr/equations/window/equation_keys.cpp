@@ -204,7 +204,7 @@ void EquationWindow::processEquation() {
     const auto resultField = [](QString text) { return text.replace("NV1", "NRESULT"); };
     translated_.setCaption(resultField(processed.translated));
     evaluated_.setCaption(resultField(book_.tab(number)[equationList.evaluation]));
-    const int count = book_.tab(number)[equationList.variableCount];
+    const int count = slotsInUse(book_.tab(number));
     for (int row = 1; row <= count; ++row)
         tab.name(row).setCaption(book_.tab(number)[equationList.slot[row - 1].name]);
     showRows(tab, count);
@@ -367,7 +367,7 @@ void EquationWindow::clearResult() {
 
 void EquationWindow::clearAllValues() {
     const int number = activeNumber();
-    const int count = book_.tab(number)[equationList.variableCount];
+    const int count = slotsInUse(book_.tab(number));
     for (int slot = 2; slot <= std::min(count, equationSlotCount); ++slot)
         book_.setSlotValue(number, slot, 0);
     clearResult();
