@@ -15,6 +15,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include <algorithm>
+
 namespace nb::math {
 namespace {
 
@@ -94,7 +96,9 @@ void FunctionsWindow::showPage(int page) {
         pages_->page(number).widget()->setSizePolicy(policy, policy);
     }
     const int extra = pageInfo[pages_->activePage() - 1].extraHeight;
-    const int height = member("nsavedformheight").number() + extra;
+    // A script may have stored any number there.
+    const int height =
+        static_cast<int>(std::clamp(member("nsavedformheight").number(), 0.0, 10'000.0)) + extra;
     resize(width(), height);
 }
 

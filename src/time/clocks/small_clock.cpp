@@ -84,7 +84,7 @@ void SmallClock::tick() {
 
 void SmallClock::paint(QPainter& painter, const QRect& area) const {
     painter.fillRect(area, Qt::white);
-    const QPointF centre(area.width() / 2, area.height() / 2);
+    const QPointF centre(area.width() / 2.0, area.height() / 2.0);
     if (variant_.hasRings) {
         const std::pair<double, QColor> rings[]{{101, QColor(0, 0, 0)},
                                                 {100, QColor(200, 0, 0)},
