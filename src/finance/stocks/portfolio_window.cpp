@@ -22,6 +22,8 @@ constexpr int widest = 1089;
 constexpr int lowest = 340;
 constexpr int startingHeight = 660;
 constexpr int numberWidth = 71;
+// The totals are written out with a currency sign and separators: "$1,234,567.89".
+constexpr int moneyWidth = 96;
 constexpr QColor gainColor{0, 150, 0};
 constexpr QColor lossColor{255, 0, 0};
 constexpr QColor profitColor{20, 255, 20};
@@ -84,7 +86,7 @@ void PortfolioWindow::arrangeGrid() {
         numberColumn("Buy Price", holdings.buyPrice),
         {.header = "Buy Total",
          .field = holdings.buyTotalText.name(),
-         .width = numberWidth,
+         .width = moneyWidth,
          .text = text(holdings.buyTotalText),
          .alignment = Qt::AlignRight | Qt::AlignVCenter},
         numberColumn("Mkt Price", holdings.price),
@@ -92,7 +94,7 @@ void PortfolioWindow::arrangeGrid() {
         numberColumn("Change", holdings.change, true),
         {.header = "Market Value",
          .field = holdings.marketValueText.name(),
-         .width = numberWidth,
+         .width = moneyWidth,
          .editable = true,
          .text = text(holdings.marketValueText),
          .alignment = Qt::AlignRight | Qt::AlignVCenter},
