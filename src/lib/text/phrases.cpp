@@ -23,6 +23,10 @@ QString quoted(const QString& text) {
     return u'"' + trimBlanks(text) + u'"';
 }
 
+QString quotedRunOn(const QString& text) {
+    return quoted(text) + u' ';
+}
+
 QString unquoted(const QString& text) {
     const bool isQuoted = text.size() >= 2 && isQuote(text.front()) && isQuote(text.back());
     return isQuoted ? text.sliced(1, text.size() - 2) : text;

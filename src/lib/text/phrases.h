@@ -9,6 +9,9 @@ namespace nb::lib {
 /// The trimmed text between double quotes.
 QString quoted(const QString& text);
 
+/// `quoted`, with a blank after it where the sentence runs on: "Set \"Rate\" to 5".
+QString quotedRunOn(const QString& text);
+
 /// The text without its first and last character when each is a double quote or an apostrophe.
 QString unquoted(const QString& text);
 

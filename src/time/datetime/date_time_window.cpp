@@ -65,10 +65,6 @@ DateTimeNames secondNames() {
                      "Increase/Decrease Time 2 minutes"}};
 }
 
-QString inQuotes(const QString& text) {
-    return lib::quoted(text) + ' ';
-}
-
 } // namespace
 
 DateTimeWindow::DateTimeWindow(const tools::Suite& suite, const std::shared_ptr<StoredDurations>& stored,
@@ -223,8 +219,8 @@ void DateTimeWindow::connectTransfers() {
     toMemory_.setToolTip([this] {
         if (!hasMainWindow(*this))
             return QString("Transfer result to memory in minutes");
-        return "Transfer result: " + inQuotes(difference_.hoursMinutes) + "as " +
-               inQuotes(QString::number(difference_.wholeMinutes)) + "minutes to memory";
+        return "Transfer result: " + lib::quotedRunOn(difference_.hoursMinutes) + "as " +
+               lib::quotedRunOn(QString::number(difference_.wholeMinutes)) + "minutes to memory";
     });
     fromCalculator_.onClick([this] {
         if (const std::optional<qint64> minutes = minutesFromCalculator(*this))

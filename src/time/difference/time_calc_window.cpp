@@ -15,10 +15,6 @@ constexpr int dropFromCentre = 60;
 const QColor green{0, 255, 0};
 const QColor keyGrey{240, 240, 240};
 
-QString inQuotes(const QString& text) {
-    return lib::quoted(text) + ' ';
-}
-
 } // namespace
 
 TimeCalcWindow::TimeCalcWindow(const tools::Suite& suite, const std::shared_ptr<StoredDurations>& stored,
@@ -163,8 +159,8 @@ void TimeCalcWindow::connectTransfers() {
             memory().add(difference_, "Timecalc [" + differenceText() + "]");
     });
     toMemory_.setToolTip([this] {
-        return "Transfer result: " + inQuotes(differenceText()) + "as " +
-               inQuotes(QString::number(difference_)) + "minutes to memory";
+        return "Transfer result: " + lib::quotedRunOn(differenceText()) + "as " +
+               lib::quotedRunOn(QString::number(difference_)) + "minutes to memory";
     });
     fromCalculator_.onClick([this] {
         if (const std::optional<qint64> minutes = minutesFromCalculator(*this))

@@ -1,6 +1,7 @@
 #include "expr/equations/strings/string_variables.h"
 
 #include "expr/equations/equation_tables.h"
+#include "platform/core/text.h"
 #include "platform/tables/store.h"
 
 namespace nb::expr {
@@ -12,18 +13,6 @@ bool isTab(int tab) {
 
 bool isTabVariable(int variable) {
     return variable >= 1 && variable <= tabStringCount;
-}
-
-QString trimmedEnd(const QString& text) {
-    qsizetype end = text.size();
-    while (end > 0 && text[end - 1].isSpace())
-        --end;
-    return text.left(end);
-}
-
-/// Whether a value names a general variable by number rather than by name.
-bool isNumber(const Value& value) {
-    return value.isNumber();
 }
 
 } // namespace
@@ -82,29 +71,29 @@ double StringVariables::findTabText(const QString& text) const {
 
 QString StringVariables::general(const Value& nameOrNumber) const {
     Table& table = store_[stringVariables];
-    if (isNumber(nameOrNumber)) {
+    if (nameOrNumber.isNumber()) {
         const int number = int(nameOrNumber.number());
         if (!table.has(number))
             return {};
         table.goTo(number);
-        return trimmedEnd(table.at(number)[stringVariables.value]);
+        return trimRight(table.at(number)[stringVariables.value]);
     }
     if (!nameOrNumber.isText())
         return {};
-    const QString wanted = trimmedEnd(nameOrNumber.text());
+    const QString wanted = trimRight(nameOrNumber.text());
     const auto found = table.find([&wanted](Record record) {
-        return trimmedEnd(record[stringVariables.name]).compare(wanted, Qt::CaseInsensitive) == 0;
+        return trimRight(record[stringVariables.name]).compare(wanted, Qt::CaseInsensitive) == 0;
     });
     if (!found)
         return {};
     table.goTo(found->number());
-    return trimmedEnd((*found)[stringVariables.value]);
+    return trimRight((*found)[stringVariables.value]);
 }
 
 Value StringVariables::generalNameOf(const Value& textOrNumber, bool number) const {
     Table& table = store_[stringVariables];
     const auto nameOf = [](Record record) { return QString(record[stringVariables.name]).remove(u' '); };
-    if (isNumber(textOrNumber)) {
+    if (textOrNumber.isNumber()) {
         const int wanted = int(textOrNumber.number());
         if (!table.has(wanted))
             return 0.0;
@@ -115,7 +104,7 @@ Value StringVariables::generalNameOf(const Value& textOrNumber, bool number) con
         return 0.0;
     const QString wanted = textOrNumber.text();
     const auto found = table.find([&wanted](Record record) {
-        return trimmedEnd(record[stringVariables.value]).contains(wanted, Qt::CaseInsensitive);
+        return trimRight(record[stringVariables.value]).contains(wanted, Qt::CaseInsensitive);
     });
     if (!found)
         return 0.0;
@@ -132,7 +121,7 @@ bool StringVariables::saveGeneral(const Value& name, const Value& value, int num
 }
 
 std::optional<bool> StringVariables::swapGeneral(const Value& first, const Value& second) {
-    if (isNumber(first) != isNumber(second))
+    if (first.isNumber() != second.isNumber())
         return std::nullopt;
     Table& table = store_[stringVariables];
     const auto numberOf = [&table](const Value& given) -> int {

@@ -20,11 +20,6 @@
 namespace nb::expr {
 namespace {
 
-/// A text between double quotes with a blank after it, as the tooltips run on after it.
-QString inQuotes(const QString& text) {
-    return lib::quoted(text) + ' ';
-}
-
 constexpr auto quote = "\"";
 constexpr auto fixedRepetitions = "Fixed Repetitions";
 
@@ -154,22 +149,23 @@ void EquationWindow::addToolTips(EquationTab& tab) {
                                                                " button function");
     });
     tab.toCalculator.setToolTip([this] {
-        return lib::eitherTip("Click to transfer " + inQuotes(resultName()) + "value " +
-                                  inQuotes(resultText()) + "to active calc level",
+        return lib::eitherTip("Click to transfer " + lib::quotedRunOn(resultName()) + "value " +
+                                  lib::quotedRunOn(resultText()) + "to active calc level",
                               "Right-click to Calculate and then perform transfer to Calc");
     });
     tab.subtractEquals.setToolTip([this] {
         return lib::eitherTip(
             "In Calc, Press " + QString(quote) + "-" + quote + ", Transfer " + resultName() + " value " +
-                inQuotes(resultText()) + "to active calc level, then press " + quote + "=" + quote +
+                lib::quotedRunOn(resultText()) + "to active calc level, then press " + quote + "=" + quote +
                 "  (Complete Integration Calc)",
             "Right-click to Calculate and then perform " + QString(quote) + "- C =" + quote + " function");
     });
     tab.toMemory.setToolTip([this] {
         QString cell = lib::unquoted(quotedNextCell().trimmed());
         cell = cell.mid(cell.indexOf(u':') + 1);
-        return lib::eitherTip("Click to transfer " + resultName() + " value " + inQuotes(resultText()) +
-                                  "to calc mem location " + inQuotes(cell),
+        return lib::eitherTip("Click to transfer " + resultName() + " value " +
+                                  lib::quotedRunOn(resultText()) + "to calc mem location " +
+                                  lib::quotedRunOn(cell),
                               "Right-click to Calculate and then perform transfer");
     });
     tab.clearResult.setToolTip([this] {

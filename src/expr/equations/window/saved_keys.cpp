@@ -9,11 +9,6 @@
 namespace nb::expr {
 namespace {
 
-/// A name between double quotes with a blank after it, as the questions and tooltips run on.
-QString inQuotes(const QString& text) {
-    return lib::quoted(text) + ' ';
-}
-
 double numberShown(QString text) {
     return text.remove(u',').trimmed().toDouble();
 }
@@ -31,12 +26,14 @@ void EquationWindow::connectSavedList() {
             recall_.click();
     });
     saved_.setToolTip([this] {
-        return "Shift-Right-Click to transfer " + inQuotes(saved_.text()) + "into tab " + activeTabQuoted();
+        return "Shift-Right-Click to transfer " + lib::quotedRunOn(saved_.text()) + "into tab " +
+               activeTabQuoted();
     });
     recall_.setToolTip([this] {
-        return "Transfer equation " + inQuotes(saved_.text()) + "to equation tab " + activeTabQuoted();
+        return "Transfer equation " + lib::quotedRunOn(saved_.text()) + "to equation tab " +
+               activeTabQuoted();
     });
-    delete_.setToolTip([this] { return "Delete equation " + inQuotes(saved_.text()); });
+    delete_.setToolTip([this] { return "Delete equation " + lib::quotedRunOn(saved_.text()); });
     recall_.onClick([this] { recall(); });
     delete_.onClick([this] { deleteSaved(); });
     saveTimer_.onTick([this] {
@@ -110,7 +107,7 @@ void EquationWindow::saveEquation() {
     if (name.trimmed().isEmpty())
         return editName();
     const std::optional<int> existing = findSavedEquation(store(), name);
-    if (existing && !dialogs::ask(context(), "An Equation with the name " + inQuotes(name.trimmed()) +
+    if (existing && !dialogs::ask(context(), "An Equation with the name " + lib::quotedRunOn(name.trimmed()) +
                                                  "already exits.  Overwrite?"))
         return;
     std::optional<SavedData> data;
