@@ -1,9 +1,8 @@
 #include "app/program.h"
 
+#include "app/working_folder.h"
 #include "dialogs/dialogs.h"
-#include "platform/desktop/single_instance.h"
 #include "platform/script/interpreter.h"
-#include "platform/tables/store.h"
 #include "platform/ui/help/help_window.h"
 #include "platform/ui/long_work.h"
 #include "platform/ui/prompts/prompts.h"
@@ -11,22 +10,21 @@
 #include "platform/ui/window_builtins.h"
 #include "platform/ui/window_registry.h"
 
-#include <QTemporaryDir>
-
 namespace nb::app {
 
 struct Program::Parts {
-    Parts(const Folders& folders, Desktop::Mode mode, StandIn* standIn)
-        : instance(folders.working),
-          scratchFolder(instance.isFirst() ? nullptr : std::make_unique<QTemporaryDir>()),
-          store(scratchFolder ? scratchFolder->path() : folders.working),
+    Parts(std::unique_ptr<WorkingFolder> opened, const Folders& folders, Desktop::Mode mode, StandIn* standIn)
+        : workingFolder(std::move(opened)),
+          instance(workingFolder->instance()),
+          store(workingFolder->store()),
           desktop(folders, mode),
-          prompts(desktop, standIn) {}
+          prompts(desktop, standIn) {
+        instance.answerKnocks();
+    }
 
-    SingleInstance instance;
-    /// A second instance needs a store to show its warning, and must not touch the first one's.
-    std::unique_ptr<QTemporaryDir> scratchFolder;
-    Store store;
+    std::unique_ptr<WorkingFolder> workingFolder;
+    SingleInstance& instance;
+    Store& store;
     Desktop desktop;
     Interpreter interpreter{store, desktop.clock, desktop.random};
     Prompts prompts;
@@ -38,9 +36,13 @@ struct Program::Parts {
 };
 
 Program::Program(Product product, const Folders& folders, Desktop::Mode mode, StandIn* standIn)
+    : Program(std::move(product), std::make_unique<WorkingFolder>(folders.working), folders, mode, standIn) {}
+
+Program::Program(Product product, std::unique_ptr<WorkingFolder> workingFolder, const Folders& folders,
+                 Desktop::Mode mode, StandIn* standIn)
     : product_(std::move(product)) {
     theme::apply();
-    parts_ = std::make_unique<Parts>(folders, mode, standIn);
+    parts_ = std::make_unique<Parts>(std::move(workingFolder), folders, mode, standIn);
     connectParts();
     installWindowBuiltins(context());
     installHelpWindow(context());

@@ -16,6 +16,7 @@ class StandIn;
 namespace nb::app {
 
 class Program;
+class WorkingFolder;
 
 /// What makes a Program the calculator or the companion.
 struct Product {
@@ -40,6 +41,9 @@ class Program {
 public:
     /// Builds and installs, and opens nothing yet. With a stand-in nobody need attend.
     Program(Product product, const Folders& folders, Desktop::Mode mode, StandIn* standIn = nullptr);
+    /// The same on a working folder that is already claimed and open.
+    Program(Product product, std::unique_ptr<WorkingFolder> workingFolder, const Folders& folders,
+            Desktop::Mode mode, StandIn* standIn = nullptr);
     /// Finishes a program that is still running.
     ~Program();
 

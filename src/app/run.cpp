@@ -1,5 +1,6 @@
 #include "app/run.h"
 
+#include "app/working_folder.h"
 #include "platform/core/error.h"
 #include "platform/core/version.h"
 #include "platform/desktop/termination.h"
@@ -10,6 +11,7 @@
 #include <QIcon>
 #include <QMessageBox>
 
+#include <future>
 #include <optional>
 #include <thread>
 
@@ -20,9 +22,11 @@
 namespace nb::app {
 namespace {
 
-void runUntilEnded(const Product& product, std::optional<theme::FontWarmUp>& fonts) {
+void runUntilEnded(const Product& product, const Folders& folders,
+                   std::future<std::unique_ptr<WorkingFolder>>& workingFolder,
+                   std::optional<theme::FontWarmUp>& fonts) {
     TerminationWatch termination;
-    Program program(product, Folders::ofUser(product.name), Desktop::Mode::Real);
+    Program program(product, workingFolder.get(), folders, Desktop::Mode::Real);
     fonts.reset();
     const Connection closesOnRequest = termination.requested.connect([&program] { program.close(); });
     const Connection leavesLoop = program.ended.connect([] { QCoreApplication::exit(); });
@@ -42,6 +46,10 @@ int run(int argc, char** argv, const Product& product) {
     mallopt(M_ARENA_MAX, 1);
 #endif
     std::optional<theme::FontWarmUp> fonts(std::in_place);
+    // The folder is claimed and its store opened while the display opens.
+    const Folders folders = Folders::ofUser(product.name);
+    auto workingFolder = std::async(std::launch::async,
+                                    [&folders] { return std::make_unique<WorkingFolder>(folders.working); });
     const QApplication application(argc, argv);
     fonts->displayOpened();
     // The first window starts the accessibility bridge, which waits for the session bus; connected here,
@@ -52,7 +60,7 @@ int run(int argc, char** argv, const Product& product) {
     QApplication::setWindowIcon(QIcon(":/icons/" + product.name + ".svg"));
     QApplication::setQuitOnLastWindowClosed(false);
     try {
-        runUntilEnded(product, fonts);
+        runUntilEnded(product, folders, workingFolder, fonts);
         return EXIT_SUCCESS;
     } catch (const Error& error) {
         QMessageBox::critical(nullptr, "The program cannot start", error.message() + "\n" + error.detail());

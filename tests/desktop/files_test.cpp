@@ -53,7 +53,11 @@ TEST(SingleInstance, ASecondStartIsRefusedAndAnnouncedUntilTheFirstEnds) {
     const Connection connection = first->anotherStarted.connect([&] { announced = true; });
 
     EXPECT_TRUE(first->isFirst());
+    // Knocking while the first still opens its display: it hears of it once it answers.
     EXPECT_FALSE(SingleInstance(folder.path()).isFirst());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(announced);
+    first->answerKnocks();
     EXPECT_TRUE(QTest::qWaitFor([&] { return announced; }));
 
     first.reset();

@@ -101,6 +101,11 @@ void SingleInstance::listen() {
         listener_ = -1;
         return;
     }
+}
+
+void SingleInstance::answerKnocks() {
+    if (listener_ < 0 || knocks_)
+        return;
     knocks_ = std::make_unique<QSocketNotifier>(listener_, QSocketNotifier::Read);
     QObject::connect(knocks_.get(), &QSocketNotifier::activated, [this] { answerKnock(); });
 }

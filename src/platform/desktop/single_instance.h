@@ -13,12 +13,17 @@ namespace nb {
 /// Lets one program at a time use a working folder. The lock goes with its program, also a killed one.
 class SingleInstance {
 public:
-    /// Claims the folder, or else tells the program that holds it of the attempt.
+    /// Claims the folder, or else tells the program that holds it of the attempt. Needs no event loop,
+    /// so that a start can claim its folder while the display opens.
     explicit SingleInstance(const QString& workingFolder);
     ~SingleInstance();
 
     /// False when another program holds the folder.
     bool isFirst() const { return first_; }
+
+    /// From now on, tells of later starts; on the thread that runs the event loop. Knocks that came
+    /// before are told then.
+    void answerKnocks();
 
     /// A later start found this program running.
     Signal<> anotherStarted;
