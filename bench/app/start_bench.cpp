@@ -10,12 +10,15 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <algorithm>
+#include <vector>
+
 #include <xcb/xcb.h>
 
 namespace nb::bench {
 namespace {
 
-constexpr int runs = 9;
+constexpr int runs = 15;
 constexpr int patienceMilliseconds = 20'000;
 constexpr int settlingMilliseconds = 500;
 constexpr int idleMilliseconds = 5000;
@@ -103,15 +106,24 @@ private:
     double seconds_ = 0;
 };
 
-/// The least that any of several starts took.
-struct Cost {
-    double seconds = std::numeric_limits<double>::max();
-    double kilobytes = std::numeric_limits<double>::max();
-
+/// What several starts took: the middle time, and the least memory. The shortest time would stand on
+/// one lucky start, of either program, and a start's time varies far more than its memory.
+class Cost {
+public:
     void note(const Started& program) {
-        seconds = std::min(seconds, program.seconds());
-        kilobytes = std::min(kilobytes, program.residentKilobytes());
+        seconds_.push_back(program.seconds());
+        kilobytes_ = std::min(kilobytes_, program.residentKilobytes());
     }
+
+    double seconds() {
+        std::ranges::nth_element(seconds_, seconds_.begin() + std::ssize(seconds_) / 2);
+        return seconds_[seconds_.size() / 2];
+    }
+    double kilobytes() const { return kilobytes_; }
+
+private:
+    std::vector<double> seconds_;
+    double kilobytes_ = std::numeric_limits<double>::max();
 };
 
 } // namespace
@@ -127,10 +139,10 @@ RATIO_BENCHMARK(Start) {
         first.note(Started(screen, "numbrava", home));
         later.note(Started(screen, "numbrava", home));
     }
-    reportRatio("start to the first window, against a bare window of 100 keys", 1.5, later.seconds,
-                bare.seconds);
-    reportRatio("the same for the very first start", 3, first.seconds, bare.seconds);
-    reportRatio("resident memory, against that window", 1.5, later.kilobytes, bare.kilobytes);
+    reportRatio("start to the first window, against a bare window of 100 keys", 1.5, later.seconds(),
+                bare.seconds());
+    reportRatio("the same for the very first start", 3, first.seconds(), bare.seconds());
+    reportRatio("resident memory, against that window", 1.5, later.kilobytes(), bare.kilobytes());
 }
 
 RATIO_BENCHMARK(Idle) {

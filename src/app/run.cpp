@@ -41,9 +41,10 @@ void runUntilEnded(const Product& product, const Folders& folders,
 
 int run(int argc, char** argv, const Product& product) {
 #ifdef __GLIBC__
-    // The few threads beside the main one allocate little, and an arena of their own would keep a
-    // megabyte that nobody uses again.
-    mallopt(M_ARENA_MAX, 1);
+    // The threads beside the main one share one arena, which keeps what they leave behind small. Not
+    // the main one's: the start-up threads allocate while the main thread builds the first window, and
+    // taking turns at one lock would cost that window a good part of its time.
+    mallopt(M_ARENA_MAX, 2);
 #endif
     std::optional<theme::FontWarmUp> fonts(std::in_place);
     // The folder is claimed and its store opened while the display opens.

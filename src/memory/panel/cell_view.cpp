@@ -13,7 +13,6 @@ namespace nb::memory {
 
 namespace {
 
-constexpr double valuePoints = 10.5;
 constexpr int valueDigits = 19;
 constexpr int labelDigits = 12;
 constexpr int labelIndent = 5;
@@ -76,7 +75,6 @@ void CellView::opensLabelMenu(int labelNumber) {
 void CellView::setUpValueBox() {
     valueBox.setDisplayLook(colors::yellow);
     valueBox.setToning(valueTones);
-    valueBox.setFontSize(valuePoints);
     valueBox.setWidthInDigits(valueDigits);
     valueBox.refuseFocus();
     valueBox.setTag("m");

@@ -11,8 +11,6 @@ namespace {
 
 constexpr QSize functionKeySize{48, 42};
 constexpr QSize numberKeySize{58, 42};
-constexpr double figurePoints = 15;
-constexpr double wordPoints = 11.25;
 constexpr QColor clearKeyText{190, 40, 40};
 
 void styleEqualsKey(Key& key) {
@@ -31,7 +29,11 @@ void style(Key& key, KeyFamily family) {
     key.setCompact();
     key.setExpanding();
     key.setMinimumSize(size.width(), size.height());
-    key.setFontSize(isWord ? wordPoints : figurePoints);
+    // Figures in the heading font, words in the text font: the keypad adds no sizes of its own.
+    if (!isWord) {
+        key.setFontSize(theme::largePoints);
+        key.setBold(true);
+    }
     if (family == KeyFamily::Equals)
         return styleEqualsKey(key);
 
