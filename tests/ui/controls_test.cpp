@@ -1,7 +1,9 @@
 #include "platform/core/date_text.h"
+#include "platform/ui/captions.h"
 #include "ui/kit_fixture.h"
 
 #include <QAbstractButton>
+#include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTableView>
 #include <QToolTip>
@@ -157,6 +159,29 @@ TEST_F(ControlsTest, TextLimitsBindOnlyTheUser) {
     QTest::keyClicks(notes.widget(), "c");
     EXPECT_EQ(notes.text(), "ca\nb");
     EXPECT_EQ(noted(), "edited");
+}
+
+TEST_F(ControlsTest, ATextThatGrowsAtOneEndShowsAsIfGivenWhole) {
+    auto& log = window.add<EditBox>("Log");
+    showWith(log);
+    const struct {
+        QString before, after;
+    } cases[] = {
+        {"1] a\r", "1] a\r2] b\r"},
+        {"1] a\r", "2] b\r1] a\r"},
+        {"a\r", "a\r\nb"}, // the added part completes a line end
+        {"a\nb", "c\ra\nb"},
+        {"\nb", "a\r\nb"},
+        {"abc", "xbc"},
+    };
+    for (const auto& [before, after] : cases) {
+        log.setText(before);
+        log.setText(after);
+        EXPECT_EQ(static_cast<QPlainTextEdit*>(log.widget())->toPlainText(), withPlainLineEnds(after))
+            << after.toStdString();
+        EXPECT_EQ(log.text(), after);
+        EXPECT_EQ(log.cursorPosition(), 0);
+    }
 }
 
 TEST_F(ControlsTest, AScriptsClickOnACheckBoxDoesNotToggleIt) {

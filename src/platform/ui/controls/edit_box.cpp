@@ -6,6 +6,8 @@
 #include <QPlainTextEdit>
 #include <QScopedValueRollback>
 #include <QScrollBar>
+#include <QTextCursor>
+#include <QTextDocument>
 
 namespace nb {
 namespace {
@@ -46,11 +48,40 @@ QString EditBox::text() const {
 
 void EditBox::showValue(const Value& value) {
     const QString text = value.isNull() ? QString() : value.text();
-    if (text == this->text())
+    const QString before = this->text();
+    if (text == before)
         return;
     const QScopedValueRollback showing(showing_, true);
+    const bool wasGiven = given_.has_value();
     given_ = text;
-    editor()->setPlainText(withPlainLineEnds(text));
+    if (!wasGiven || !showGrowth(before, text))
+        editor()->setPlainText(withPlainLineEnds(text));
+}
+
+bool EditBox::showGrowth(const QString& before, const QString& after) {
+    // A long log that gains a line at one end would otherwise be laid out again whole.
+    const qsizetype added = after.size() - before.size();
+    if (before.isEmpty() || added <= 0)
+        return false;
+    const auto splitsLineEnd = [](QChar last, QChar next) { return last == '\r' && next == '\n'; };
+    QTextCursor cursor(editor()->document());
+    QString addition;
+    if (after.startsWith(before) && !splitsLineEnd(before.back(), after[before.size()])) {
+        cursor.movePosition(QTextCursor::End);
+        addition = after.right(added);
+    } else if (after.endsWith(before) && !splitsLineEnd(after[added - 1], before.front())) {
+        addition = after.left(added);
+    } else {
+        return false;
+    }
+    // As when the whole text is shown anew: nothing to undo, and the view at its start.
+    QTextDocument& document = *editor()->document();
+    const bool undoes = document.isUndoRedoEnabled();
+    document.setUndoRedoEnabled(false);
+    cursor.insertText(withPlainLineEnds(addition));
+    document.setUndoRedoEnabled(undoes);
+    editor()->moveCursor(QTextCursor::Start);
+    return true;
 }
 
 void EditBox::enter(const QString& text) {

@@ -41,6 +41,8 @@ protected:
 
 private:
     QPlainTextEdit* editor() const;
+    /// Shows `after` by adding to the ends of `before`, when that is all that changed.
+    bool showGrowth(const QString& before, const QString& after);
 
     /// The text as code gave it, with its own line ends, until it is edited.
     std::optional<QString> given_;
