@@ -43,6 +43,8 @@ TEST(HistoryText, ReadsTheResultBehindTheEntryOfALineFoundByItsNumber) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(lineValue(text, c.line), c.expected) << c.line;
+    // Once the user has edited it, lines end in "\n", and a number inside a line is no line's.
+    EXPECT_EQ(lineValue("1]  \"2] x\" = \"2] x\"\n2]  b = 5\n", 2), Value(5.0));
 }
 
 TEST(FunctionErrors, NameTheMissingFunctionInPlaceOfItsFile) {

@@ -79,10 +79,16 @@ QString reversedHistory(const QString& text) {
 }
 
 Value lineValue(const QString& text, int number) {
+    // Found where the number stands, without cutting the whole history into lines first.
     const QString prefix = QString::number(number) + "]";
-    for (const QString& line : historyLines(text)) {
-        if (!line.startsWith(prefix))
+    const auto isLineEnd = [](QChar c) { return c == '\r' || c == '\n'; };
+    for (qsizetype at = text.indexOf(prefix); at >= 0; at = text.indexOf(prefix, at + 1)) {
+        if (at > 0 && !isLineEnd(text[at - 1]))
             continue;
+        qsizetype end = at + prefix.size();
+        while (end < text.size() && !isLineEnd(text[end]))
+            ++end;
+        const QString line = text.mid(at, end - at);
         const qsizetype start = resultStart(line);
         return start < 0 ? Value(0.0) : readResult(line.mid(start));
     }
