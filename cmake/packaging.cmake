@@ -17,14 +17,42 @@ function(numbrava_install)
             DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
         install(FILES ${PROJECT_SOURCE_DIR}/data/icons/${program}.svg
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+        install(FILES ${PROJECT_BINARY_DIR}/packaging/${program}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
     endforeach()
+    install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright ${PROJECT_BINARY_DIR}/packaging/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/numbrava)
 endfunction()
+
+# The manual pages and the changelog carry the version, and a package holds them compressed.
+function(numbrava_package_documents)
+    find_program(GZIP gzip REQUIRED)
+    set(compressed)
+    foreach(page packaging/man/numbrava.1 packaging/man/plenmark.1 packaging/changelog)
+        get_filename_component(name ${page} NAME)
+        set(filled ${PROJECT_BINARY_DIR}/packaging/${name})
+        configure_file(${PROJECT_SOURCE_DIR}/${page}.in ${filled} @ONLY)
+        add_custom_command(OUTPUT ${filled}.gz COMMAND ${GZIP} -9nf -k ${filled} DEPENDS ${filled})
+        list(APPEND compressed ${filled}.gz)
+    endforeach()
+    add_custom_target(package_documents ALL DEPENDS ${compressed})
+endfunction()
+numbrava_package_documents()
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME numbrava)
 set(CPACK_PACKAGE_VENDOR Numbrava)
-set(CPACK_PACKAGE_CONTACT "Numbrava <numbrava@localhost>")
+set(CPACK_PACKAGE_CONTACT "The Numbrava developers <developers@numbrava.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Desktop calculator suite with a paper tape, labelled memory and a pilot's log")
+set(CPACK_PACKAGE_DESCRIPTION [=[
+Numbrava is a keypad calculator that works in levels, keeps a paper tape of
+everything entered and holds labelled memory cells. Around it stand tool
+windows for functions, matrices and number bases, charts, function plots and
+curve fits, tables made from a formula, a free-form calculator and scripts,
+dates and calendars, time differences with a countdown and an alarm, the time
+value of money, currency exchange, a stock portfolio, distances between
+places, and sudoku.
+.
+Plenmark, the companion program, keeps a pilot's calendar and flight log.]=])
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
