@@ -5,7 +5,9 @@
 #include "platform/tables/store.h"
 
 #include <QDateTime>
+
 #include <QTemporaryDir>
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -85,6 +87,9 @@ TEST_F(TapeStoreTest, FilesAreInWindows1252) {
     EXPECT_EQ(readFile(base + ".txt"),
               stamp.toLatin1() + '\r' + QByteArray(37, '\x97') + "\r\xE9 ? ? ? \x97\r");
     const QByteArray page = readFile(base + ".html");
+    // A document type keeps browsers out of quirks mode; the declared set agrees with the bytes.
+    EXPECT_TRUE(page.startsWith("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\">"));
+    EXPECT_TRUE(std::all_of(page.begin(), page.end(), [](char byte) { return byte > 0; }));
     EXPECT_TRUE(page.contains("&#233; &#960; &#128512; ? &#8212;"));
     EXPECT_TRUE(page.contains(".number {color:rgb(0,0,0);"));
 

@@ -3,6 +3,10 @@
 #include "platform/output/reports/typesetter.h"
 #include "platform/tables/store.h"
 
+#include <QPainter>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -99,6 +103,36 @@ TEST_F(Report, KeepsLongTextsAndManyColumnsInsideTheMargins) {
             EXPECT_LE(text.area.right(), right + 1);
         }
     }
+}
+
+/// The text that a reader copies out of the printed file, as the pages lay it out.
+QString extractedText(const Pages& pages, const QString& path) {
+    {
+        QPdfWriter writer(path);
+        writer.setResolution(96);
+        QPainter painter(&writer);
+        for (int page = 1; page <= pages.count; ++page) {
+            if (page > 1)
+                writer.newPage();
+            pages.paintInto(painter, QRectF(0, 0, writer.width(), writer.height()), page);
+        }
+    }
+    const QString extractor = QStandardPaths::findExecutable("pdftotext");
+    if (extractor.isEmpty())
+        return "pdftotext is missing: ./dev installs it";
+    QProcess process;
+    process.start(extractor, {"-layout", path, "-"});
+    process.waitForFinished();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+TEST_F(Report, TimesDatesAndAmountsCopyOutOfThePrintedFileAsTheyRead) {
+    table.appendValues({"Ink", 1200.5});
+    table.appendValues({"Pen", -0.25});
+    const QString text =
+        extractedText(toPages(typeset(contentOf(costs), letter)), folder.filePath("costs.pdf"));
+    for (const char* printed : {"03/01/2024 10:00:00 AM", "1,200.50", "-0.25", "1,200.25", "Page 1 of 1"})
+        EXPECT_TRUE(text.contains(printed)) << printed << " is not in:\n" << text.toStdString();
 }
 
 TEST_F(Report, WritesNoMarkupOfTheDataIntoHtml) {

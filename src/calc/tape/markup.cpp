@@ -155,8 +155,8 @@ QString markupOf(const TapeLine& line) {
 }
 
 QString tapePage(const QString& markup) {
-    return "<html><head><style>" + styleSheet() + "</style></head><body><div id='tape'>" + markup +
-           "</div></body></html>";
+    return "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><style>" + styleSheet() +
+           "</style></head><body><div id='tape'>" + markup + "</div></body></html>\n";
 }
 
 } // namespace nb::calc

@@ -10,8 +10,9 @@
 namespace nb::calc {
 namespace {
 
-/// The page declares no character set, so that a browser guesses it. It guesses right only for the
-/// characters that all code pages share: every other one is written as a reference.
+/// Only the characters that all code pages share are written as they are, every other one as a
+/// reference, so the page reads the same whether a reader takes it as UTF-8, as it declares, or as
+/// the code page of the text file beside it.
 QByteArray pageBytes(const QString& page) {
     constexpr char32_t lastShared = 127;
     QByteArray bytes;

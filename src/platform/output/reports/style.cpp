@@ -15,6 +15,9 @@ QFont onPaper(QFont font, double points, QFont::Weight weight) {
     // A size in pixels and no hinting make a text as wide on a printer as in the preview.
     font.setPixelSize(qRound(points * dotsPerPoint));
     font.setHintingPreference(QFont::PreferNoHinting);
+    // The typeface's contextual forms (the raised colon of a time, say) are glyphs without a
+    // character behind them, so a reader copying from the page would get blanks in their place.
+    font.setStyleStrategy(QFont::PreferNoShaping);
     font.setWeight(weight);
     return font;
 }
