@@ -18,6 +18,7 @@
 #include "platform/ui/prompts/prompts.h"
 #include "platform/ui/window_registry.h"
 
+#include <QPainter>
 #include <QWidget>
 
 #include <algorithm>
@@ -204,9 +205,12 @@ void ChartWindow::saveAsImage() {
                                           .extensions = {"jpg", "png", "gif", "emf"},
                                           .prompt = "Enter Filename",
                                           .acceptCaption = "Select or Enter"});
-    if (path)
-        output::saveImage(view_.drawingFor(view_.bounds().size()).toImage(widget()->devicePixelRatio()),
-                          *path);
+    if (!path)
+        return;
+    const chart::Drawing drawing = view_.drawingFor(view_.bounds().size());
+    output::saveDrawing(
+        view_.bounds().size(), widget()->devicePixelRatio(),
+        [&drawing](QPainter& painter) { drawing.paint(painter); }, *path);
 }
 
 void ChartWindow::openTitlesDialog() {

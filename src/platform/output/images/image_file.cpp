@@ -50,4 +50,19 @@ void saveImage(const QImage& image, const QString& path) {
     writeFile(path, encode(image, path));
 }
 
+void saveDrawing(QSize pixels, double density, const std::function<void(QPainter&)>& paint,
+                 const QString& path) {
+    if (QFileInfo(path).suffix().toLower() == "emf") {
+        writeFile(path, drawEmf(pixels, paint));
+        return;
+    }
+    QImage image(pixels * density, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.scale(density, density);
+    paint(painter);
+    painter.end();
+    saveImage(image, path);
+}
+
 } // namespace nb::output
