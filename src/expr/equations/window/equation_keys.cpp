@@ -67,12 +67,7 @@ void EquationWindow::connectRows(EquationTab& tab) {
         NumberBox& box = tab.value(row);
         box.resetsOnRightClick(0);
         box.setToolTip("Right-Click to clear");
-        box.onLeave([this, &tab, &box] {
-            if (!tab.autoCalc.isChecked())
-                return;
-            calculate();
-            box.setFocus();
-        });
+        box.onLeave([this] { autoCalculate(); });
         Key& key = tab.fromCalculatorKey(row);
         const auto bringIn = [this, &box](bool thenCalculate) {
             box.setValue(calculator().value());
@@ -302,6 +297,13 @@ void EquationWindow::calculate() {
     refreshValues();
     if (tab.iterates.isChecked() && tab.recordSteps.isChecked() && context().windows.isOpen("oEqTable"))
         tab.showTable.click();
+}
+
+void EquationWindow::autoCalculate() {
+    // The focus is on its way elsewhere: taking it back here would undo the user's click, and two
+    // boxes that both did so would hand it to each other without end.
+    if (active().autoCalc.isChecked())
+        calculate();
 }
 
 void EquationWindow::runIteration() {

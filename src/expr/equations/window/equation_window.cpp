@@ -169,6 +169,7 @@ void EquationWindow::addScriptMembers() {
     addMethod("RefreshVariables()", [this] { refreshValues(); });
     addMethod("CreateVariableList()", [this] { processEquation(); });
     addMethod("Calculate()", [this] { calculate(); });
+    addMethod("AutoCalc(oBox)", [this](Object&) { autoCalculate(); });
     addMethod("CheckEqChanged()", [this] { equationEdited(); });
     addMethod("ShowAutomationOptions(lShow)", [this](bool show) { showIteration(show); });
     addMethod("ClearPage()", [this] { clearPage(); });

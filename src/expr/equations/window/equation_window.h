@@ -36,6 +36,8 @@ private:
 
     void processEquation();
     void calculate();
+    /// Recalculates after a value box is left, when the tab asks for it.
+    void autoCalculate();
     void equationEdited();
     void showRows(EquationTab& tab, int count);
     void hideAllVariables(EquationTab& tab);
