@@ -124,10 +124,6 @@ Table& FreeMatrixWindow::sets() const {
 }
 
 void FreeMatrixWindow::setUpBox(EditBox& box, int number, bool operand) {
-    const MemoField& field = number == 1   ? freeMatrixSets.first
-                             : number == 2 ? freeMatrixSets.second
-                                           : freeMatrixSets.result;
-    box.bind(sets(), field);
     box.setWordWrap(false);
     const QString tip =
         "Double-Click to Magnify\nRight-click to Clear\nCleared values saved to Windows clipboard";
@@ -266,8 +262,10 @@ void FreeMatrixWindow::loadSet(bool readBack) {
     sizes_[2] = size(set[freeMatrixSets.secondColumns]);
     showSizes();
     writeSizes_ = true;
-    for (EditBox* box : {&first_, &second_, &result_})
-        box->refresh();
+    // Bound afresh on every load: the boxes come loose while no set is left to hold them.
+    first_.bind(sets(), freeMatrixSets.first);
+    second_.bind(sets(), freeMatrixSets.second);
+    result_.bind(sets(), freeMatrixSets.result);
     center();
     if (readBack)
         readResult();
