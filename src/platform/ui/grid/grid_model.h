@@ -21,7 +21,8 @@ public:
 
     GridModel(QObject* parent, Edit edited);
 
-    std::optional<TableView> view;
+    /// The rows shown, owned by the grid or by its window.
+    TableView* view = nullptr;
     std::vector<GridColumn> columns;
     bool isReadOnly = false;
     /// Whether dates are shown with two-digit years.

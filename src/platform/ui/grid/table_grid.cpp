@@ -62,8 +62,13 @@ void TableGrid::show(Table& table) {
     show(TableView(table));
 }
 
-void TableGrid::show(const TableView& view) {
-    model_->view = view;
+void TableGrid::show(TableView&& view) {
+    ownView_.emplace(std::move(view));
+    show(*ownView_);
+}
+
+void TableGrid::show(TableView& view) {
+    model_->view = &view;
     tableWatch_.clear();
     tableWatch_ += view.table().changed.connect([this] { view_->showChanges(); });
     tableWatch_ += view.table().moved.connect([this] { view_->showCurrentRow(); });

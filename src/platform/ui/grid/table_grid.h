@@ -1,18 +1,18 @@
 #pragma once
 
 #include "platform/core/signal.h"
+#include "platform/tables/table_view.h"
 #include "platform/ui/controls/input.h"
 #include "platform/ui/grid/grid_column.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace nb {
 
 class GridModel;
 class GridView;
-class Table;
-class TableView;
 
 /// A grid over a table, which it follows. Its highlighted row is the table's current record, and its
 /// `Value` is the active cell's. Rows and columns count from 1. `onChange` runs after a user's edit.
@@ -27,7 +27,11 @@ public:
 
     /// Shows a table or a view of one. A grid without columns gets one for each field.
     void show(Table& table);
-    void show(const TableView& view);
+    /// Shows the caller's own view, which must outlive the grid: a later change of its filter or
+    /// order is what the grid shows, and its highlighted row, after a `refresh`.
+    void show(TableView& view);
+    /// Shows a view that the grid keeps for itself.
+    void show(TableView&& view);
     /// What is being shown; an Error when nothing is. Call `refresh` after changing its filter or order.
     TableView& view() const;
 
@@ -74,6 +78,8 @@ private:
     void scrollByDirection(int direction);
     void addScriptMembers();
 
+    /// The view shown when the caller handed none of its own.
+    std::optional<TableView> ownView_;
     GridModel* model_;
     GridView* view_;
     Connections tableWatch_;
