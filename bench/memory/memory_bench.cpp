@@ -114,14 +114,17 @@ RATIO_BENCHMARK(PassesOverAllCells) {
 }
 
 RATIO_BENCHMARK(ConditionalToolsOverAllCells) {
-    const std::pair<std::string, QString> passes[] = {
-        {"a conditional clear",
-         "DOFORM('clearmemconditional2')\noMemClr.V1.Value = 5000\noMemClr.Command5.Click()"},
-        {"a cell script", "MemScripts.cprocedure = 'oCalc.nmemscriptresult = Calc.memoryn * 2'\n"
-                          "oCalc.SetMemCalcDomain(1)\noCalc.DoCustomMemFn(1, 1)"},
+    // The samples run from 0 to nine tenths of their count, so half of their range selects half of
+    // the cells at either size.
+    const auto clearAboveHalf = [](int cells) {
+        return "DOFORM('clearmemconditional2')\noMemClr.V1.Value = " + QString::number(cells * 9 / 20) +
+               "\noMemClr.Command5.Click()";
     };
-    for (const auto& [name, script] : passes) {
-        reportRatio(name + ", 99,999 against 9,999", 15, secondsForPass(manyCells, script),
-                    secondsForPass(fewerCells, script));
-    }
+    reportRatio("a conditional clear of half the cells, 99,999 against 9,999", 15,
+                secondsForPass(manyCells, clearAboveHalf(manyCells)),
+                secondsForPass(fewerCells, clearAboveHalf(fewerCells)));
+    const QString cellScript = "MemScripts.cprocedure = 'oCalc.nmemscriptresult = Calc.memoryn * 2'\n"
+                               "oCalc.SetMemCalcDomain(1)\noCalc.DoCustomMemFn(1, 1)";
+    reportRatio("a cell script, 99,999 against 9,999", 15, secondsForPass(manyCells, cellScript),
+                secondsForPass(fewerCells, cellScript));
 }

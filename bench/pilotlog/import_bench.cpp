@@ -49,8 +49,16 @@ QString pairingText(int segments) {
 }
 
 struct Timing {
-    double import = 0, filter = 0, statistics = 0;
+    double import = 0, filter = 0, statistics = 0, deletion = 0;
 };
+
+/// The numbers of the last tenth of a table's records.
+std::vector<int> lastTenth(const Table& table) {
+    std::vector<int> numbers;
+    for (int number = table.count() - table.count() / 10 + 1; number <= table.count(); ++number)
+        numbers.push_back(number);
+    return numbers;
+}
 
 Timing timings(int segments) {
     test::TestProgram app(app::companion());
@@ -74,6 +82,17 @@ Timing timings(int segments) {
     const TableView all(log, {}, {flightLogTable.dayNumber});
     timing.statistics =
         seconds([&] { benchmark::DoNotOptimize(computeStats(store, all).segments); }, {}, quickRuns);
+    timing.deletion = seconds(
+        [&] {
+            log.remove(lastTenth(log));
+            store.commit();
+        },
+        [&] {
+            log.clear();
+            importPairings(store, source);
+            store.commit();
+        },
+        3);
     return timing;
 }
 
@@ -83,6 +102,7 @@ RATIO_BENCHMARK(FlightLog) {
     reportRatio("importing 20,000 segments against 2,000", 15, many.import, few.import);
     reportRatio("filtering and totalling 20,000 segments against 2,000", 15, many.filter, few.filter);
     reportRatio("statistics of 20,000 segments against 2,000", 15, many.statistics, few.statistics);
+    reportRatio("delete the last tenth of 20,000 segments against 2,000", 12, many.deletion, few.deletion);
 }
 
 } // namespace

@@ -61,6 +61,18 @@ TEST_F(Formulas, FollowLaterDefinitionsOfAName) {
     EXPECT_EQ(root.number({16}), 1);
 }
 
+TEST_F(Formulas, FollowAReplacedArithmeticRoutineAndANameThatStopsHoldingAnArray) {
+    const Formula root{interpreter, "sqrt(x) * 2", {"x"}};
+    EXPECT_EQ(root.number({16}), 8);
+    constexpr auto half = [](double x) { return x / 2; };
+    interpreter.routines().add({.call = Callable("Sqrt(x)", +half), .category = "Test", .arithmetic = +half});
+    EXPECT_EQ(root.number({16}), 16);
+    interpreter.run("DIMENSION sqrt(20)");
+    EXPECT_THROW(root.number({16}), Error);
+    interpreter.run("RELEASE sqrt");
+    EXPECT_EQ(root.number({16}), 16);
+}
+
 TEST_F(Formulas, LookNamesUpInOrder) {
     store.select(&cells);
     EXPECT_EQ(evaluate("amount"), "10");

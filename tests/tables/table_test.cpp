@@ -100,6 +100,27 @@ TEST_F(TableTest, RearrangingMayDropAndRepeatRecords) {
     EXPECT_EQ(fruits().markedCount(), 2);
 }
 
+TEST_F(TableTest, RemovesManyRecordsInOnePassWithTheirMarks) {
+    appendCounts(fruits(), 300);
+    fruits()[4].setMarked(true);
+    fruits()[131].setMarked(true);
+    fruits()[300].setMarked(true);
+    reopen();
+    EXPECT_THROW(fruits().remove(std::vector{2, 301}), Error);
+    EXPECT_EQ(fruits().count(), 300);
+
+    fruits().remove(std::vector{299, 5, 130, 5, 300, 1});
+    reopen();
+    std::vector<int> expected;
+    for (int count = 1; count <= 300; ++count) {
+        if (count != 1 && count != 5 && count != 130 && count < 299)
+            expected.push_back(count);
+    }
+    EXPECT_EQ(fruits().column(fruit.count), expected);
+    EXPECT_EQ(fruits().markedCount(), 2);
+    EXPECT_TRUE(fruits().isMarked(3) && fruits().isMarked(128));
+}
+
 TEST_F(TableTest, AgreesWithAPlainListThroughRandomEditsAndRestarts) {
     std::mt19937 random(7);
     const auto below = [&](std::size_t limit) { return static_cast<int>(random() % limit); };

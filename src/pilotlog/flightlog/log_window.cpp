@@ -300,9 +300,7 @@ void LogWindow::deleteLast() {
         numbers.push_back(shown.at(row).number());
     if (n >= shown.count())
         segments_.setNumber(shown.count());
-    std::ranges::sort(numbers, std::greater{});
-    for (const int number : numbers)
-        log().remove(number);
+    log().remove(std::move(numbers));
     periodChanged();
 }
 

@@ -109,7 +109,7 @@ Object* Interpreter::findObject(const QString& name) const {
 void Interpreter::expose(const QString& name, std::function<Value()> read,
                          std::function<void(const Value&)> write) {
     Symbol& symbol = environment_->symbol(name);
-    symbol.variable.reset();
+    symbol.release();
     symbol.read = std::move(read);
     symbol.write = std::move(write);
 }

@@ -14,6 +14,7 @@ void Routines::Category::addCallable(const Callable& callable, const QString& he
 
 void Routines::add(const Routine& routine) {
     routines_[routine.name().toUpper()] = routine;
+    ++additions_;
     if (!categories_.contains(routine.category))
         categories_.append(routine.category);
 }

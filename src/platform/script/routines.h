@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+#include <cstdint>
 #include <initializer_list>
 #include <map>
 #include <vector>
@@ -65,7 +66,11 @@ public:
     /// The categories in use, in the order in which they first appeared.
     const QStringList& categories() const { return categories_; }
 
+    /// How many routines have been added or replaced.
+    std::uint64_t additions() const { return additions_; }
+
 private:
+    std::uint64_t additions_ = 0;
     /// By name in upper case.
     std::map<QString, Routine> routines_;
     QStringList categories_;

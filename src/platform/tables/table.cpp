@@ -137,8 +137,28 @@ void Table::appendFrom(Table& source, const RecordFilter& matches) {
 }
 
 void Table::remove(int number) {
-    requireRecord(number);
-    removeIf([number](Record record) { return record.number() == number; });
+    remove(std::vector{number});
+}
+
+void Table::remove(std::vector<int> numbers) {
+    for (const int number : numbers)
+        requireRecord(number);
+    std::ranges::sort(numbers);
+    const auto [end, last] = std::ranges::unique(numbers);
+    numbers.erase(end, last);
+    if (numbers.empty())
+        return;
+
+    std::vector<int> kept;
+    kept.reserve(count() - numbers.size());
+    auto removed = numbers.begin();
+    for (int number = 1, total = count(); number <= total; ++number) {
+        if (removed != numbers.end() && *removed == number)
+            ++removed;
+        else
+            kept.push_back(number);
+    }
+    rearrange(kept);
 }
 
 void Table::removeIf(const RecordFilter& matches) {

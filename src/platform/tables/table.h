@@ -96,6 +96,8 @@ public:
 
     /// Removes records at once; those behind them move up.
     void remove(int number);
+    /// Removes the records of these numbers, in any order, in one pass, reading none of the others.
+    void remove(std::vector<int> numbers);
     void removeIf(const RecordFilter& matches);
     /// Cuts records off the end, or adds blank ones.
     void resize(int newCount);

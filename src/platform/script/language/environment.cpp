@@ -31,15 +31,27 @@ Value Symbol::get() const {
 }
 
 void Symbol::set(const Value& value) {
-    if (!read)
+    if (!read) {
+        const bool heldArray = holdsArray();
         variable = value;
-    else if (write)
+        if (heldArray != holdsArray())
+            changeMeaning();
+    } else if (write)
         write(value);
     else
         throw Error(QString("The variable '%1' cannot be set.").arg(name));
 }
 
+void Symbol::define(std::shared_ptr<const Unit> definition) {
+    if (function != definition) {
+        function = std::move(definition);
+        changeMeaning();
+    }
+}
+
 void Symbol::release() {
+    if (holdsArray())
+        changeMeaning();
     variable.reset();
     read = {};
     write = {};
@@ -57,6 +69,7 @@ Symbol& Environment::symbol(const QString& name) {
     const QString key = name.toUpper();
     Symbol& symbol = symbols_[key];
     symbol.name = key;
+    symbol.meanings = &meanings_;
     return symbol;
 }
 

@@ -30,6 +30,7 @@ struct Symbol {
 
     /// The function of this name that a script has defined.
     std::shared_ptr<const Unit> function;
+    void define(std::shared_ptr<const Unit> definition);
     /// The routine of this name, once it has been found.
     const Routine* routine = nullptr;
 
@@ -46,6 +47,15 @@ struct Symbol {
     /// The answer of the last `fieldIn`, and the table structure for which it holds.
     int fieldIndex = -1;
     std::optional<std::uint64_t> fieldStructure;
+
+    /// The environment's count of changes to what names mean, which this symbol adds to.
+    std::uint64_t* meanings = nullptr;
+
+private:
+    void changeMeaning() const {
+        if (meanings)
+            ++*meanings;
+    }
 };
 
 /// What all runs of one interpreter share.
@@ -59,6 +69,10 @@ public:
 
     /// The routine that a symbol names, or null.
     const Routine* routineOf(Symbol& symbol) const;
+
+    /// Grows whenever a name starts or stops holding an array or a script's function, so that
+    /// compiled arithmetic needs to check the names it calls only once for each change.
+    std::uint64_t meaningsChanged() const { return meanings_ + routines.additions(); }
 
     /// Where the value of a name that is not private is kept: in a field of the bound record, a
     /// variable, or a field of the selected table. Null for an unknown name and for an exposed one.
@@ -92,6 +106,7 @@ public:
 
 private:
     std::map<QString, Symbol> symbols_;
+    std::uint64_t meanings_ = 0;
     const Record* boundRecord_ = nullptr;
     int runDepth_ = 0;
     bool wasPolled_ = false;

@@ -68,7 +68,8 @@ Value Evaluator::evaluate(const Expression& node) {
 }
 
 double Evaluator::runShortcut(const NumberProgram& shortcut) {
-    return shortcut.run([this](const Place& place) { return NumberProgram::numberIn(find(place)); });
+    return shortcut.run([this](const Place& place) { return NumberProgram::numberIn(find(place)); },
+                        environment_.meaningsChanged());
 }
 
 Evaluator::Values Evaluator::evaluateAll(std::span<const Expression> nodes) {

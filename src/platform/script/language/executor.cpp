@@ -113,7 +113,7 @@ private:
 
 Value execute(Environment& environment, const Unit& unit, Arguments arguments) {
     for (const auto& function : unit.functions)
-        environment.symbol(function->name).function = function;
+        environment.symbol(function->name).define(function);
     Executor executor(environment, unit, arguments);
     executor.run(unit.body);
     return executor.result();

@@ -63,8 +63,8 @@ NumberProgram::Register NumberProgram::translateChain(const Expression& node) {
         if (!right)
             return {};
         switch (node.operators[index]) {
-        case Operator::Add: left = addStep({Action::Add, *left, *right}); break;
-        case Operator::Subtract: left = addStep({Action::Subtract, *left, *right}); break;
+        case Operator::Add: left = addSum(Action::Add, *left, *right); break;
+        case Operator::Subtract: left = addSum(Action::Subtract, *left, *right); break;
         case Operator::Multiply: left = addStep({Action::Multiply, *left, *right}); break;
         case Operator::Divide: left = addStep({Action::Divide, *left, *right}); break;
         case Operator::Remainder: left = addStep({Action::Remainder, *left, *right}); break;
@@ -104,8 +104,32 @@ int NumberProgram::addStep(Step step) {
     return step.target;
 }
 
-bool NumberProgram::callsAreArithmetic() const {
-    return std::ranges::all_of(called_, [](const Symbol* symbol) { return namesArithmetic(*symbol); });
+int NumberProgram::addSum(Action action, int left, int right) {
+    // Every register but an input's is read by one step only, so the product that the last step
+    // made is free to be folded into this one.
+    if (!steps_.empty() && steps_.back().action == Action::Multiply) {
+        Step& product = steps_.back();
+        const bool productIsRight = product.target == right;
+        if (productIsRight || product.target == left) {
+            product.action = action == Action::Add ? Action::MultiplyAdd
+                             : productIsRight      ? Action::SubtractProduct
+                                                   : Action::MultiplySubtract;
+            product.third = productIsRight ? left : right;
+            return product.target;
+        }
+    }
+    return addStep({action, left, right});
+}
+
+bool NumberProgram::takeCalledRoutines() const {
+    if (!std::ranges::all_of(called_, [](const Symbol* symbol) { return namesArithmetic(*symbol); }))
+        return false;
+    auto called = called_.begin();
+    for (Step& step : steps_) {
+        if (step.action == Action::Call)
+            step.function = (*called++)->routine->arithmetic;
+    }
+    return true;
 }
 
 double NumberProgram::runSteps() const {
@@ -123,6 +147,9 @@ double NumberProgram::runSteps() const {
         case Action::Add: result = left + right; break;
         case Action::Subtract: result = left - right; break;
         case Action::Multiply: result = left * right; break;
+        case Action::MultiplyAdd: result = left * right + registers[step.third]; break;
+        case Action::MultiplySubtract: result = left * right - registers[step.third]; break;
+        case Action::SubtractProduct: result = registers[step.third] - left * right; break;
         case Action::Negate: result = -left; break;
         case Action::Divide:
             if (!areFinite(left, right))
@@ -144,6 +171,9 @@ double NumberProgram::runSteps() const {
                 return givenUp;
             result = step.function(left);
             break;
+        default:
+            // Every action has its case: this spares the dispatch a test of its range.
+            __builtin_unreachable();
         }
     }
     const double result = registers[result_];

@@ -3,6 +3,7 @@
 #include "platform/core/value.h"
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -31,16 +32,21 @@ public:
     static std::unique_ptr<NumberProgram> compile(const Expression& expression);
 
     /// The result, or `givenUp`. `read` gives the number at a place, and is asked once for each name.
+    /// `meanings` is the environment's count of changes to what names mean: the names that the steps
+    /// call are checked again only when it has moved.
+    ///
+    /// An input that is not finite needs no test of its own: every step either carries it on to the
+    /// result, which is tested, or tests what it is given.
     template <class Read>
-    double run(const Read& read) const {
-        if (!callsAreArithmetic())
-            return givenUp;
-        for (const Input& input : inputs_) {
-            const double number = read(input.place);
-            if (!std::isfinite(number))
+    double run(const Read& read, std::uint64_t meanings) const {
+        if (meanings != checkedMeanings_) {
+            if (!takeCalledRoutines())
                 return givenUp;
-            registers_[input.target] = number;
+            checkedMeanings_ = meanings;
         }
+        double* const registers = registers_.data();
+        for (const Input& input : inputs_)
+            registers[input.target] = read(input.place);
         return runSteps();
     }
 
@@ -50,7 +56,20 @@ public:
     }
 
 private:
-    enum class Action { Add, Subtract, Multiply, Divide, Remainder, Power, Negate, Call };
+    /// The last three are a product and a sum in one step, rounded as the two would be.
+    enum class Action {
+        Add,
+        Subtract,
+        Multiply,
+        Divide,
+        Remainder,
+        Power,
+        Negate,
+        Call,
+        MultiplyAdd,
+        MultiplySubtract,
+        SubtractProduct
+    };
 
     struct Input {
         Place place;
@@ -62,6 +81,8 @@ private:
         int right = 0;
         int target = 0;
         double (*function)(double) = nullptr;
+        /// The addend of a fused step.
+        int third = 0;
     };
     /// The register that holds a value; nothing for what cannot be compiled.
     using Register = std::optional<int>;
@@ -73,18 +94,24 @@ private:
     Register translateCall(const Expression& node);
     int addRegister(double initial = 0);
     int addStep(Step step);
+    /// A sum or difference, as one step with the product just before it where that makes one.
+    int addSum(Action action, int left, int right);
 
-    /// False once a routine, a script's function or an array has taken a called built-in's name.
-    bool callsAreArithmetic() const;
+    /// Has the steps call the routines that their names stand for now. False once a routine that is
+    /// not plain arithmetic, a script's function or an array has taken a called built-in's name.
+    bool takeCalledRoutines() const;
     double runSteps() const;
 
     std::vector<Input> inputs_;
     /// The names of the built-ins that the steps call.
     std::vector<const Symbol*> called_;
-    std::vector<Step> steps_;
+    /// A name's routine may be replaced; the calls follow it when the environment has changed.
+    mutable std::vector<Step> steps_;
     /// Constants keep their registers from run to run. Steps run no scripts, so one set is enough.
     mutable std::vector<double> registers_;
     int result_ = 0;
+    /// The environment's count of changes when the called names were last found arithmetic.
+    mutable std::uint64_t checkedMeanings_ = std::numeric_limits<std::uint64_t>::max();
 };
 
 } // namespace nb::language
