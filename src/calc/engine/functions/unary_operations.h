@@ -25,7 +25,8 @@ struct UnaryArgument {
     CalculatorHost& host;
 };
 
-/// A function of the active value. A result that is not finite means that the value stays.
+/// A function of the active value. A guard that refuses the value gives it back; a result that is not
+/// finite is a failure, which leaves the value as it was and is shown as an error.
 struct UnaryOperation {
     const char* name;
     double (*compute)(const UnaryArgument&);
