@@ -93,6 +93,19 @@ TEST(UnaryOperations, AResultThatIsNotFiniteIsAnErrorAndTheValueStays) {
     EXPECT_EQ(keyed.shortTape(), "10|Udf[Huge(10)] =|Error: Result too large!|");
 }
 
+TEST(UnaryOperations, APrimePickerClosedWithoutAChoiceChangesNothing) {
+    KeyedCalculator keyed("5");
+    keyed.picksPrime = false;
+    keyed.press("PICKPRIME");
+    EXPECT_EQ(keyed.value(), 5);
+    EXPECT_TRUE(keyed.calculator.isTyping());
+    EXPECT_EQ(keyed.state().parameters.pickedPrime, 0);
+    EXPECT_EQ(keyed.tape, "");
+    keyed.picksPrime = true;
+    EXPECT_EQ(keyed.press("PICKPRIME").value(), 97);
+    EXPECT_EQ(keyed.shortTape(), "Pickprime(5) = 97|");
+}
+
 TEST(UnaryOperations, AreNamedOnTheTape) {
     expectTapes({
         {"Deg 90 SIN ASIN", "Sin(90D) = 1|Asin(1) = 90D|"},

@@ -101,11 +101,6 @@ double tellWhetherPrime(In in) {
     return in.x;
 }
 
-double pickPrime(In in) {
-    in.host.pickPrime();
-    return in.state.parameters.pickedPrime;
-}
-
 double binaryDigits(In in) {
     return std::abs(in.x) < exactWholeLimit ? lib::toBinaryDigits(in.x) : in.x;
 }
@@ -179,7 +174,7 @@ constexpr UnaryOperation operations[] = {
     {"PRIMEX", [](In in) { return in.x > 0 ? lib::primeBelow(in.x) : randomPrime(in); }},
     {"ISPRIME", tellWhetherPrime},
     {"RETISPRIME", [](In in) { return roundsToPrime(in.x) ? 1.0 : 0.0; }},
-    {"PICKPRIME", pickPrime},
+    {"PICKPRIME", [](In in) { return in.state.parameters.pickedPrime; }, Picked},
 
     // Binary digits
     {"DECTOBIN", binaryDigits, GivesBinaryDigits},

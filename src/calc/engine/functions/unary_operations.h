@@ -16,6 +16,7 @@ enum class UnaryKind {
     Increment,
     Decrement,
     GivesBinaryDigits,
+    Picked, ///< The user picks the value first; closing the picker without a choice does nothing.
 };
 
 /// The active value, with what some operations need besides.

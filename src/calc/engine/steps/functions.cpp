@@ -74,6 +74,8 @@ double beginConversion(Engine& engine, const QString& name) {
 void applyUnary(Engine& engine, const QString& name, bool pasted) {
     const QString fullName = withBaseNamed(name.toUpper(), engine.parameters.logarithmBase);
     const UnaryOperation& operation = unaryOperation(fullName);
+    if (operation.kind == UnaryKind::Picked && !engine.host.pickPrime())
+        return;
 
     const bool startsCalculation = engine.isTyping() || operation.kind == UnaryKind::Source;
     engine.keepForRecall(engine.levels.activeNumber());
