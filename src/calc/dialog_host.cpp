@@ -30,8 +30,8 @@ void DialogHost::inform(const QString& title, const QString& message) {
     dialogs::showBrief(context_, message, title);
 }
 
-void DialogHost::pickPrime() {
-    context_.windows.open("pickprime");
+bool DialogHost::pickPrime() {
+    return context_.windows.run("pickprime") == Value(true);
 }
 
 double DialogHost::randomFraction() {

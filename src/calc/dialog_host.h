@@ -17,7 +17,7 @@ public:
     void notify(const QString& message) override;
     void notifyAndWait(const QString& message) override;
     void inform(const QString& title, const QString& message) override;
-    void pickPrime() override;
+    bool pickPrime() override;
     double randomFraction() override;
 
 private:

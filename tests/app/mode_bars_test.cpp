@@ -1,6 +1,7 @@
 // The mode bars of the File pad, which leave the pad dropped down as a reminder of where the user was.
 
 #include "driver/menu_picker.h"
+#include "platform/ui/menus/menu_bar.h"
 #include "platform/ui/window_registry.h"
 #include "support/test_program.h"
 
@@ -83,6 +84,20 @@ TEST_F(ModeBars, AScriptSwitchesWithoutDroppingAnything) {
     test_.run("oCalc.CMode('T')\noCalc.CMode('B')\noCalc.CMode('D')");
     EXPECT_EQ(mode(), "D");
     EXPECT_EQ(droppedPad(), "");
+}
+
+} // namespace
+} // namespace nb::app
+
+namespace nb::app {
+namespace {
+
+// Of two bars with one key only one can answer it, so the other must not show it.
+TEST(MainMenuKeys, EveryBarShowsOnlyAKeyThatItAnswers) {
+    test::TestProgram test;
+    const MenuBar* bar = MenuBar::of(*test.context().windows.find("oCalc")->widget()->findChild<QMenuBar*>());
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(keysShownButNotAnswered(bar->pads()).join('\n').toStdString(), "");
 }
 
 } // namespace

@@ -12,10 +12,12 @@
 #include "platform/script/interpreter.h"
 #include "platform/tables/store.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/menus/menu_bar.h"
 #include "platform/ui/window_registry.h"
 #include "support/test_program.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QDirIterator>
@@ -243,7 +245,10 @@ public:
         if (std::optional<QString> line = ScenarioTerminal::nextLine())
             return line;
         switch (stage_++) {
-        case 0: windows.close(module_); return "@dialog";
+        case 0:
+            noteUnansweredKeys();
+            windows.close(module_);
+            return "@dialog";
         case 1: closed_ = !windows.isOpen(module_); return {};
         default: return {};
         }
@@ -258,8 +263,17 @@ public:
     bool opened_ = false;
     bool closed_ = false;
     QString lastDialog_;
+    /// The bars of any menu bar on show that show a key which another item answers.
+    QStringList unansweredKeys_;
 
 private:
+    void noteUnansweredKeys() {
+        for (QWidget* widget : QApplication::allWidgets()) {
+            if (const MenuBar* bar = MenuBar::of(*widget))
+                unansweredKeys_ += keysShownButNotAnswered(bar->pads());
+        }
+    }
+
     QString module_;
     driver::Driver* driver_ = nullptr;
     bool watching_ = false;
@@ -287,6 +301,7 @@ void visitEveryModule(const Product& product) {
         EXPECT_TRUE(visit.opened_);
         EXPECT_TRUE(visit.closed_);
         EXPECT_FALSE(isInternal(visit.lastDialog_)) << visit.lastDialog_.toStdString();
+        EXPECT_EQ(visit.unansweredKeys_.join('\n').toStdString(), "");
         EXPECT_EQ(visit.finish(), QStringList());
     }
 }

@@ -13,8 +13,20 @@ TEST(Entry, CharactersBuildTheEntry) {
         {"2 + 3 = 7", "7"},
         {"5 Back", "0"},
         {"1234 =", "1,234"},
-        {"1e999 =", "0"},
     });
+}
+
+TEST(Entry, ANumberTooLargeToHoldIsRefusedWithAMessage) {
+    const QString tooLarge = "Too large a number: the calculator holds up to 1.79E+308";
+    KeyedCalculator typed("9e309");
+    EXPECT_EQ(typed.display(), "9E30");
+    EXPECT_EQ(typed.said, QStringList{tooLarge});
+    EXPECT_EQ(typed.press("=").value(), 9e30);
+
+    KeyedCalculator pasted("7");
+    pasted.calculator.paste("1E400");
+    EXPECT_EQ(pasted.display(), "7");
+    EXPECT_EQ(pasted.said, QStringList{tooLarge});
 }
 
 TEST(Entry, DecimalOverwriteMovesThePoint) {

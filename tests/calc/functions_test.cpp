@@ -70,6 +70,42 @@ TEST(UnaryOperations, OutsideTheDomainTheValueStays) {
                                        "Valid input range is -1 to 1", "\"1,009\" IS Prime"}));
 }
 
+TEST(UnaryOperations, AResultThatIsNotFiniteIsAnErrorAndTheValueStays) {
+    constexpr auto tooLarge = "Error: Result too large!";
+    constexpr auto invalid = "Error: Invalid input!";
+    const std::tuple<const char*, double, const char*, const char*> cases[] = {
+        {"999 EXP", 999, "Exp(999) =", tooLarge},
+        {"1e200 CUBE", 1e200, "Cube(1.00000000E+200) =", tooLarge},
+        {"_1 LN", -1, "Ln(-1) =", invalid},
+        {"LOG", 0, "Log(0) =", invalid},
+    };
+    for (const auto& [keys, kept, caption, error] : cases) {
+        const KeyedCalculator keyed(keys);
+        EXPECT_EQ(keyed.value(), kept) << keys;
+        EXPECT_EQ(keyed.shortTape(), std::string(caption) + '|' + error + '|') << keys;
+        EXPECT_EQ(keyed.display(), error) << keys;
+        EXPECT_TRUE(keyed.state().levels.active().display.isError) << keys;
+    }
+
+    KeyedCalculator keyed("10");
+    keyed.calculator.applyUserFunction("Huge", [](double x) { return x * 1e308; });
+    EXPECT_EQ(keyed.value(), 10);
+    EXPECT_EQ(keyed.shortTape(), "10|Udf[Huge(10)] =|Error: Result too large!|");
+}
+
+TEST(UnaryOperations, APrimePickerClosedWithoutAChoiceChangesNothing) {
+    KeyedCalculator keyed("5");
+    keyed.picksPrime = false;
+    keyed.press("PICKPRIME");
+    EXPECT_EQ(keyed.value(), 5);
+    EXPECT_TRUE(keyed.calculator.isTyping());
+    EXPECT_EQ(keyed.state().parameters.pickedPrime, 0);
+    EXPECT_EQ(keyed.tape, "");
+    keyed.picksPrime = true;
+    EXPECT_EQ(keyed.press("PICKPRIME").value(), 97);
+    EXPECT_EQ(keyed.shortTape(), "Pickprime(5) = 97|");
+}
+
 TEST(UnaryOperations, AreNamedOnTheTape) {
     expectTapes({
         {"Deg 90 SIN ASIN", "Sin(90D) = 1|Asin(1) = 90D|"},

@@ -43,7 +43,11 @@ public:
     void warn(const QString& title, const QString&) override { said << title; }
     void notify(const QString& message) override { said << message; }
     void inform(const QString&, const QString& message) override { said << message; }
-    void pickPrime() override { calculator.setPickedPrime(97); }
+    bool pickPrime() override {
+        if (picksPrime)
+            calculator.setPickedPrime(97);
+        return picksPrime;
+    }
     double randomFraction() override { return 0.5; }
 
     void write(const QString& text, TapeOptions options) override {
@@ -59,6 +63,8 @@ public:
 
     QString tape;
     QStringList said;
+    /// Whether the prime picker is left with a choice or without one.
+    bool picksPrime = true;
     Calculator calculator{*this};
 
 private:

@@ -30,6 +30,8 @@ TEST(Precedence, EachOperatorComputes) {
         {"0 ^ _1 =", 0},
         {"10 ^ 999 =", 0},
         {"2 E 999 =", 2},
+        {"0 E 400 =", 0},
+        {"1e300 INV E 400 =", 1e100},
     });
 }
 
@@ -65,6 +67,21 @@ TEST(Precedence, DivisionByZeroKeepsTheLeftOperand) {
     EXPECT_EQ(keyed.value(), 8);
     EXPECT_EQ(keyed.state().levels.at(2).display.text, "Error: Divide by zero!");
     EXPECT_TRUE(keyed.state().levels.at(2).display.isError);
+}
+
+TEST(Precedence, AResultTooLargeKeepsTheLeftOperandAndSaysSo) {
+    const KeyCase<double> cases[] = {
+        {"1e300 * 1e300 =", 1e300}, {"1e308 + 1e308 =", 1e308},       {"_1e308 - 1e308 =", -1e308},
+        {"10 E 400 =", 10},         {"1e300 / .0000000001 =", 1e300},
+    };
+    for (const auto& [keys, kept] : cases) {
+        const KeyedCalculator keyed(keys);
+        EXPECT_EQ(keyed.value(), kept) << keys;
+        EXPECT_EQ(keyed.state().levels.at(2).display.text, "Error: Result too large!") << keys;
+        EXPECT_TRUE(keyed.state().levels.at(2).display.isError) << keys;
+        EXPECT_TRUE(keyed.shortTape().find("|=|Error: Result too large!|IRes = ") != std::string::npos)
+            << keyed.shortTape();
+    }
 }
 
 TEST(Precedence, TheLimitsCompleteTheCalculation) {

@@ -12,16 +12,14 @@ TEST(StoredSetsTest, OnlySetTablesMayBeWritten) {
         EXPECT_FALSE(isSetTableName(name)) << name;
 }
 
-TEST_F(MemoryTest, SetsAreFoundByTheirWholeNumber) {
+TEST_F(MemoryTest, SetsAreFoundByTheDigitsInTheirNames) {
     Random random(1);
     StoredSets sets(memory, random);
     for (int set = 1; set <= 12; ++set)
         sets.saveNew(3, {});
     sets.rename(2, "Set 21");
-    EXPECT_EQ(sets.setNumbered(1), 1);
-    EXPECT_EQ(sets.setNumbered(12), 12);
-    EXPECT_EQ(sets.setNumbered(2), std::nullopt);
     EXPECT_EQ(sets.setsContaining("1"), (std::vector<int>{1, 2, 10, 11, 12}));
+    EXPECT_EQ(sets.setsContaining("2"), (std::vector<int>{2, 12}));
 }
 
 TEST_F(MemoryTest, TransferDropsEmptyCellsAndSwapKeepsThem) {

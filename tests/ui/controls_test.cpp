@@ -274,6 +274,34 @@ TEST_F(ControlsTest, PagesAreBuiltWhenShownOrLookedInto) {
     EXPECT_EQ(noted(), "one, three, two, click");
 }
 
+TEST_F(ControlsTest, ThePointerOverAControlReachesNoneBeneathIt) {
+    auto& panel = window.add<Panel>("Shape1");
+    auto& name = window.add<Label>("Label1", "Name");
+    auto& plain = window.add<Label>("Label2", "Plain");
+    Column{name, plain, Stretch{}}.attachTo(panel);
+    panel.onMouseMove([this](const MousePress&) { log.append("panel moved"); });
+    panel.onClick(note("panel clicked"));
+    panel.onWheel([this](int) { log.append("panel turned"); });
+    name.onMouseMove([this](const MousePress&) { log.append("name moved"); });
+    window.resize(200, 200);
+    showWith(Column{Grow{panel}});
+
+    QTest::mouseMove(name.widget(), {4, 4});
+    EXPECT_EQ(noted(), "name moved");
+    for (Control* over : std::initializer_list<Control*>{&name, &plain}) {
+        QTest::mouseMove(over->widget(), {5, 5});
+        click(*over);
+        QWheelEvent turn({5, 5}, over->widget()->mapToGlobal(QPoint(5, 5)), {}, {0, 120}, Qt::NoButton, {},
+                         Qt::NoScrollPhase, false);
+        QApplication::sendEvent(over->widget(), &turn);
+        EXPECT_EQ(noted().find("panel"), std::string::npos) << over->name().toStdString();
+    }
+    const QPoint bare(4, panel.height() - 4);
+    QTest::mouseMove(panel.widget(), bare);
+    QTest::mouseClick(panel.widget(), Qt::LeftButton, {}, bare);
+    EXPECT_EQ(noted(), "panel moved, panel clicked");
+}
+
 TEST_F(ControlsTest, ADraggedValueReachesOnlyTargetsOfItsTag) {
     auto& source = window.add<TextBox>("Source");
     auto& label = window.add<Label>("Label1", "Label");

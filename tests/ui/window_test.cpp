@@ -1,3 +1,4 @@
+#include "platform/ui/menus/menu_bar.h"
 #include "ui/kit_fixture.h"
 
 #include <QTimer>
@@ -236,6 +237,31 @@ TEST_F(WindowTest, ScriptsAddControlsAndBindFunctionsToThem) {
     click(added, Qt::RightButton);
     EXPECT_EQ(added.caption(), "2");
     EXPECT_THROW(ask("ADDCONTROL(oWin, 'Label', 'go')"), Error);
+}
+
+} // namespace
+} // namespace nb
+
+namespace nb {
+namespace {
+
+TEST(MenuBarKeys, ABarShowsOnlyAKeyThatReachesIt) {
+    const auto nothing = [] {};
+    const Menu pads{
+        popup("File",
+              {
+                  bar("Clear", nothing).key("Alt+M"),
+                  bar("Truncate", nothing).key("Ctrl+T"),
+                  popup("More", {bar("Tidy", nothing).key("Ctrl+E"), bar("Sort", nothing).key("Ctrl+S")}),
+              })
+            .key("Alt+F"),
+        popup("Math", {bar("Tangent", nothing).key("Ctrl+T"), bar("Exp", nothing).key("Ctrl+E")})
+            .key("Alt+M"),
+    };
+    // The pad is nearer the bar than "Clear", and "Exp" nearer than "Tidy"; of equals the first wins.
+    EXPECT_EQ(keysShownButNotAnswered(pads),
+              (QStringList{"File > Clear", "Math > Tangent", "File > More > Tidy"}));
+    EXPECT_EQ(shortcutsOf(pads).at(QKeySequence("Ctrl+E")).back()->prompt, "Exp");
 }
 
 } // namespace

@@ -27,7 +27,8 @@ MenuItem timePopup(const Bars& bars) {
                      bars.converts("Hours -> Minutes", 102),
                      bars.converts("Minutes -> Hours", 103),
                      separator(),
-                     bars.shows("hh.mm -> minutes", "hr.mm-m").key("Ctrl+M"),
+                     // Ctrl+M shows and hides the functions window, from the Math pad.
+                     bars.shows("hh.mm -> minutes", "hr.mm-m"),
                      bars.shows("minutes -> hh.mm", "m-hr.hr").key("Ctrl+H"),
                      separator(),
                      bars.shows("minutes -> mm.ss", "min-mmss"),

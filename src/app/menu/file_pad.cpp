@@ -34,12 +34,10 @@ MenuItem modePopup(const Bars& bars) {
 
 MenuItem clearAndRenumber(const Bars& bars) {
     calc::MainWindow& window = bars.window();
-    return bar("Clear All Memory & Renumber Labels",
-               [&window] {
-                   window.callMember("ClearAllMem", std::vector<Value>{0});
-                   window.callMember("RenumMem", {});
-               })
-        .key("Alt+M");
+    return bar("Clear All Memory & Renumber Labels", [&window] {
+        window.callMember("ClearAllMem", std::vector<Value>{0});
+        window.callMember("RenumMem", {});
+    });
 }
 
 /// Alt+M, Ctrl+T and Ctrl+E belong to the Math pad, "Tangent" and "Exp", which cannot lose data, so the
@@ -53,9 +51,7 @@ MenuItem memoryPopup(const Bars& bars) {
                      bars.calls("Clear All Memory", "ClearAllMem", {0}).access('C'),
                      bars.calls("Clear Checked Memory", "ClearAllMem", {1}).access('r'),
                      bars.calls("Clear Unchecked Memory", "ClearAllMem", {2}).access('k'),
-                     bars.calls("Truncate Mem Locs > 8", "ClearAllMem", {cellsOfOneSet})
-                         .access('T')
-                         .key("Ctrl+T"),
+                     bars.calls("Truncate Mem Locs > 8", "ClearAllMem", {cellsOfOneSet}).access('T'),
                      separator(),
                      bars.calls("Auto-check Nonzero", "NZCheckAll").access('A'),
                      bars.calls("Uncheck All Memory", "UncheckAll", {everyCell}).access('U'),
@@ -87,9 +83,7 @@ MenuItem memoryPopup(const Bars& bars) {
                              return window.context().routines.call("CheckCompressEnable") != Value(true);
                          }),
                      separator(),
-                     bars.calls("Eliminate Duplicate Values", "EliminateDuplicateValues")
-                         .access('E')
-                         .key("Ctrl+E"),
+                     bars.calls("Eliminate Duplicate Values", "EliminateDuplicateValues").access('E'),
                      separator(),
                      bars.clicks("Plot Memory Values", "Command85").access('t').key("Ctrl+Right"),
                      separator(),

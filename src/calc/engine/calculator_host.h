@@ -21,8 +21,9 @@ public:
     /// Shows a brief message box with the answer to a question about the active value.
     virtual void inform(const QString& title, const QString& message) = 0;
 
-    /// Lets the user pick a prime; the picker hands it to `Calculator::setPickedPrime`.
-    virtual void pickPrime() = 0;
+    /// Lets the user pick a prime, which the picker hands to `Calculator::setPickedPrime`. False when
+    /// the picker was closed without a choice.
+    virtual bool pickPrime() = 0;
 
     /// A random number from 0 up to, but not including, 1.
     virtual double randomFraction() = 0;

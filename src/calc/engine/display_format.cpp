@@ -24,12 +24,18 @@ double finiteOrZero(double value) {
     return std::isfinite(value) ? value : 0;
 }
 
-/// Reads what follows a leading minus with `readMagnitude`, and gives it the sign.
-double readSigned(const QString& entry, double (*readMagnitude)(const QString&)) {
+using MagnitudeReader = double (*)(const QString&);
+
+/// What follows a leading minus, read with `readMagnitude`: infinite where it is too large to hold.
+double unsignedValue(const QString& entry, MagnitudeReader readMagnitude) {
     const QString text = entry.trimmed();
-    const bool negative = text.startsWith('-');
-    const double magnitude = finiteOrZero(readMagnitude(text.mid(negative ? 1 : 0)));
-    return negative && magnitude != 0 ? -magnitude : magnitude;
+    return readMagnitude(text.mid(text.startsWith('-') ? 1 : 0));
+}
+
+/// Reads what follows a leading minus with `readMagnitude`, and gives it the sign.
+double readSigned(const QString& entry, MagnitudeReader readMagnitude) {
+    const double magnitude = finiteOrZero(unsignedValue(entry, readMagnitude));
+    return entry.trimmed().startsWith('-') && magnitude != 0 ? -magnitude : magnitude;
 }
 
 double readDecimalMagnitude(const QString& text) {
@@ -40,7 +46,7 @@ double readDecimalMagnitude(const QString& text) {
 double readTimeMagnitude(const QString& text) {
     const qsizetype point = text.indexOf('.');
     if (point < 0)
-        return readDecimal(text);
+        return readDecimalMagnitude(text);
     const QString minutes = text.mid(point + 1).leftJustified(minuteDigits, '0', true);
     return minutesPerHour * leadingNumber(text.left(point)) + leadingNumber(minutes);
 }
@@ -86,13 +92,21 @@ QString DisplayFormat::decimalText(double value) const {
     return lib::formatNumber(value, {commas, decimals()});
 }
 
-double DisplayFormat::read(const QString& entry) const {
+MagnitudeReader magnitudeReaderOf(NumberMode mode) {
     switch (mode) {
-    case NumberMode::Time: return readHoursMinutes(entry);
-    case NumberMode::Binary: return readSigned(entry, readBinaryMagnitude);
+    case NumberMode::Time: return readTimeMagnitude;
+    case NumberMode::Binary: return readBinaryMagnitude;
     case NumberMode::Decimal: break;
     }
-    return readDecimal(entry);
+    return readDecimalMagnitude;
+}
+
+double DisplayFormat::read(const QString& entry) const {
+    return readSigned(entry, magnitudeReaderOf(mode));
+}
+
+bool DisplayFormat::holds(const QString& entry) const {
+    return std::isfinite(unsignedValue(entry, magnitudeReaderOf(mode)));
 }
 
 DisplayPicture DisplayFormat::picture() const {

@@ -45,6 +45,9 @@ struct DisplayFormat {
     /// The value of an entry typed in this mode; 0 when it cannot be read.
     double read(const QString& entry) const;
 
+    /// Whether a double holds the entry's value: false for one too large, which `read` makes 0.
+    bool holds(const QString& entry) const;
+
     /// The picture that stands for this format.
     DisplayPicture picture() const;
 };

@@ -64,6 +64,11 @@ void Engine::setValue(double value) {
     render(levels.activeNumber(), Taping::Silent);
 }
 
+void Engine::showError(int level, const QString& message) {
+    levels.at(level).display = {message, true};
+    write(message);
+}
+
 void Engine::refreshForValue(double value) {
     if (format.mode == NumberMode::Binary)
         return;
@@ -128,6 +133,12 @@ void Engine::writeLevel(int level, const QString& caption) const {
 void Engine::writeNewCalculationLine() const {
     if (!firstCalculation && levels.activeNumber() == 1)
         write(tape_text::newCalculation);
+}
+
+QString failureOf(double result) {
+    if (std::isfinite(result))
+        return {};
+    return std::isinf(result) ? tape_text::tooLarge : tape_text::invalidInput;
 }
 
 QString tapeField(const QString& text) {

@@ -37,6 +37,9 @@ public:
     void keepForRecall(int level);
     /// Puts a finished value into the active level and shows it; one that is not finite is refused.
     void setValue(double value);
+    /// Shows an error on a level's display line, in place of its text until the line is next
+    /// written, and writes it to the tape.
+    void showError(int level, const QString& message);
 
     // Keys
 
@@ -67,6 +70,9 @@ private:
 
     bool operatorKeysWithheld_ = false;
 };
+
+/// The error that a result which is not finite stands for; empty for a finite one.
+QString failureOf(double result);
 
 /// A text as the tape shows a value: trimmed and right-aligned.
 QString tapeField(const QString& text);

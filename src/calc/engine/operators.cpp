@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace nb::calc {
 
@@ -33,9 +34,21 @@ double powerOrZero(double left, double right) {
     return std::isfinite(result) ? result : 0;
 }
 
-/// Dividing by an exact power of ten is more accurate than multiplying by its inexact reciprocal.
+double scaledByPowerOfTen(double value, double exponent) {
+    // Dividing by an exact power of ten is more accurate than multiplying by its inexact reciprocal.
+    return exponent < 0 ? value / std::pow(10.0, -exponent) : value * std::pow(10.0, exponent);
+}
+
+/// Beyond the powers of ten that a double holds, the power goes on in two halves, so that
+/// 1E-300 E 400 does not pass through infinity.
 double timesPowerOfTen(double left, double right) {
-    return right < 0 ? left / std::pow(10.0, -right) : left * std::pow(10.0, right);
+    constexpr double largestExponent = std::numeric_limits<double>::max_exponent10;
+    if (left == 0)
+        return 0;
+    if (std::abs(right) <= largestExponent)
+        return scaledByPowerOfTen(left, right);
+    const double half = std::trunc(right / 2);
+    return scaledByPowerOfTen(scaledByPowerOfTen(left, half), right - half);
 }
 
 struct Definition {
@@ -90,11 +103,18 @@ bool isDivision(Operator op) {
     return op == Operator::Divide || op == Operator::Modulus;
 }
 
-double applyOperator(Operator op, double left, double right) {
-    if (!isBinary(op) || (isDivision(op) && right == 0))
+double operatorResult(Operator op, double left, double right) {
+    if (!isBinary(op))
         return left;
+    if (isDivision(op) && right == 0)
+        return std::numeric_limits<double>::quiet_NaN();
     const double result = definitionOf(op).apply(left, right);
-    return std::isfinite(result) ? settleWhole(result) : left;
+    return std::isfinite(result) ? settleWhole(result) : result;
+}
+
+double applyOperator(Operator op, double left, double right) {
+    const double result = operatorResult(op, left, right);
+    return std::isfinite(result) ? result : left;
 }
 
 } // namespace nb::calc

@@ -38,7 +38,11 @@ bool isBinary(Operator op);
 /// Whether a right operand of 0 is an error.
 bool isDivision(Operator op);
 
-/// The result of a binary operator; `left` where there is no finite one, but 0 for a failing power.
+/// The result of a binary operator as it comes out: infinite where it overflows, and not a number
+/// for a division by zero. A failing power gives 0.
+double operatorResult(Operator op, double left, double right);
+
+/// The result of a binary operator; `left` where there is no finite one.
 double applyOperator(Operator op, double left, double right);
 
 } // namespace nb::calc

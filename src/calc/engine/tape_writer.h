@@ -23,6 +23,8 @@ namespace tape_text {
 inline constexpr const char* clear = "[CLR]";
 inline constexpr const char* newCalculation = "[New Calc]";
 inline constexpr const char* divideByZero = "Error: Divide by zero!";
+inline constexpr const char* tooLarge = "Error: Result too large!";
+inline constexpr const char* invalidInput = "Error: Invalid input!";
 inline constexpr const char* baseConversion = "Base ";
 } // namespace tape_text
 

@@ -32,8 +32,12 @@ void addMemoryScriptRoutines(Context& context) {
         },
         "The name of a memory script in double quotes, or its number when it has none.");
     routines.add(
-        "ScriptNameDefined()", [&context] { return memory::anyScriptDefined(context.store); },
-        "Whether some memory script has both a name and a text.");
+        "ScriptNameDefined()",
+        [&context] {
+            context.store.select(&context.store[memory::scriptTable]);
+            return memory::anyScriptDefined(context.store);
+        },
+        "Whether some memory script has both a name and a text; leaves MemScripts selected.");
     routines.add(
         "EnableScriptFn(position)",
         [&context](int position) {

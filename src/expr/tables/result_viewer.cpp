@@ -40,14 +40,6 @@ QStringList variableCaptions(const ViewerKind& kind) {
     return captions;
 }
 
-QString rawField(const QString& letter) {
-    return 'n' + letter.toLower();
-}
-
-QString shownField(const QString& letter) {
-    return rawField(letter) + letter.right(1).toLower();
-}
-
 /// The tick boxes that choose columns to plot, each over the middle of its column.
 LayoutItem tickRow(std::deque<CheckBox>& ticks) {
     Row row;

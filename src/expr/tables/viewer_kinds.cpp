@@ -2,6 +2,14 @@
 
 namespace nb::expr {
 
+QString rawField(const QString& letter) {
+    return 'n' + letter.toLower();
+}
+
+QString shownField(const QString& letter) {
+    return rawField(letter) + letter.right(1).toLower();
+}
+
 const ViewerKind& xyViewerKind() {
     static const ViewerKind kind{
         .module = "xytable",

@@ -59,6 +59,13 @@ struct ViewerKind {
     bool variableColumns = false;
 };
 
+/// The field that holds a column's values as they were computed: "nx" for "X".
+QString rawField(const QString& letter);
+
+/// The field that holds a column's values rounded to the viewer's decimals, which the viewer shows,
+/// charts and prints: "nxx" for "X".
+QString shownField(const QString& letter);
+
 const ViewerKind& xyViewerKind();
 const ViewerKind& xyzViewerKind();
 const ViewerKind& equationViewerKind();

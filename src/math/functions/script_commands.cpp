@@ -48,13 +48,21 @@ bool isAmong(const QString& name, std::initializer_list<const char*> names) {
     return false;
 }
 
+/// Presses a key; one that is missing or whose action fails is reported, and the command goes on.
+void pressOrReport(Context& context, Control* key, bool right) {
+    try {
+        if (!key)
+            throw Error("Button Not Found");
+        right ? key->rightClick() : key->click();
+    } catch (const Error&) {
+        context.prompts.waitMessage("Button Not Found");
+    }
+}
+
 void pressOnPage(Context& context, FunctionsWindow& window, int page, const QString& name, const Value& scope,
                  bool right) {
-    if (page == 0) {
-        if (Control* key = window.findControl(name))
-            key->click();
-        return;
-    }
+    if (page == 0)
+        return pressOrReport(context, window.findControl(name), false);
     window.showPage(page);
     Page& shown = window.page(page);
     const QString key = name.toLower();
@@ -67,17 +75,8 @@ void pressOnPage(Context& context, FunctionsWindow& window, int page, const QStr
             shown.control(key).click();
         return;
     }
-    if (page == 3 || page == 4) {
-        Control* found = shown.findControl(key);
-        try {
-            if (!found)
-                throw Error("Button Not Found");
-            right ? found->rightClick() : found->click();
-        } catch (const Error&) {
-            context.prompts.waitMessage("Button Not Found");
-        }
-        return;
-    }
+    if (page == 3 || page == 4)
+        return pressOrReport(context, shown.findControl(key), right);
     const int slot = key.toInt();
     if (page == 5 && slot >= 1 && slot <= 24)
         shown.control("UDF" + QString::number(slot)).click();
@@ -143,10 +142,11 @@ void addFunctionsCommands(Context& context) {
     commands.add(
         "EnableButton(key, window, enable, number)",
         [](Object& key, const Value& window, bool enable, int number) {
+            if (!window.isObject())
+                return;
             key.setMember("BackColor", colorNumber(enable ? colors::windowClosed : colors::windowOpen));
             const std::span<const LauncherKey> launchers = launcherKeys();
-            auto* functions =
-                window.isObject() ? dynamic_cast<FunctionsWindow*>(window.object().get()) : nullptr;
+            auto* functions = dynamic_cast<FunctionsWindow*>(window.object().get());
             if (functions && number >= 1 && number <= std::ssize(launchers))
                 functions->page(1).control(launchers[number - 1].closeKey).setVisible(!enable);
         },

@@ -48,8 +48,6 @@ PrimePicker::PrimePicker(const tools::Suite& suite) : ToolWindow(suite, "Pick Pr
     select_.onClick([this] { choose(); });
     onOpen([this] {
         center();
-        // Closing without a choice leaves the calculator's value as it is.
-        calculator().setPickedPrime(calculator().value());
         selectPlace(1);
     });
 }
@@ -84,7 +82,8 @@ void PrimePicker::findValue() {
 
 void PrimePicker::choose() {
     calculator().setPickedPrime(primes().current()[lib::primePickerTable.prime]);
-    close();
+    // Tells the calculator that a prime was chosen, and not the window merely closed.
+    finish(true);
 }
 
 } // namespace nb::math

@@ -33,6 +33,12 @@ Scope scopeOf(const Memory& memory, const Value& start, const Value& last, std::
     return Scope::ofCodes(clampedInt(numberIn(start).value_or(0)), lastCell, checkCode, memory.count());
 }
 
+/// The statistics leave the memory table selected, so that a script can go on to read its fields.
+double withMemorySelected(Context& context, Memory& memory, double statistic) {
+    context.store.select(&memory.cells().table());
+    return statistic;
+}
+
 QString completed(const QString& condition) {
     return condition + " TO nresult";
 }
@@ -56,7 +62,8 @@ void addScopeRoutines(Context& context, Memory& memory) {
             QString(scoped.name) + "(scope, end, checkCode)",
             [&](const Value& scope, const Value& end, std::optional<int> checkCode) {
                 const Scope cells = scopeOf(memory, scope, end, checkCode);
-                return compute(memory, scoped.statistic, cells.filter(memory.displayed()));
+                return withMemorySelected(
+                    context, memory, compute(memory, scoped.statistic, cells.filter(memory.displayed())));
             },
             QString("The %1 of the cells that Statscope picks.").arg(scoped.words));
     }
@@ -72,9 +79,11 @@ void addStatisticRoutines(Context& context, Memory& memory) {
         "Statfn(name, domain)",
         [&](const QString& name, const std::optional<QString>& domain) {
             const QString condition = domain.value_or("").trimmed();
-            return compute(memory, statisticNamed(name),
-                           condition.isEmpty() ? memory.cellsOf(Domain::Checked)
-                                               : Condition(context.interpreter, condition));
+            return withMemorySelected(context, memory,
+                                      compute(memory, statisticNamed(name),
+                                              condition.isEmpty()
+                                                  ? memory.cellsOf(Domain::Checked)
+                                                  : Condition(context.interpreter, condition)));
         },
         "A statistic (SUM, AVG, COUNT, SDEV, VAR, MIN, MAX, RANGE, MEDIAN) of the cells of a domain.");
     routines.add(

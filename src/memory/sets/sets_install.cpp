@@ -15,6 +15,12 @@ namespace nb::memory {
 
 namespace {
 
+/// Selects each set whose name contains the text in turn, so that the last of them stays selected.
+void selectSetsContaining(SetsWindow& window, const QString& text) {
+    for (int set : window.sets().setsContaining(text))
+        window.select(set);
+}
+
 /// Presses a key or sets a box of the open window by a fixed name, or selects sets by their names.
 void driveSetsWindow(Context& context, const QString& command, const Value& value) {
     auto* window = context.windows.find<SetsWindow>(SetsWindow::publishedName);
@@ -29,25 +35,24 @@ void driveSetsWindow(Context& context, const QString& command, const Value& valu
             return window->control(key).click();
     if (command == "ckNew" || command == "chSwap")
         return window->control<Input>(command == "ckNew" ? "Check2" : "Check1").setValue(value);
-    if (command.startsWith("Se")) {
-        for (int set :
-             window->sets().setsContaining(value.isNumber() ? QString::number(value.number()) : value.text()))
-            window->select(set);
-        return;
-    }
+    if (command.startsWith("Se"))
+        return selectSetsContaining(*window,
+                                    value.isNumber() ? QString::number(value.number()) : value.text());
     if (command.startsWith("cm") || command.startsWith("ck"))
         throw Error(QString("The memory storage window has no command \"%1\".").arg(command));
 }
 
-/// Charts the last set whose name holds the number, and closes the window again.
+/// Charts the last set whose name contains the number's digits, as selecting by name does, and closes
+/// the window again. A number that no name contains charts nothing.
 void chartStoredSet(Context& context, int number) {
     auto* window = context.windows.find<SetsWindow>(SetsWindow::publishedName);
     if (!window)
         window = context.windows.open<SetsWindow>(SetsWindow::moduleName, {0, 0, 3, true, true});
     if (!window)
         return;
-    if (const std::optional<int> set = window->sets().setNumbered(number)) {
-        window->select(*set);
+    const QString digits = QString::number(number);
+    if (!window->sets().setsContaining(digits).empty()) {
+        selectSetsContaining(*window, digits);
         window->control("Command8").click();
     }
     window->close();
@@ -69,7 +74,7 @@ void addStoredSets(Context& context, Memory& memory) {
         "Presses a key of the memory storage window, sets its New or Swap box, or selects sets by name.");
     routines.add(
         "PlotSavedMemSet(number)", [&context](int number) { chartStoredSet(context, number); },
-        "Charts the stored memory set whose name holds the number.");
+        "Charts the last stored memory set whose name contains the number's digits.");
 }
 
 } // namespace nb::memory

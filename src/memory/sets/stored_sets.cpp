@@ -140,13 +140,4 @@ std::vector<int> StoredSets::setsContaining(const QString& text) const {
     return sets;
 }
 
-std::optional<int> StoredSets::setNumbered(int number) const {
-    const QRegularExpression wholeNumber(QString("(^|[^0-9])%1($|[^0-9])").arg(number));
-    std::optional<int> found;
-    for (Record set : catalogue())
-        if (QString(set[setCatalogue.name]).contains(wholeNumber))
-            found = set.number();
-    return found;
-}
-
 } // namespace nb::memory

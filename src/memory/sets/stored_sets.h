@@ -55,8 +55,6 @@ public:
 
     /// The sets whose names contain a text, in catalogue order.
     std::vector<int> setsContaining(const QString& text) const;
-    /// The last set whose name has the number as a whole run of digits.
-    std::optional<int> setNumbered(int number) const;
 
     Table& shown() const;
 

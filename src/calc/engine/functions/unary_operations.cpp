@@ -22,7 +22,9 @@ namespace {
 using In = const UnaryArgument&;
 using Function = double (*)(double);
 
-constexpr double unchanged = std::numeric_limits<double>::quiet_NaN();
+/// What a function gives outside its domain, where the value is to stay and the user is told.
+constexpr double noResult = std::numeric_limits<double>::quiet_NaN();
+
 constexpr double fullCircle = 360;
 constexpr double percent = 100;
 
@@ -60,7 +62,7 @@ double inverseWithinOne(In in, Function radians, Function degrees) {
     if (std::abs(in.x) <= 1)
         return circular(in, radians, degrees);
     in.host.notifyAndWait("Valid input range is -1 to 1");
-    return unchanged;
+    return in.x;
 }
 
 double arcSecant(In in) {
@@ -74,9 +76,9 @@ double factorial(In in) {
     // The last factorial that a double holds exactly.
     constexpr int largest = 18;
     if (integerPart(in.x) <= largest)
-        return lib::factorial(in.x).value_or(unchanged);
+        return lib::factorial(in.x).value_or(in.x);
     in.host.notifyAndWait("Max factorial input is 18 in basic calculator");
-    return unchanged;
+    return in.x;
 }
 
 double randomWhole(In in) {
@@ -96,16 +98,11 @@ double tellWhetherPrime(In in) {
     const double number = std::abs(in.x);
     const QString text = in.state.format.commas ? groupedText(number) : fixedText(number);
     in.host.inform("Prime Result", '"' + text + (roundsToPrime(number) ? "\" IS Prime" : "\" IS NOT Prime"));
-    return unchanged;
-}
-
-double pickPrime(In in) {
-    in.host.pickPrime();
-    return in.state.parameters.pickedPrime;
+    return in.x;
 }
 
 double binaryDigits(In in) {
-    return std::abs(in.x) < exactWholeLimit ? lib::toBinaryDigits(in.x) : unchanged;
+    return std::abs(in.x) < exactWholeLimit ? lib::toBinaryDigits(in.x) : in.x;
 }
 
 using enum UnaryKind;
@@ -113,7 +110,7 @@ using enum UnaryKind;
 constexpr UnaryOperation operations[] = {
     // Arithmetic
     {"MINUS", [](In in) { return -in.x; }},
-    {"INV", [](In in) { return 1 / in.x; }},
+    {"INV", [](In in) { return in.x == 0 ? in.x : 1 / in.x; }},
     {"PCT", [](In in) { return in.x * percent; }},
     {"IPCT", [](In in) { return in.x / percent; }},
     {"INT", [](In in) { return integerPart(in.x); }},
@@ -127,12 +124,12 @@ constexpr UnaryOperation operations[] = {
 
     // Powers and logarithms
     {"SQR", [](In in) { return in.x * in.x; }},
-    {"SQRT", [](In in) { return std::sqrt(in.x); }},
+    {"SQRT", [](In in) { return in.x < 0 ? in.x : std::sqrt(in.x); }},
     {"CUBE", [](In in) { return in.x * in.x * in.x; }},
     {"CUBRT", [](In in) { return lib::cubeRoot(in.x); }},
     {"EXP", [](In in) { return std::exp(in.x); }},
-    {"LN", [](In in) { return std::log(in.x); }},
-    {"LOG", [](In in) { return std::log10(in.x); }},
+    {"LN", [](In in) { return in.x > 0 ? std::log(in.x) : noResult; }},
+    {"LOG", [](In in) { return in.x > 0 ? std::log10(in.x) : noResult; }},
     {"INVLOG", [](In in) { return lib::power(10, in.x); }},
 
     // Circular functions
@@ -177,7 +174,7 @@ constexpr UnaryOperation operations[] = {
     {"PRIMEX", [](In in) { return in.x > 0 ? lib::primeBelow(in.x) : randomPrime(in); }},
     {"ISPRIME", tellWhetherPrime},
     {"RETISPRIME", [](In in) { return roundsToPrime(in.x) ? 1.0 : 0.0; }},
-    {"PICKPRIME", pickPrime},
+    {"PICKPRIME", [](In in) { return in.state.parameters.pickedPrime; }, Picked},
 
     // Binary digits
     {"DECTOBIN", binaryDigits, GivesBinaryDigits},
@@ -188,7 +185,7 @@ constexpr UnaryOperation logarithmToBase{
     "LOGN", [](In in) { return lib::logarithm(in.x, in.state.parameters.logarithmBase); }};
 constexpr UnaryOperation powerOfBase{
     "INVLOGN", [](In in) { return lib::power(in.state.parameters.logarithmBase, in.x); }};
-constexpr UnaryOperation unknown{"", [](In) { return unchanged; }};
+constexpr UnaryOperation unknown{"", [](In in) { return in.x; }};
 
 /// "LOG" or "INVLOG" with digits that end in 2 to 9, 11 to 90 or 100. Base 10 has no digits.
 bool namesBase(const QString& name) {

@@ -16,6 +16,7 @@ enum class UnaryKind {
     Increment,
     Decrement,
     GivesBinaryDigits,
+    Picked, ///< The user picks the value first; closing the picker without a choice does nothing.
 };
 
 /// The active value, with what some operations need besides.
@@ -25,7 +26,8 @@ struct UnaryArgument {
     CalculatorHost& host;
 };
 
-/// A function of the active value. A result that is not finite means that the value stays.
+/// A function of the active value. A guard that refuses the value gives it back; a result that is not
+/// finite is a failure, which leaves the value as it was and is shown as an error.
 struct UnaryOperation {
     const char* name;
     double (*compute)(const UnaryArgument&);

@@ -11,6 +11,9 @@ constexpr QChar point = u'.';
 constexpr QChar minus = u'-';
 constexpr QChar exponentMark = u'E';
 
+/// Said when an entry would stand for a number that a double cannot hold.
+constexpr const char* tooLargeToHold = "Too large a number: the calculator holds up to 1.79E+308";
+
 QString withPointMovedToEnd(QString entry) {
     entry.remove(point);
     const qsizetype mark = entry.indexOf(exponentMark);
@@ -71,9 +74,14 @@ void type(Engine& engine, QChar character) {
         entry = character;
         engine.showsResult = false;
     } else {
+        const QString extension = extended(entry, character, engine.decimalOverwrite);
+        if (!engine.format.holds(extension)) {
+            engine.host.notify(tooLargeToHold);
+            return;
+        }
         if (character == exponentMark && entry != "0")
             engine.typingExponent = true;
-        entry = extended(entry, character, engine.decimalOverwrite);
+        entry = extension;
     }
     engine.keys.set({CalcKey::Clear, CalcKey::ClearEntry}, true);
     showEntry(engine, entry);
@@ -136,6 +144,10 @@ void paste(Engine& engine, const QString& clipboard) {
     const QString magnitude = number.mid(negative ? 1 : 0);
     if (magnitude.isEmpty())
         return;
+    if (!engine.format.holds(magnitude)) {
+        engine.host.notify(tooLargeToHold);
+        return;
+    }
 
     typeMagnitude(engine, magnitude);
     if (negative) {

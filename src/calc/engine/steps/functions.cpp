@@ -11,10 +11,22 @@ namespace nb::calc::steps {
 
 namespace {
 
-/// Shows a function's result and completes the open tape line with it.
-void showResult(Engine& engine, double result, const QString& unitLetter = {}) {
-    engine.setValue(settleWhole(result));
-    engine.write(tapeField(engine.active().text + unitLetter), {.keepBlanks = true});
+/// Whether the result is to complete a tape line that its caption has opened.
+enum class Caption { Open, None };
+
+/// Shows a function's result and completes the open tape line with it. A result that is not finite
+/// leaves the value as it was, and the display and the tape say why.
+void showResult(Engine& engine, double result, const QString& unitLetter = {},
+                Caption caption = Caption::Open) {
+    const QString failure = failureOf(result);
+    engine.setValue(failure.isEmpty() ? settleWhole(result) : engine.active().value);
+    if (failure.isEmpty()) {
+        engine.write(tapeField(engine.active().text + unitLetter), {.keepBlanks = true});
+    } else {
+        if (caption == Caption::Open)
+            engine.write({});
+        engine.showError(engine.levels.activeNumber(), failure);
+    }
     engine.showsResult = true;
     engine.offerValue();
 }
@@ -62,6 +74,8 @@ double beginConversion(Engine& engine, const QString& name) {
 void applyUnary(Engine& engine, const QString& name, bool pasted) {
     const QString fullName = withBaseNamed(name.toUpper(), engine.parameters.logarithmBase);
     const UnaryOperation& operation = unaryOperation(fullName);
+    if (operation.kind == UnaryKind::Picked && !engine.host.pickPrime())
+        return;
 
     const bool startsCalculation = engine.isTyping() || operation.kind == UnaryKind::Source;
     engine.keepForRecall(engine.levels.activeNumber());
@@ -85,7 +99,7 @@ void applyUserFunction(Engine& engine, const std::optional<QString>& name,
     const double result = function(engine.active().value);
     if (name)
         engine.writeOpenLine("Udf[" + name->trimmed() + '(' + argument + ")] =");
-    showResult(engine, result);
+    showResult(engine, result, {}, name ? Caption::Open : Caption::None);
 }
 
 void convert(Engine& engine, const QString& code) {

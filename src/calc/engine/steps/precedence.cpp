@@ -1,5 +1,7 @@
 #include "calc/engine/steps/precedence.h"
 
+#include <cmath>
+
 namespace nb::calc::steps {
 
 namespace {
@@ -100,15 +102,17 @@ void apply(Engine& engine, Operator op) {
     engine.keepForRecall(leftLevel);
     const double right = engine.active().value;
     engine.levels.close();
-    engine.active().value = applyOperator(op, engine.active().value, right);
+    const double left = engine.active().value;
+    const double result = operatorResult(op, left, right);
+    engine.active().value = std::isfinite(result) ? result : left;
 
-    if (isDivision(op)) {
+    if (isDivision(op))
         engine.dividePending = false;
-        if (right == 0) {
-            engine.levels.at(rightLevel).text = tape_text::divideByZero;
-            engine.show(rightLevel, /*asError=*/true);
-            engine.write(tape_text::divideByZero);
-        }
+    // The right operand's line tells why the left one stays.
+    const QString failure = isDivision(op) && right == 0 ? tape_text::divideByZero : failureOf(result);
+    if (!failure.isEmpty()) {
+        engine.levels.at(rightLevel).text = failure;
+        engine.showError(rightLevel, failure);
     }
     engine.writeLabel(TapeLabel::InterimResult);
     engine.render(leftLevel, Taping::Taped);

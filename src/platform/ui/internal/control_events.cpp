@@ -8,6 +8,7 @@
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
@@ -36,6 +37,16 @@ QString toolTipText(const QString& tip) {
     if (std::ranges::any_of(lines, [](const QString& line) { return line.size() > longestToolTipLine; }))
         return Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal);
     return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text) : text;
+}
+
+/// Where a pointer event happened, in the coordinates of the widget that has it.
+QPoint positionOf(const QEvent& event) {
+    switch (event.type()) {
+    case QEvent::Wheel: return static_cast<const QWheelEvent&>(event).position().toPoint();
+    case QEvent::ContextMenu: return static_cast<const QContextMenuEvent&>(event).pos();
+    case QEvent::ToolTip: return static_cast<const QHelpEvent&>(event).pos();
+    default: return static_cast<const QMouseEvent&>(event).position().toPoint();
+    }
 }
 
 } // namespace
@@ -85,7 +96,8 @@ bool ControlEvents::eventFilter(QObject* watched, QEvent* event) {
         return false;
     switch (event->type()) {
     case QEvent::KeyPress: return keyPressed(widget, static_cast<QKeyEvent&>(*event));
-    case QEvent::ToolTip: return showToolTip(static_cast<QHelpEvent&>(*event));
+    case QEvent::ToolTip:
+        return !isForAnother(widget, *event) && showToolTip(static_cast<QHelpEvent&>(*event));
     case QEvent::FocusIn:
     case QEvent::FocusOut: focusChanged(static_cast<QFocusEvent&>(*event)); break;
     case QEvent::Enter: control_.fireForUser({EventKind::MouseEnter}); break;
@@ -103,7 +115,7 @@ bool ControlEvents::pointerEvent(QWidget& watched, QEvent& event) {
     ValueDrag& drag = control_.context().windows.drag();
     if (drag.isActive() && event.type() != QEvent::Wheel && drag.follow(control_, event))
         return true;
-    if (!watched.isEnabled())
+    if (!watched.isEnabled() || isForAnother(watched, event))
         return false;
 
     switch (event.type()) {
@@ -116,6 +128,16 @@ bool ControlEvents::pointerEvent(QWidget& watched, QEvent& event) {
         return false;
     default: return mousePressed(watched, static_cast<QMouseEvent&>(event));
     }
+}
+
+bool ControlEvents::isForAnother(QWidget& watched, const QEvent& event) const {
+    // Qt hands what a widget leaves to its parent, so an event over a control inside this one comes
+    // here too. It belongs to the control that is pointed at; a press held here keeps what follows.
+    if (pressed_ != Qt::NoButton)
+        return false;
+    QWidget* pointedAt = watched.childAt(positionOf(event));
+    const Control* over = pointedAt ? controlOf(pointedAt) : nullptr;
+    return over && over != &control_;
 }
 
 bool ControlEvents::mousePressed(QWidget& watched, QMouseEvent& event) {

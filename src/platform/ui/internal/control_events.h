@@ -30,6 +30,8 @@ protected:
 
 private:
     bool pointerEvent(QWidget& watched, QEvent& event);
+    /// Whether a pointer event that reached the widget is over another control that lies inside it.
+    bool isForAnother(QWidget& watched, const QEvent& event) const;
     bool mousePressed(QWidget& watched, QMouseEvent& event);
     void deliver(QWidget& watched, QMouseEvent& event);
     bool mouseReleased(QWidget& watched, const QMouseEvent& event);

@@ -14,9 +14,32 @@
 #include <QShortcut>
 
 #include <deque>
+#include <functional>
 
 namespace nb {
 namespace {
+
+const char* const menuBarProperty = "nbMenuBar";
+
+/// Visits every item with the popups that lead to it, those nearer the bar first.
+void visitNearestFirst(const Menu& pads, const std::function<void(const MenuPath&)>& visit) {
+    std::deque<MenuPath> waiting;
+    for (const MenuItem& pad : pads)
+        waiting.push_back({&pad});
+    for (; !waiting.empty(); waiting.pop_front()) {
+        const MenuPath& path = waiting.front();
+        for (const MenuItem& item : path.back()->items)
+            waiting.emplace_back(path).push_back(&item);
+        visit(path);
+    }
+}
+
+QString pathText(const MenuPath& path) {
+    QStringList prompts;
+    for (const MenuItem* item : path)
+        prompts << item->prompt;
+    return prompts.join(" > ");
+}
 
 /// Tells when the user is about to use it.
 class WatchedMenuBar : public QMenuBar {
@@ -86,11 +109,38 @@ private:
 
 } // namespace
 
+std::map<QKeySequence, MenuPath> shortcutsOf(const Menu& pads) {
+    std::map<QKeySequence, MenuPath> shortcuts;
+    visitNearestFirst(pads, [&shortcuts](const MenuPath& path) {
+        if (const QKeySequence keys(path.back()->shortcut); !keys.isEmpty())
+            shortcuts.emplace(keys, path);
+    });
+    return shortcuts;
+}
+
+QStringList keysShownButNotAnswered(const Menu& pads) {
+    const std::map<QKeySequence, MenuPath> shortcuts = shortcutsOf(pads);
+    QStringList unanswered;
+    visitNearestFirst(pads, [&](const MenuPath& path) {
+        const MenuItem& item = *path.back();
+        // A pad or a popup takes its key without showing it.
+        if (!item.isPopup() && !item.shortcut.isEmpty() &&
+            shortcuts.at(QKeySequence(item.shortcut)).back() != &item)
+            unanswered << pathText(path);
+    });
+    return unanswered;
+}
+
+const MenuBar* MenuBar::of(const QWidget& widget) {
+    return static_cast<const MenuBar*>(widget.property(menuBarProperty).value<void*>());
+}
+
 MenuBar::MenuBar(Window& window, Menu pads)
     : window_(window),
       pads_(std::move(pads)),
       widget_(new WatchedMenuBar(window.widget(), [this] { refresh(); })) {
     widget_->setNativeMenuBar(false);
+    widget_->setProperty(menuBarProperty, QVariant::fromValue(static_cast<void*>(this)));
     for (const MenuItem& pad : pads_)
         addMenuItem(*widget_, pad, [this](const MenuItem& chosen) { run(chosen); });
     addShortcuts();
@@ -132,19 +182,8 @@ void MenuBar::passOn(const QKeyEvent& key) {
 }
 
 void MenuBar::addShortcuts() {
-    std::deque<Path> waiting;
-    for (const MenuItem& pad : pads_)
-        waiting.push_back({&pad});
-
-    for (; !waiting.empty(); waiting.pop_front()) {
-        const Path& path = waiting.front();
-        for (const MenuItem& item : path.back()->items) {
-            if (item.isPopup() || !item.shortcut.isEmpty())
-                waiting.emplace_back(path).push_back(&item);
-        }
-        const QKeySequence keys(path.back()->shortcut);
-        if (keys.isEmpty() || !shortcuts_.emplace(keys, path).second)
-            continue;
+    shortcuts_ = shortcutsOf(pads_);
+    for (const auto& [keys, path] : shortcuts_) {
         auto* shortcut = new QShortcut(keys, widget_);
         for (const auto signal : {&QShortcut::activated, &QShortcut::activatedAmbiguously})
             QObject::connect(shortcut, signal, [this, path] { pressShortcut(path); });

@@ -4,7 +4,10 @@
 
 #include <QKeySequence>
 
+#include <QStringList>
+
 #include <map>
+#include <vector>
 
 class QKeyEvent;
 class QMenuBar;
@@ -12,6 +15,16 @@ class QMenuBar;
 namespace nb {
 
 class Window;
+
+/// An item with the popups that lead to it, outermost first.
+using MenuPath = std::vector<const MenuItem*>;
+
+/// The item that each key of a menu bar reaches: of two with the same key, the one fewer steps from
+/// the bar, else the first.
+std::map<QKeySequence, MenuPath> shortcutsOf(const Menu& pads);
+
+/// The bars that show a key beside their prompt which reaches another item, as "Math > Tangent".
+QStringList keysShownButNotAnswered(const Menu& pads);
 
 /// A window's menu bar. Make it once the window has its layout. Popups are built when first shown.
 ///
@@ -32,9 +45,12 @@ public:
     /// a key other than Esc or one with Alt closes it and acts as if the popup had not been there.
     void reopenPad(const QString& prompt);
 
+    const Menu& pads() const { return pads_; }
+    /// The menu bar that a window's bar widget shows; null for a widget that is none.
+    static const MenuBar* of(const QWidget& widget);
+
 private:
-    /// An item with the popups that lead to it, outermost first.
-    using Path = std::vector<const MenuItem*>;
+    using Path = MenuPath;
 
     void addShortcuts();
     void pressShortcut(const Path& path);
