@@ -109,6 +109,15 @@ QTime parseTime(QStringView text) {
     return {hour, match.capturedView(2).toInt(), match.capturedView(3).toInt()};
 }
 
+QDateTime wallClockReading(QDate date, QTime time) {
+    if (!date.isValid() || !time.isValid())
+        return {};
+    const QDateTime local(date, time);
+    // Date-times are compared and subtracted by their date and time of day, so a reading held in
+    // universal time where the local clock skips it behaves like every other.
+    return local.isValid() ? local : QDateTime(date, time, Qt::UTC);
+}
+
 QDateTime parseDateTime(QStringView text) {
     static const QRegularExpression form(R"(^(.*?)(?:(?: +|T|::)(\d{1,2}:.*))?$)");
     const QRegularExpressionMatch match = form.match(text.trimmed().toString());

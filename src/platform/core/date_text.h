@@ -33,6 +33,10 @@ QDate parseDate(QStringView text);
 /// Reads hours and minutes, with or without seconds and "AM" or "PM". Invalid for any other text.
 QTime parseTime(QStringView text);
 
+/// A date and a time of day as a wall clock reads them. Every reading exists, also the half hour
+/// that a change to summer time skips, so it is kept apart from the local time zone then.
+QDateTime wallClockReading(QDate date, QTime time);
+
 /// Reads a date and, after a blank, "T" or "::", a time; without one, midnight.
 QDateTime parseDateTime(QStringView text);
 
