@@ -34,14 +34,10 @@ Value selectCurrentTime(Context& context, int time) {
 }
 
 Value addSubtractMinutes(Context& context, int minutes, bool subtract) {
-    Window* window = context.windows.find(timeCalcName);
+    auto* window = context.windows.find<TimeCalcWindow>(timeCalcName);
     if (!window)
         return true;
-    if (minutes < 1 || minutes > mostMinutesToMove)
-        minutes = 1;
-    window->control("Spinner2").setMember("Value", minutes);
-    window->control(subtract ? "Command10" : "Command9").click();
-    return window->control(subtract ? "Label27" : "Label28").caption();
+    return window->moveByMinutes(minutes >= 1 && minutes <= mostMinutesToMove ? minutes : 1, subtract);
 }
 
 } // namespace

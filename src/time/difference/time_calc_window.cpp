@@ -129,6 +129,16 @@ void TimeCalcWindow::showDays(Label& shown, qint64 days) {
     shown.setVisible(days > 0);
 }
 
+QString TimeCalcWindow::moveByMinutes(int minutes, bool subtract) {
+    const Duration kept = duration_.duration();
+    duration_.set({kept.days, kept.hours, minutes});
+    if (subtract)
+        subtract_.click();
+    else
+        add_.click();
+    return subtract ? time1_.text() : time2_.text();
+}
+
 void TimeCalcWindow::add() {
     const Moved moved = added(time1_.minuteOfDay(), duration_.duration());
     showDays(carried_, moved.days);

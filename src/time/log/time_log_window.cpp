@@ -19,6 +19,7 @@ namespace {
 
 constexpr int windowWidth = 580;
 constexpr int lowestHeight = 200;
+constexpr double highestRate = 9999.99;
 
 std::vector<GridColumn> gridColumns() {
     const auto dateTime = [](const FieldHandle& field) {
@@ -62,6 +63,7 @@ TimeLogWindow::TimeLogWindow(Context& context)
         box->setReadOnly();
         box->setNumberLook();
     }
+    rate_.setRange(0, highestRate);
     rangeKey_.setIcon(dates::calendarIcon);
     print_.setIcon(":/icons/print.svg");
     automatic_.setQuiet();
@@ -71,8 +73,9 @@ TimeLogWindow::TimeLogWindow(Context& context)
     connect();
     addScriptMembers();
     layout().attachTo(*this);
+    widget()->setFixedWidth(windowWidth);
+    widget()->setMinimumHeight(lowestHeight);
     resize(windowWidth, 0);
-    setMinimumSize(windowWidth, lowestHeight);
     reload();
 }
 
