@@ -45,7 +45,7 @@ TimeCalcWindow::TimeCalcWindow(const tools::Suite& suite, const std::shared_ptr<
               .minuteOfDay = [this](int time) { return (time == 2 ? time2_ : time1_).minuteOfDay(); }}) {
     setName("TIMECONVERTER");
     setIcon(":/time/clock.svg");
-    setFrame(Frame::NoMaximize);
+    setFrame(Frame::None);
     differenceLabel_.setReadout(6);
     differenceLabel_.setFontSize(14);
     for (Label* days : {&carried_, &borrowed_}) {
