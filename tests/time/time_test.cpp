@@ -313,6 +313,9 @@ TEST(Clocks, TheDigitalBarTakesTheMinutesColourAndThenARedThatBrightens) {
         EXPECT_EQ(look.fill, fill);
     }
     EXPECT_EQ(secondsBar(30, 5).border, QColor(128, 64, 64));
+    const BarLook draining = secondsBar(1, 5);
+    EXPECT_DOUBLE_EQ(draining.width, 150);
+    EXPECT_FALSE(draining.fill || draining.border) << "at second 1 the bar keeps the colours it has";
 }
 
 } // namespace

@@ -44,7 +44,7 @@ DigitalClock::DigitalClock(Context& context, const Arguments& arguments) : Windo
         .attachTo(*this);
     resize(narrowest, fixedHeight);
     setMinimumSize(narrowest, fixedHeight);
-    widget()->setMaximumWidth(widest);
+    widget()->setMaximumSize(widest, fixedHeight);
 
     const Value right = conversion::valueAt(arguments, 0);
     const Value top = conversion::valueAt(arguments, 1);
@@ -72,7 +72,7 @@ void DigitalClock::tick() {
     hoursMinutes_.setCaption(now.toString("HH:mm"));
     seconds_.setCaption(now.toString("ss"));
     const BarLook look = secondsBar(now.second(), now.minute());
-    showBar(look.width, look.fill, look.border);
+    showBar(look.width, look.fill.value_or(bar_.backColor()), look.border.value_or(bar_.borderColor()));
     if (now.second() == 1) {
         clockTimer_.stop();
         drainTimer_.start();
