@@ -39,6 +39,10 @@ public:
     void showCandidates(bool show);
     /// Writes each single-candidate cell's digit into it and locks it.
     void fillSingles();
+    /// How many cells are marked as having a single candidate.
+    int singleCount() const { return static_cast<int>(singles_.size()); }
+    /// Forgets every cell's candidate list.
+    void forgetCandidates() { candidates_.fill({}); }
     /// Hides a shown digit or reveals a hidden one; true when it revealed.
     bool toggleHint(CellPlace place);
 

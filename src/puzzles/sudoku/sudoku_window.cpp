@@ -92,7 +92,7 @@ void SudokuWindow::describeKeys() {
 }
 
 void SudokuWindow::connectKeys() {
-    cells_.typed = [this](CellPlace place) { checkTyped(place); };
+    cells_.typed = [this](CellPlace place) { checkChoices(cells_.cell(place).text(), place); };
     cells_.hintAsked = [this](CellPlace place) { showHint(place); };
     slots_.onChange([this] { chooseSlot(); });
     save_.onClick([this] { saveAndLock(); });
@@ -119,6 +119,17 @@ void SudokuWindow::addScriptMembers() {
     addMethod("checknumvalid(row, column, digit)", [this](int row, int column, const QString& digit) {
         return cells_.board().mayPlace(placeOf(row, column), digit);
     });
+    addMethod("checkrow(row, digit)", [this](int row, const QString& digit) {
+        return cells_.board().rowLacks(placeOf(row, 1).row, digit);
+    });
+    addMethod("checkcolumn(column, digit)", [this](int column, const QString& digit) {
+        return cells_.board().columnLacks(placeOf(1, column).column, digit);
+    });
+    addMethod("checkchoices(text, row, column)", [this](const QString& text, int row, int column) {
+        return checkChoices(text, placeOf(row, column));
+    });
+    addMethod("assignobjectvars()", [this] { cells_.forgetCandidates(); });
+    addProperty("nSCndx", [this] { return cells_.singleCount(); });
     addMethod("showvalidnumbers(row, column)",
               [this](int row, int column) { return cells_.tipOf(placeOf(row, column)); });
     addMethod("showhint(row, column)", [this](int row, int column) { showHint(placeOf(row, column)); });
@@ -137,18 +148,18 @@ void SudokuWindow::addScriptMembers() {
                [this](int row, int column) { return Value(ObjectRef(cells_.cell(placeOf(row, column)))); });
 }
 
-void SudokuWindow::checkTyped(CellPlace place) {
+bool SudokuWindow::checkChoices(const QString& text, CellPlace place) {
     TextBox& cell = cells_.cell(place);
-    const QString text = cell.text();
     const QString candidates = cells_.board()[place].candidates;
     if (text.isEmpty() || candidates.isEmpty() || candidates.contains(text)) {
         if (!text.isEmpty() && place.index() + 1 < cellCount)
             cells_.cell(CellPlace::at(place.index() + 1)).setFocus();
-        return;
+        return true;
     }
     dialogs::warnInside(context(), "Invalid Number", "Valid choices are: " + listedDigits(candidates));
     cell.setText({});
     cell.setFocus();
+    return false;
 }
 
 void SudokuWindow::clearCells() {
