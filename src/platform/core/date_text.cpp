@@ -76,6 +76,12 @@ QString dateTimeText(const QDateTime& moment) {
     return dateText(moment.date()) + u' ' + twelveHourText(moment.time());
 }
 
+QString minuteDateTimeText(const QDateTime& moment) {
+    if (!moment.isValid())
+        return {};
+    return dateText(moment.date()) + u' ' + moment.time().toString(u"HH:mm");
+}
+
 QString timeStampText(const QDateTime& moment) {
     if (!moment.isValid())
         return {};

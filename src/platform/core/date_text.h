@@ -23,6 +23,9 @@ QString twelveHourText(QTime time);
 /// "03/05/2024 02:07:09 PM".
 QString dateTimeText(const QDateTime& moment);
 
+/// "03/05/2024 14:07", on the 24-hour clock without seconds.
+QString minuteDateTimeText(const QDateTime& moment);
+
 /// "03/05/2024::14:07:09", the form of the paper tape.
 QString timeStampText(const QDateTime& moment);
 

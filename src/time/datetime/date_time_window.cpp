@@ -93,6 +93,8 @@ DateTimeWindow::DateTimeWindow(const tools::Suite& suite, const std::shared_ptr<
     fitToContent();
 
     const QDateTime now = context().desktop.clock.now();
+    // Once this window has shown a date-time, the others write theirs as it does.
+    context().windows.useMinuteClock();
     first_.show(now);
     second_.show(now);
     recompute();
