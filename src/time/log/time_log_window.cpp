@@ -20,6 +20,8 @@ namespace {
 constexpr int windowWidth = 580;
 constexpr int lowestHeight = 200;
 constexpr double highestRate = 9999.99;
+// Room for "03/01/2025 10:00" whole.
+constexpr int dateTimeWidth = 134;
 
 std::vector<GridColumn> gridColumns() {
     const auto dateTime = [](const FieldHandle& field) {
@@ -31,11 +33,11 @@ std::vector<GridColumn> gridColumns() {
     return {
         {.header = "Start Time",
          .field = timeLogTable.begin.name(),
-         .width = 118,
+         .width = dateTimeWidth,
          .text = dateTime(timeLogTable.begin)},
         {.header = "End Time",
          .field = timeLogTable.end.name(),
-         .width = 118,
+         .width = dateTimeWidth,
          .text = dateTime(timeLogTable.end)},
         {.header = "Time Interval",
          .field = timeLogTable.shown.name(),
