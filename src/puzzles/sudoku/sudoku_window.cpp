@@ -6,6 +6,7 @@
 #include "platform/core/number_text.h"
 #include "platform/desktop/desktop.h"
 #include "platform/output/reports/reports.h"
+#include "platform/script/conversion.h"
 #include "platform/tables/store.h"
 #include "platform/ui/help/help_window.h"
 #include "platform/ui/layouts.h"
@@ -129,7 +130,9 @@ void SudokuWindow::addScriptMembers() {
         return checkChoices(text, placeOf(row, column));
     });
     addMethod("assignobjectvars()", [this] { cells_.forgetCandidates(); });
-    addProperty("nSCndx", [this] { return cells_.singleCount(); });
+    addProperty("nSCndx", [this] { return static_cast<int>(cells_.singles().size()); });
+    addIndexed("oSingleCell(row, column)",
+               [this](int row, int column) { return singleCellPart(row, column); });
     addMethod("showvalidnumbers(row, column)",
               [this](int row, int column) { return cells_.tipOf(placeOf(row, column)); });
     addMethod("showhint(row, column)", [this](int row, int column) { showHint(placeOf(row, column)); });
@@ -146,6 +149,19 @@ void SudokuWindow::addScriptMembers() {
                [this](int row, int column) { return cells_.board()[placeOf(row, column)].candidates; });
     addIndexed("onumx(row, column)",
                [this](int row, int column) { return Value(ObjectRef(cells_.cell(placeOf(row, column)))); });
+}
+
+Value SudokuWindow::singleCellPart(int row, int column) const {
+    const auto& singles = cells_.singles();
+    if (row < 1 || row > static_cast<int>(singles.size()) || column < 1 || column > 3)
+        throw Error("oSingleCell has a row for each marked cell and three columns.",
+                    QString::number(row) + ", " + QString::number(column));
+    const BoardCells::SingleCell& single = singles[row - 1];
+    switch (column) {
+    case 1: return ObjectRef(cells_.cell(CellPlace::at(single.index)));
+    case 2: return cells_.candidatesOf(single.index);
+    default: return colorNumber(single.ownColor);
+    }
 }
 
 bool SudokuWindow::checkChoices(const QString& text, CellPlace place) {
