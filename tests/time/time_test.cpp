@@ -1,5 +1,6 @@
 #include "platform/desktop/desktop.h"
 #include "platform/tables/store.h"
+#include "support/local_zone.h"
 #include "support/test_program.h"
 #include "time/alarm/alarm_time.h"
 #include "time/alarm/chime_phase.h"
@@ -19,8 +20,6 @@
 #include <QDir>
 #include <QFile>
 #include <QTimeZone>
-
-#include <ctime>
 
 namespace nb::time {
 namespace {
@@ -132,25 +131,8 @@ TEST(Alarm, ItCountsWholeSecondsOfTheWallClock) {
     }
 }
 
-// The local zone of the program, for the length of one test.
-class LocalZone {
-public:
-    explicit LocalZone(const char* zone) : before_(qgetenv("TZ")) { setZone(zone); }
-    ~LocalZone() { setZone(before_.isNull() ? nullptr : before_.constData()); }
-
-private:
-    static void setZone(const char* zone) {
-        if (zone)
-            qputenv("TZ", zone);
-        else
-            qunsetenv("TZ");
-        tzset();
-    }
-    QByteArray before_;
-};
-
 TEST(Alarm, ItRingsWhenTheClockJumpsOverItsTimeAndOnTimeInTheRepeatedHour) {
-    const LocalZone berlin("Europe/Berlin");
+    const test::LocalZone berlin("Europe/Berlin");
     test::TestProgram app;
     Clock& clock = app.context().desktop.clock;
     const auto local = [](int month, int day, int utcHour, int minute) {
@@ -238,7 +220,7 @@ TEST(DateTimeDifference, DaysCountByTheCalendar) {
 }
 
 TEST(DateTimeDifference, ATimeThatTheClocksSkipCanStillBeSet) {
-    const LocalZone berlin("Europe/Berlin");
+    const test::LocalZone berlin("Europe/Berlin");
     test::TestProgram app;
     app.run(R"(DOFORM("datetimecalc"))");
     app.run("SetDTCalcDT(1, 2025, 3, 30, 2, 30)");

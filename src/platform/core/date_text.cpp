@@ -130,7 +130,7 @@ QDateTime parseDateTime(QStringView text) {
     const QDate date = parseDate(match.capturedView(1));
     const QStringView clock = match.capturedView(2);
     const QTime time = clock.isEmpty() ? QTime(0, 0) : parseTime(clock);
-    return date.isValid() && time.isValid() ? QDateTime(date, time) : QDateTime();
+    return wallClockReading(date, time);
 }
 
 QString monthName(int month) {
