@@ -35,11 +35,12 @@ DigitalClock::DigitalClock(Context& context, const Arguments& arguments) : Windo
         text->setVisible(false);
         text->keepSpaceWhenHidden();
     }
+    // Three rows, so that the clock keeps its low fixed height: the mirror bar shares its row
+    // with the check box, which stands clear of the bar's longest reach.
     Column{
         Row{Stretch{}, hoursMinutes_, colon_, seconds_, Stretch{}},
         Row{LayoutItem(bar_).aligned(Qt::AlignLeft), Stretch{}},
-        Row{Stretch{}, LayoutItem(mirror_).aligned(Qt::AlignRight)},
-        Row{Stretch{}, onTop_},
+        Row{onTop_, Stretch{}, LayoutItem(mirror_).aligned(Qt::AlignRight)},
     }
         .attachTo(*this);
     resize(narrowest, fixedHeight);
