@@ -12,6 +12,7 @@
 #include "travel/locations/new_location_dialog.h"
 #include "travel/pairs/pairs_window.h"
 #include "travel/web/route.h"
+#include "travel/web/web_routines.h"
 
 namespace nb::travel {
 
@@ -25,6 +26,7 @@ void install(const tools::Suite& suite) {
     addPairsReport(suite.context);
     addRouteRoutine(suite.context.routines, suite.context.desktop);
     addDistanceRoutines(suite.context);
+    addWebRoutines(suite.context);
 }
 
 } // namespace nb::travel

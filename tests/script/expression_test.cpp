@@ -1,4 +1,5 @@
 #include "script/language_fixture.h"
+#include "support/local_zone.h"
 
 namespace nb {
 namespace {
@@ -43,6 +44,19 @@ TEST_F(Expressions, Comparisons) {
         {"0 = .NULL.", ".F."},
         {"DATE() > DATE(2024, 2, 29)", ".T."},
         {"1 = '1'", "! Cannot compare a number with a text."},
+    });
+}
+
+TEST_F(Expressions, DateTimesAreWallClockReadingsWhateverDaylightSavingDoes) {
+    // In this zone the clocks go from 02:00 to 03:00 on March 30, 2025.
+    const test::LocalZone berlin("Europe/Berlin");
+    expectFormulas({
+        {"HOUR(DATETIME(2025, 3, 30, 2, 30, 0)) * 100 + MINUTE(DATETIME(2025, 3, 30, 2, 30, 0))", "230"},
+        {"DATETIME(2025, 3, 30, 3, 0, 0) - DATETIME(2025, 3, 30, 2, 0, 0)", "3600"},
+        {"HOUR(DATETIME(2025, 3, 30, 1, 45, 0) + 1800) * 100 + MINUTE(DATETIME(2025, 3, 30, 1, 45, 0) + "
+         "1800)",
+         "215"},
+        {"DATETIME(2025, 3, 30, 2, 30, 0) < DATETIME(2025, 3, 30, 3, 0, 0)", ".T."},
     });
 }
 

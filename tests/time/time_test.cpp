@@ -1,6 +1,8 @@
 #include "platform/desktop/desktop.h"
 #include "platform/tables/store.h"
+#include "support/local_zone.h"
 #include "support/test_program.h"
+#include "time/alarm/alarm_time.h"
 #include "time/alarm/chime_phase.h"
 #include "time/clocks/clock_face.h"
 #include "time/clocks/seconds_bar.h"
@@ -17,6 +19,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTimeZone>
 
 namespace nb::time {
 namespace {
@@ -93,10 +96,64 @@ TEST(ChimePhase, TheDisplayHasFourCharacters) {
     EXPECT_EQ(chimeDisplay(1), "1.00");
 }
 
-TEST(Alarm, ATimeAlreadyPassedRingsTomorrow) {
-    const QDateTime now({2025, 3, 1}, {10, 15, 20});
-    EXPECT_EQ(alarmMoment(now, (10 * 60 + 15) * 60), QDateTime({2025, 3, 2}, {10, 15}));
-    EXPECT_EQ(alarmMoment(now, (10 * 60 + 16) * 60), QDateTime({2025, 3, 1}, {10, 16}));
+TEST(Alarm, ItCountsWholeSecondsOfTheWallClock) {
+    const QTimeZone zone("Europe/Berlin");
+    const auto at = [&zone](QDate day, QTime time) { return QDateTime(day, time, zone); };
+    const auto utc = [&zone](QDate day, QTime time) {
+        return QDateTime(day, time, Qt::UTC).toTimeZone(zone);
+    };
+    struct Case {
+        const char* what;
+        QDateTime armed;
+        int alarm;
+        QDateTime now;
+        qint64 toGo;
+    };
+    const Case cases[] = {
+        {"passed by seconds: tomorrow", at({2025, 3, 1}, {10, 15, 20}), 10 * 3600 + 15 * 60,
+         at({2025, 3, 1}, {10, 15, 20}), 86380},
+        {"a second begun is not yet gone", at({2025, 3, 1}, {10, 0}), 10 * 3600 + 15 * 60,
+         at({2025, 3, 1}, {10, 14, 59, 600}), 1},
+        // Clocks go back from 03:00 to 02:00: armed in the first 02:45, it rings at the first 02:50.
+        {"the repeated hour, first pass", utc({2025, 10, 26}, {0, 45}), 2 * 3600 + 50 * 60,
+         utc({2025, 10, 26}, {0, 45}), 300},
+        {"the repeated hour, second pass", utc({2025, 10, 26}, {1, 45}), 2 * 3600 + 50 * 60,
+         utc({2025, 10, 26}, {1, 45}), 300},
+        // Clocks go on from 02:00 to 03:00: 02:30 is never shown, and the alarm rings at 03:00.
+        {"the skipped hour, before", at({2025, 3, 30}, {1, 0}), 2 * 3600 + 30 * 60,
+         at({2025, 3, 30}, {1, 59, 59}), 1801},
+        {"the skipped hour, after", at({2025, 3, 30}, {1, 0}), 2 * 3600 + 30 * 60, utc({2025, 3, 30}, {1, 0}),
+         -1800},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(secondsToAlarm(c.now, alarmFor(c.armed, c.alarm)), c.toGo);
+    }
+}
+
+TEST(Alarm, ItRingsWhenTheClockJumpsOverItsTimeAndOnTimeInTheRepeatedHour) {
+    const test::LocalZone berlin("Europe/Berlin");
+    test::TestProgram app;
+    Clock& clock = app.context().desktop.clock;
+    const auto local = [](int month, int day, int utcHour, int minute) {
+        return QDateTime({2025, month, day}, {utcHour, minute}, Qt::UTC).toLocalTime();
+    };
+    clock.stopAt(QDateTime({2025, 3, 29}, {2, 30}));
+    app.run("TCStartAlarm(1)");
+    app.run("oTimeCalc.Command7.Click()");
+    app.run("TCSelectCurrentTime(1)");
+    clock.stopAt(local(3, 30, 0, 59));
+    app.run("TCStartAlarm(1)");
+    EXPECT_EQ(app.evaluate("oTimeCalc.Label33.Caption").text(), "1860");
+    clock.advance(Milliseconds(60500));
+    EXPECT_EQ(app.evaluate("oTimeCalc.Command7.Caption").text(), "Stop Chime");
+
+    app.run("oTimeCalc.Command7.Click()");
+    clock.stopAt(QDateTime({2025, 10, 25}, {2, 50}));
+    app.run("TCSelectCurrentTime(1)");
+    clock.stopAt(local(10, 26, 0, 45));
+    app.run("TCStartAlarm(1)");
+    EXPECT_EQ(app.evaluate("oTimeCalc.Label33.Caption").text(), "300");
 }
 
 TEST(StoredDurations, RecallStepsThroughTheOrderAndDeleteLeavesTheFirst) {
@@ -160,6 +217,18 @@ TEST(DateTimeDifference, DaysCountByTheCalendar) {
     EXPECT_EQ(secondsBetween(before, after), 86400);
     EXPECT_EQ(shifted(before, 86400), after);
     EXPECT_EQ(shifted(before, -12 * 3600 - 60), QDateTime({2025, 3, 7}, {23, 59}));
+}
+
+TEST(DateTimeDifference, ATimeThatTheClocksSkipCanStillBeSet) {
+    const test::LocalZone berlin("Europe/Berlin");
+    test::TestProgram app;
+    app.run(R"(DOFORM("datetimecalc"))");
+    app.run("SetDTCalcDT(1, 2025, 3, 30, 2, 30)");
+    app.run("SetDTCalcDT(2, 2025, 3, 30, 3, 45)");
+    EXPECT_EQ(app.evaluate("oDateTimeCalc.DT1.Caption").text(), "03/30/2025 02:30");
+    EXPECT_EQ(app.evaluate("DTCalcCalc()").number(), 75);
+    app.run("oDateTimeCalc.Command28.Click()");
+    EXPECT_EQ(app.evaluate("oDateTimeCalc.DT1.Caption").text(), "03/31/2025 02:30");
 }
 
 TEST(TimeLog, AmountsAreCutToWholeCentsWithoutBinaryLoss) {
@@ -226,6 +295,9 @@ TEST(Clocks, TheDigitalBarTakesTheMinutesColourAndThenARedThatBrightens) {
         EXPECT_EQ(look.fill, fill);
     }
     EXPECT_EQ(secondsBar(30, 5).border, QColor(128, 64, 64));
+    const BarLook draining = secondsBar(1, 5);
+    EXPECT_DOUBLE_EQ(draining.width, 150);
+    EXPECT_FALSE(draining.fill || draining.border) << "at second 1 the bar keeps the colours it has";
 }
 
 } // namespace

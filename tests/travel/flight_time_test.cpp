@@ -40,6 +40,8 @@ TEST(FlightTime, TimeTextsRoundToTheMinute) {
     EXPECT_EQ(shortHoursText(0.58), ":35");
     EXPECT_EQ(shortHoursText(-0.25, true), "-:15");
     EXPECT_EQ(shortHoursText(0, true), ":00");
+    EXPECT_EQ(shortHoursText(3.0 / 3600, true), "+:00") << "a few seconds keep their sign";
+    EXPECT_EQ(shortHoursText(-3.0 / 3600, true), "-:00");
 }
 
 } // namespace

@@ -75,5 +75,16 @@ TEST_F(GeocodingService, RubbishAsksForManualCoordinatesAndAnEmptyReplyGivesZero
     EXPECT_TRUE(app_.dialogs.isEmpty());
 }
 
+TEST_F(GeocodingService, ScriptsReachTheClientAndTheReadingOfItsReplyByName) {
+    server_.answerWith(R"([{"lat": "39.7817", "lon": "-89.6501"}])");
+    app_.run(R"(o = getlocationcoordinates("Springfield"))");
+    EXPECT_DOUBLE_EQ(app_.evaluate("o.Latitude").number(), 39.7817);
+    EXPECT_DOUBLE_EQ(app_.evaluate("GetLatLong('Springfield').Longitude").number(), -89.6501);
+    EXPECT_EQ(app_.evaluate("Parselljson()").text(), "39.7817:-89.6501");
+    EXPECT_EQ(app_.evaluate("ParseDistanceFromJson()").number(), -1) << "a geocoding reply holds no distance";
+    server_.answerWith("busy", 503);
+    EXPECT_EQ(app_.evaluate("VARTYPE(GetLatLong('Springfield'))").text(), "X");
+}
+
 } // namespace
 } // namespace nb::travel

@@ -210,6 +210,19 @@ TEST_F(ControlsTest, OptionsTellTheirGroup) {
     EXPECT_EQ(noted(), "change, deg, deg, change");
 }
 
+TEST_F(ControlsTest, OptionsThatLookLikeKeysShowWhichIsChosen) {
+    auto& group = window.add<OptionGroup>("Hours", QStringList{"1", "2"});
+    group.setKeyLook();
+    showWith(group);
+    const auto picture = [&group](int position) { return group.option(position).widget()->grab().toImage(); };
+    group.setChosen(1);
+    const QImage chosen = picture(1);
+    group.setChosen(2);
+    EXPECT_NE(picture(1), chosen) << "a chosen key looks like the others";
+    group.setChosen(1);
+    EXPECT_EQ(picture(1), chosen);
+}
+
 TEST_F(ControlsTest, ADropDownKeepsItsPositionAndStepsWithArrows) {
     auto& list = window.add<DropDown>("Combo1", QStringList{"0", "1", "E"});
     auto& arrows = window.add<Spinner>("Spinner1");

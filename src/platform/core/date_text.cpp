@@ -76,6 +76,12 @@ QString dateTimeText(const QDateTime& moment) {
     return dateText(moment.date()) + u' ' + twelveHourText(moment.time());
 }
 
+QString minuteDateTimeText(const QDateTime& moment) {
+    if (!moment.isValid())
+        return {};
+    return dateText(moment.date()) + u' ' + moment.time().toString(u"HH:mm");
+}
+
 QString timeStampText(const QDateTime& moment) {
     if (!moment.isValid())
         return {};
@@ -109,13 +115,22 @@ QTime parseTime(QStringView text) {
     return {hour, match.capturedView(2).toInt(), match.capturedView(3).toInt()};
 }
 
+QDateTime wallClockReading(QDate date, QTime time) {
+    if (!date.isValid() || !time.isValid())
+        return {};
+    const QDateTime local(date, time);
+    // Date-times are compared and subtracted by their date and time of day, so a reading held in
+    // universal time where the local clock skips it behaves like every other.
+    return local.isValid() ? local : QDateTime(date, time, Qt::UTC);
+}
+
 QDateTime parseDateTime(QStringView text) {
     static const QRegularExpression form(R"(^(.*?)(?:(?: +|T|::)(\d{1,2}:.*))?$)");
     const QRegularExpressionMatch match = form.match(text.trimmed().toString());
     const QDate date = parseDate(match.capturedView(1));
     const QStringView clock = match.capturedView(2);
     const QTime time = clock.isEmpty() ? QTime(0, 0) : parseTime(clock);
-    return date.isValid() && time.isValid() ? QDateTime(date, time) : QDateTime();
+    return wallClockReading(date, time);
 }
 
 QString monthName(int month) {

@@ -23,6 +23,9 @@ QString twelveHourText(QTime time);
 /// "03/05/2024 02:07:09 PM".
 QString dateTimeText(const QDateTime& moment);
 
+/// "03/05/2024 14:07", on the 24-hour clock without seconds.
+QString minuteDateTimeText(const QDateTime& moment);
+
 /// "03/05/2024::14:07:09", the form of the paper tape.
 QString timeStampText(const QDateTime& moment);
 
@@ -32,6 +35,10 @@ QDate parseDate(QStringView text);
 
 /// Reads hours and minutes, with or without seconds and "AM" or "PM". Invalid for any other text.
 QTime parseTime(QStringView text);
+
+/// A date and a time of day as a wall clock reads them. Every reading exists, also the half hour
+/// that a change to summer time skips, so it is kept apart from the local time zone then.
+QDateTime wallClockReading(QDate date, QTime time);
 
 /// Reads a date and, after a blank, "T" or "::", a time; without one, midnight.
 QDateTime parseDateTime(QStringView text);

@@ -85,6 +85,10 @@ QString WindowRegistry::shownDate(QDate date) const {
     return shortYears_ ? shortDateText(date) : dateText(date);
 }
 
+QString WindowRegistry::shownDateTime(const QDateTime& moment) const {
+    return minuteClock_ ? minuteDateTimeText(moment) : dateTimeText(moment);
+}
+
 Window& WindowRegistry::adopt(std::unique_ptr<Window> window, const QString& module) {
     window->state_->module = module;
     if (window->name().isEmpty())

@@ -99,6 +99,12 @@ public:
     bool showsShortYears() const { return shortYears_; }
     /// A date as the windows write it now.
     QString shownDate(QDate date) const;
+    /// From now on the windows write date-times on the 24-hour clock without seconds,
+    /// "03/05/2024 14:07", in place of "03/05/2024 02:07:09 PM". It holds for the rest of the run.
+    void useMinuteClock() { minuteClock_ = true; }
+    bool showsMinuteClock() const { return minuteClock_; }
+    /// A date-time as the windows write it now.
+    QString shownDateTime(const QDateTime& moment) const;
 
     Guard& guard() { return guard_; }
     ValueDrag& drag() { return *drag_; }
@@ -131,6 +137,7 @@ private:
     std::unique_ptr<QObject> sweeper_;
     bool sweepWanted_ = false;
     bool shortYears_ = false;
+    bool minuteClock_ = false;
 };
 
 } // namespace nb

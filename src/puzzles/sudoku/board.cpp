@@ -13,16 +13,26 @@ int boxStart(int line) {
 
 } // namespace
 
-bool Board::mayPlace(CellPlace place, const QString& digit) const {
-    const auto holds = [&](int row, int column) { return (*this)[CellPlace{row, column}].text == digit; };
+bool Board::rowLacks(int row, const QString& digit) const {
     for (int column = 1; column <= boardSide; ++column) {
-        if (holds(place.row, column))
+        if ((*this)[CellPlace{row, column}].text == digit)
             return false;
     }
+    return true;
+}
+
+bool Board::columnLacks(int column, const QString& digit) const {
     for (int row = 1; row <= boardSide; ++row) {
-        if (holds(row, place.column))
+        if ((*this)[CellPlace{row, column}].text == digit)
             return false;
     }
+    return true;
+}
+
+bool Board::mayPlace(CellPlace place, const QString& digit) const {
+    if (!rowLacks(place.row, digit) || !columnLacks(place.column, digit))
+        return false;
+    const auto holds = [&](int row, int column) { return (*this)[CellPlace{row, column}].text == digit; };
     const int top = boxStart(place.row);
     const int left = boxStart(place.column);
     for (int row = top; row < top + boxSide; ++row) {

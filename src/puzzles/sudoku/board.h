@@ -41,6 +41,9 @@ public:
     /// Whether `digit` may stand in the cell: no cell of its row, its column or its box, the cell
     /// itself included, holds that text.
     bool mayPlace(CellPlace place, const QString& digit) const;
+    /// Whether no cell of the row, or of the column, holds exactly that text.
+    bool rowLacks(int row, const QString& digit) const;
+    bool columnLacks(int column, const QString& digit) const;
     /// The digits 1 to 9 that may stand in the cell on the board as it is.
     QString possibleDigits(CellPlace place) const;
     /// Gives every open cell its possible digits, all worked out on the board before any changes.

@@ -39,6 +39,16 @@ public:
     void showCandidates(bool show);
     /// Writes each single-candidate cell's digit into it and locks it.
     void fillSingles();
+    /// A cell marked as having a single candidate, with the colour it had before.
+    struct SingleCell {
+        int index;
+        QColor ownColor;
+    };
+    const std::vector<SingleCell>& singles() const { return singles_; }
+    /// A cell's candidate list as the last save or recall left it.
+    const QString& candidatesOf(int index) const { return candidates_[index]; }
+    /// Forgets every cell's candidate list.
+    void forgetCandidates() { candidates_.fill({}); }
     /// Hides a shown digit or reveals a hidden one; true when it revealed.
     bool toggleHint(CellPlace place);
 
@@ -51,11 +61,6 @@ public:
     std::function<void(CellPlace)> hintAsked;
 
 private:
-    struct SingleCell {
-        int index;
-        QColor ownColor;
-    };
-
     void connect(int index);
     bool moveFocus(int index, const KeyStroke& stroke);
     QColor ownColor(int index) const;

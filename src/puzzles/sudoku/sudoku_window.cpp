@@ -6,6 +6,7 @@
 #include "platform/core/number_text.h"
 #include "platform/desktop/desktop.h"
 #include "platform/output/reports/reports.h"
+#include "platform/script/conversion.h"
 #include "platform/tables/store.h"
 #include "platform/ui/help/help_window.h"
 #include "platform/ui/layouts.h"
@@ -92,7 +93,7 @@ void SudokuWindow::describeKeys() {
 }
 
 void SudokuWindow::connectKeys() {
-    cells_.typed = [this](CellPlace place) { checkTyped(place); };
+    cells_.typed = [this](CellPlace place) { checkChoices(cells_.cell(place).text(), place); };
     cells_.hintAsked = [this](CellPlace place) { showHint(place); };
     slots_.onChange([this] { chooseSlot(); });
     save_.onClick([this] { saveAndLock(); });
@@ -119,6 +120,19 @@ void SudokuWindow::addScriptMembers() {
     addMethod("checknumvalid(row, column, digit)", [this](int row, int column, const QString& digit) {
         return cells_.board().mayPlace(placeOf(row, column), digit);
     });
+    addMethod("checkrow(row, digit)", [this](int row, const QString& digit) {
+        return cells_.board().rowLacks(placeOf(row, 1).row, digit);
+    });
+    addMethod("checkcolumn(column, digit)", [this](int column, const QString& digit) {
+        return cells_.board().columnLacks(placeOf(1, column).column, digit);
+    });
+    addMethod("checkchoices(text, row, column)", [this](const QString& text, int row, int column) {
+        return checkChoices(text, placeOf(row, column));
+    });
+    addMethod("assignobjectvars()", [this] { cells_.forgetCandidates(); });
+    addProperty("nSCndx", [this] { return static_cast<int>(cells_.singles().size()); });
+    addIndexed("oSingleCell(row, column)",
+               [this](int row, int column) { return singleCellPart(row, column); });
     addMethod("showvalidnumbers(row, column)",
               [this](int row, int column) { return cells_.tipOf(placeOf(row, column)); });
     addMethod("showhint(row, column)", [this](int row, int column) { showHint(placeOf(row, column)); });
@@ -137,18 +151,31 @@ void SudokuWindow::addScriptMembers() {
                [this](int row, int column) { return Value(ObjectRef(cells_.cell(placeOf(row, column)))); });
 }
 
-void SudokuWindow::checkTyped(CellPlace place) {
+Value SudokuWindow::singleCellPart(int row, int column) const {
+    const auto& singles = cells_.singles();
+    if (row < 1 || row > static_cast<int>(singles.size()) || column < 1 || column > 3)
+        throw Error("oSingleCell has a row for each marked cell and three columns.",
+                    QString::number(row) + ", " + QString::number(column));
+    const BoardCells::SingleCell& single = singles[row - 1];
+    switch (column) {
+    case 1: return ObjectRef(cells_.cell(CellPlace::at(single.index)));
+    case 2: return cells_.candidatesOf(single.index);
+    default: return colorNumber(single.ownColor);
+    }
+}
+
+bool SudokuWindow::checkChoices(const QString& text, CellPlace place) {
     TextBox& cell = cells_.cell(place);
-    const QString text = cell.text();
     const QString candidates = cells_.board()[place].candidates;
     if (text.isEmpty() || candidates.isEmpty() || candidates.contains(text)) {
         if (!text.isEmpty() && place.index() + 1 < cellCount)
             cells_.cell(CellPlace::at(place.index() + 1)).setFocus();
-        return;
+        return true;
     }
     dialogs::warnInside(context(), "Invalid Number", "Valid choices are: " + listedDigits(candidates));
     cell.setText({});
     cell.setFocus();
+    return false;
 }
 
 void SudokuWindow::clearCells() {

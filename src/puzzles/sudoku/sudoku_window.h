@@ -25,7 +25,10 @@ private:
     void connectKeys();
     void addScriptMembers();
 
-    void checkTyped(CellPlace place);
+    /// Refuses a typed text that is not among the cell's candidates, with a warning; true when it stands.
+    bool checkChoices(const QString& text, CellPlace place);
+    /// A row of `oSingleCell`: the cell, its one candidate, and its own back colour.
+    Value singleCellPart(int row, int column) const;
     bool isHidden() const { return showOrHide_.chosen() == 2; }
     void clearCells();
     void clearKey();

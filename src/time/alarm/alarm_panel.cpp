@@ -283,8 +283,8 @@ void AlarmPanel::arm() {
     for (int time : {1, 2})
         alarmSeconds_[time - 1] = 60 * sources_.minuteOfDay(time);
     const QDateTime now = window_.context().desktop.clock.now();
-    alarmMoment_ = alarmMoment(now, alarmSeconds_[alarmTime() - 1]);
-    alarmTimeText_.setCaption(alarmMoment_.time().toString("HH:mm"));
+    ringsAt_ = alarmFor(now, alarmSeconds_[alarmTime() - 1]);
+    alarmTimeText_.setCaption(QTime(0, 0).addSecs(ringsAt_.secondOfDay).toString("HH:mm"));
     alarmFrame_.setVisible(true);
     alarmTimeText_.setVisible(true);
     for (Label* label : {&clockText_, &toGo_, &toGoCaption_})
@@ -299,12 +299,13 @@ void AlarmPanel::arm() {
 void AlarmPanel::watch() {
     const QDateTime now = window_.context().desktop.clock.now();
     clockText_.setCaption(now.time().toString("HH:mm:ss"));
-    // A tick that comes late still rings: the alarm sounds at the first tick at or after its time.
-    const qint64 toGo = std::max<qint64>(0, now.secsTo(alarmMoment_));
-    toGo_.setCaption(secondsText(toGo));
+    // A tick that comes late still rings, and so does one after the clock has jumped over the
+    // alarm's time: the alarm sounds at the first tick at or after its time.
+    const qint64 toGo = secondsToAlarm(now, ringsAt_);
+    toGo_.setCaption(secondsText(std::max<qint64>(0, toGo)));
     if (toGo <= warningSeconds)
         toGo_.setColors(red, white);
-    if (toGo == 0)
+    if (toGo <= 0)
         ring();
 }
 

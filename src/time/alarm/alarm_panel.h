@@ -2,6 +2,7 @@
 
 #include "platform/ui/controls.h"
 #include "platform/ui/layouts.h"
+#include "time/alarm/alarm_time.h"
 #include "time/alarm/chime_phase.h"
 
 #include <functional>
@@ -76,7 +77,7 @@ private:
     Alarm alarm_ = Alarm::Idle;
     qint64 secondsLeft_ = 0;
     int alarmSeconds_[2] = {0, 0};
-    QDateTime alarmMoment_;
+    AlarmTime ringsAt_;
     std::optional<ChimePhase> phase_;
     bool flashing_ = false;
     bool closeAfter_ = false;

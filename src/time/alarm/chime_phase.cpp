@@ -40,11 +40,4 @@ QString chimeDisplay(double number) {
     return QString::number(number, 'f', std::max(0, 3 - wholeDigits));
 }
 
-QDateTime alarmMoment(const QDateTime& now, int secondOfDay) {
-    QDateTime moment(now.date(), QTime(0, 0).addSecs(secondOfDay));
-    if (moment < now)
-        moment = moment.addDays(1);
-    return moment;
-}
-
 } // namespace nb::time

@@ -37,7 +37,4 @@ private:
 /// A number in four characters with up to two decimals: "9.00", "15.0".
 QString chimeDisplay(double number);
 
-/// When an alarm for a time of day, armed at `now`, rings: today, or tomorrow once the time has passed.
-QDateTime alarmMoment(const QDateTime& now, int secondOfDay);
-
 } // namespace nb::time

@@ -35,16 +35,17 @@ DigitalClock::DigitalClock(Context& context, const Arguments& arguments) : Windo
         text->setVisible(false);
         text->keepSpaceWhenHidden();
     }
+    // Three rows, so that the clock keeps its low fixed height: the mirror bar shares its row
+    // with the check box, which stands clear of the bar's longest reach.
     Column{
         Row{Stretch{}, hoursMinutes_, colon_, seconds_, Stretch{}},
         Row{LayoutItem(bar_).aligned(Qt::AlignLeft), Stretch{}},
-        Row{Stretch{}, LayoutItem(mirror_).aligned(Qt::AlignRight)},
-        Row{Stretch{}, onTop_},
+        Row{onTop_, Stretch{}, LayoutItem(mirror_).aligned(Qt::AlignRight)},
     }
         .attachTo(*this);
     resize(narrowest, fixedHeight);
     setMinimumSize(narrowest, fixedHeight);
-    widget()->setMaximumWidth(widest);
+    widget()->setMaximumSize(widest, fixedHeight);
 
     const Value right = conversion::valueAt(arguments, 0);
     const Value top = conversion::valueAt(arguments, 1);
@@ -72,7 +73,7 @@ void DigitalClock::tick() {
     hoursMinutes_.setCaption(now.toString("HH:mm"));
     seconds_.setCaption(now.toString("ss"));
     const BarLook look = secondsBar(now.second(), now.minute());
-    showBar(look.width, look.fill, look.border);
+    showBar(look.width, look.fill.value_or(bar_.backColor()), look.border.value_or(bar_.borderColor()));
     if (now.second() == 1) {
         clockTimer_.stop();
         drainTimer_.start();

@@ -4,7 +4,9 @@ namespace nb::time {
 
 BarLook secondsBar(int second, int minute) {
     static const QColor minuteColors[]{{255, 255, 0}, {0, 255, 0}, {0, 255, 255}, {255, 0, 255}, {0, 0, 255}};
-    if (second <= 1) {
+    if (second == 1)
+        return {fullBar, {}, {}};
+    if (second == 0) {
         const QColor color = minuteColors[minute % 5];
         return {fullBar, color, color};
     }

@@ -13,10 +13,6 @@ namespace nb::time {
 namespace {
 
 constexpr int side = 230;
-constexpr double secondsLength = 95;
-constexpr double tailLength = 25;
-constexpr double minuteLength = 88;
-constexpr double hourLength = 68;
 const QColor green{0, 255, 0};
 const QColor keyGrey{240, 240, 240};
 const QColor secondsColor{255, 0, 0};
@@ -38,6 +34,10 @@ SmallClock::SmallClock(Context& context, const SmallClockVariant& variant, const
     setFrame(Frame::NoMaximize);
     Column{face_}.attachTo(*this, 0);
     fitToContent();
+    dial_.centreX = side / 2;
+    dial_.centreY = side / 2;
+    moveHands();
+    addScriptMembers();
     face_.onPaint([this](QPainter& painter, const QRect& area) { paint(painter, area); });
     setCaption(dateText());
     weekday_ = context.desktop.clock.today().toString("ddd");
@@ -45,6 +45,26 @@ SmallClock::SmallClock(Context& context, const SmallClockVariant& variant, const
     timer_.start();
     place(arguments);
     onClose([this] { markTimeCalculator(false); });
+}
+
+void SmallClock::addScriptMembers() {
+    addVariable("ncenter_x", dial_.centreX);
+    addVariable("ncenter_y", dial_.centreY);
+    addVariable("nradius", dial_.radius);
+    addVariable("nshortradius", dial_.shortRadius);
+    addVariable("nminradius", dial_.minuteRadius);
+    addVariable("nhrradius", dial_.hourRadius);
+    addVariable("nprevangle", dial_.previousSecond);
+    addVariable("nprevminangle", dial_.previousMinute);
+    addVariable("nprevanglehr", dial_.previousHour);
+    addProperty(
+        "nseconds", [this] { return clock_.seconds(); },
+        [this](double seconds) { clock_.setCount(seconds, clock_.minute()); });
+    addProperty(
+        "nminutes", [this] { return clock_.minute(); },
+        [this](int minute) { clock_.setCount(clock_.seconds(), minute); });
+    if (variant_.hasRings)
+        addVariable("nClockBackColor", dial_.back);
 }
 
 void SmallClock::place(const Arguments& arguments) {
@@ -78,13 +98,21 @@ void SmallClock::tick() {
     const QDateTime now = context().desktop.clock.now();
     if (clock_.tick(now.time()))
         weekday_ = now.date().toString("ddd");
+    moveHands();
     setCaption(dateText() + " - " + now.time().toString("HH:mm:ss"));
     face_.refresh();
 }
 
+void SmallClock::moveHands() {
+    dial_.previousHour = clock_.hourAngle();
+    dial_.previousSecond = clock_.secondAngle();
+    // The minute hand moves a whole degree at a time.
+    dial_.previousMinute = std::trunc(clock_.minuteAngle());
+}
+
 void SmallClock::paint(QPainter& painter, const QRect& area) const {
-    painter.fillRect(area, Qt::white);
-    const QPointF centre(area.width() / 2.0, area.height() / 2.0);
+    painter.fillRect(area, dial_.back);
+    const QPointF centre(dial_.centreX, dial_.centreY);
     if (variant_.hasRings) {
         const std::pair<double, QColor> rings[]{{101, QColor(0, 0, 0)},
                                                 {100, QColor(200, 0, 0)},
@@ -92,7 +120,7 @@ void SmallClock::paint(QPainter& painter, const QRect& area) const {
                                                 {98, QColor(100, 100, 100)}};
         for (const auto& [radius, color] : rings) {
             painter.setPen(color);
-            painter.setBrush(Qt::white);
+            painter.setBrush(dial_.back);
             painter.drawEllipse(centre, radius, radius);
         }
     } else {
@@ -114,13 +142,12 @@ void SmallClock::paint(QPainter& painter, const QRect& area) const {
 
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(QColor(0, 0, 0), 6, Qt::SolidLine, Qt::RoundCap));
-    painter.drawLine(centre, onRay(centre, clock_.hourAngle(), hourLength));
+    painter.drawLine(centre, onRay(centre, dial_.previousHour, dial_.hourRadius));
     painter.setPen(QPen(secondsColor, 1));
-    painter.drawLine(onRay(centre, clock_.secondAngle() + 180, tailLength),
-                     onRay(centre, clock_.secondAngle(), secondsLength));
+    painter.drawLine(onRay(centre, dial_.previousSecond + 180, dial_.shortRadius),
+                     onRay(centre, dial_.previousSecond, dial_.radius));
     painter.setPen(QPen(QColor(0, 0, 0), 3, Qt::SolidLine, Qt::RoundCap));
-    // The minute hand moves a whole degree at a time.
-    painter.drawLine(centre, onRay(centre, std::trunc(clock_.minuteAngle()), minuteLength));
+    painter.drawLine(centre, onRay(centre, dial_.previousMinute, dial_.minuteRadius));
 }
 
 } // namespace nb::time

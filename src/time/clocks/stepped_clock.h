@@ -17,7 +17,13 @@ public:
     double secondAngle() const { return 90 - 6 * seconds_; }
     double minuteAngle() const { return 90 - (6 * minute_ + seconds_ / 10); }
     double hourAngle() const;
+    /// The counted seconds within the minute, and the minute of the last setting right.
     double seconds() const { return seconds_; }
+    int minute() const { return minute_; }
+    void setCount(double seconds, int minute) {
+        seconds_ = seconds;
+        minute_ = minute;
+    }
 
 private:
     void synchronize(QTime now);

@@ -16,7 +16,7 @@ QString twoDigits(int number) {
 }
 
 QDateTime wholeMinute(const QDateTime& value) {
-    return QDateTime(value.date(), QTime(value.time().hour(), value.time().minute()));
+    return wallClockReading(value.date(), QTime(value.time().hour(), value.time().minute()));
 }
 
 } // namespace
@@ -71,16 +71,16 @@ void DateTimeEntry::connect() {
     calendar_.onClick([this, &context] {
         const QDate date = dates::pickDate(
             context, {.start = value_.date(), .caption = pickerCaption_, .anchor = &calendar_});
-        set(QDateTime(date, value_.time()));
+        set(wallClockReading(date, value_.time()));
     });
-    today_.onClick([this, &context] { set(QDateTime(context.desktop.clock.today(), value_.time())); });
+    today_.onClick([this, &context] { set(wallClockReading(context.desktop.clock.today(), value_.time())); });
     earlier_.onClick([this] { set(value_.addDays(-1)); });
     later_.onClick([this] { set(value_.addDays(1)); });
     now_.onClick([this, &context] {
         const QTime now = context.desktop.clock.now().time();
-        set(QDateTime(value_.date(), QTime(now.hour(), now.minute())));
+        set(wallClockReading(value_.date(), QTime(now.hour(), now.minute())));
     });
-    clear_.onClick([this] { set(QDateTime(value_.date(), QTime(0, 0))); });
+    clear_.onClick([this] { set(wallClockReading(value_.date(), QTime(0, 0))); });
     hour_.onChange([this] { takeHour(hour_.integer()); });
     minute_.onChange([this] { takeMinute(minute_.integer()); });
     hourBox_.onCommit([this] { takeHour(hourBox_.text().toInt() % hoursPerDay); });
@@ -88,7 +88,7 @@ void DateTimeEntry::connect() {
 }
 
 QDateTime DateTimeEntry::atMinute(qint64 minutes) const {
-    return shifted(QDateTime(value_.date(), QTime(0, 0)), minutes * minutesPerHour);
+    return shifted(wallClockReading(value_.date(), QTime(0, 0)), minutes * minutesPerHour);
 }
 
 void DateTimeEntry::takeHour(int hour) {

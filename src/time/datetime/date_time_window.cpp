@@ -80,7 +80,7 @@ DateTimeWindow::DateTimeWindow(const tools::Suite& suite, const std::shared_ptr<
            [this] { return difference_.hoursMinutes; }}) {
     setName("DTCALC");
     setIcon(":/time/clock.svg");
-    setFrame(Frame::NoMaximize);
+    setFrame(Frame::None);
     calculate_.setVisible(false);
     closeLog_.setVisible(false);
     for (Label* display : {&seconds_, &minutes_, &hoursMinutes_, &daysHoursMinutes_})
@@ -93,6 +93,8 @@ DateTimeWindow::DateTimeWindow(const tools::Suite& suite, const std::shared_ptr<
     fitToContent();
 
     const QDateTime now = context().desktop.clock.now();
+    // Once this window has shown a date-time, the others write theirs as it does.
+    context().windows.useMinuteClock();
     first_.show(now);
     second_.show(now);
     recompute();

@@ -1,5 +1,7 @@
 #include "time/datetime/difference_texts.h"
 
+#include "platform/core/date_text.h"
+
 #include <cmath>
 #include <cstdlib>
 
@@ -29,7 +31,8 @@ qint64 secondsBetween(const QDateTime& from, const QDateTime& to) {
 QDateTime shifted(const QDateTime& from, qint64 seconds) {
     const qint64 total = from.time().msecsSinceStartOfDay() / 1000 + seconds;
     const qint64 days = total >= 0 ? total / secondsPerDay : -((-total + secondsPerDay - 1) / secondsPerDay);
-    return {from.date().addDays(days), QTime(0, 0).addSecs(static_cast<int>(total - days * secondsPerDay))};
+    return wallClockReading(from.date().addDays(days),
+                            QTime(0, 0).addSecs(static_cast<int>(total - days * secondsPerDay)));
 }
 
 DifferenceTexts differenceTexts(qint64 seconds) {

@@ -1,6 +1,7 @@
 #include "time/datetime/routines.h"
 
 #include "calc/scripting/launcher_press.h"
+#include "platform/core/date_text.h"
 #include "platform/core/error.h"
 #include "platform/script/routines.h"
 #include "platform/ui/window_registry.h"
@@ -17,13 +18,17 @@ Window& openedWindow(Context& context) {
 }
 
 void setDateTime(Context& context, int which, int year, int month, int day, int hour, int minute) {
-    const QDateTime value(QDate(year, month, day), QTime(hour, minute));
+    if (which != 1 && which != 2)
+        throw Error("The date-time of SetDTCalcDT is 1 or 2.");
+    Window* window = context.windows.find(DateTimeWindow::publishedName);
+    if (!window)
+        return;
+    const QDateTime value = wallClockReading(QDate(year, month, day), QTime(hour, minute));
     if (!value.isValid())
         throw Error("There is no such date and time.");
-    Window& window = openedWindow(context);
-    const QString number = which == 2 ? "2" : "1";
-    window.setMember("Date" + number, value);
-    callMethod(window, "UpdateDateTime" + number);
+    const QString number = QString::number(which);
+    window->setMember("Date" + number, value);
+    callMethod(*window, "UpdateDateTime" + number);
 }
 
 Value calculate(Context& context) {

@@ -23,26 +23,21 @@ TimeCalcWindow& openWindow(Context& context) {
     return *window;
 }
 
-Window& openedWindow(Context& context) {
+// While the window is closed these two do nothing and answer as a routine without a result does,
+// so that a script calling them goes on.
+Value selectCurrentTime(Context& context, int time) {
     Window* window = context.windows.find(timeCalcName);
     if (!window)
-        throw Error("The time calculator is not open.", timeCalcName);
-    return *window;
+        return true;
+    window->control(time == 2 ? "Command6" : "Command4").click();
+    return window->control(time == 2 ? "Label28" : "Label27").caption();
 }
 
-QString selectCurrentTime(Context& context, int time) {
-    Window& window = openedWindow(context);
-    window.control(time == 2 ? "Command6" : "Command4").click();
-    return window.control(time == 2 ? "Label28" : "Label27").caption();
-}
-
-QString addSubtractMinutes(Context& context, int minutes, bool subtract) {
-    Window& window = openedWindow(context);
-    if (minutes < 1 || minutes > mostMinutesToMove)
-        minutes = 1;
-    window.control("Spinner2").setMember("Value", minutes);
-    window.control(subtract ? "Command10" : "Command9").click();
-    return window.control(subtract ? "Label27" : "Label28").caption();
+Value addSubtractMinutes(Context& context, int minutes, bool subtract) {
+    auto* window = context.windows.find<TimeCalcWindow>(timeCalcName);
+    if (!window)
+        return true;
+    return window->moveByMinutes(minutes >= 1 && minutes <= mostMinutesToMove ? minutes : 1, subtract);
 }
 
 } // namespace

@@ -45,7 +45,7 @@ TimeCalcWindow::TimeCalcWindow(const tools::Suite& suite, const std::shared_ptr<
               .minuteOfDay = [this](int time) { return (time == 2 ? time2_ : time1_).minuteOfDay(); }}) {
     setName("TIMECONVERTER");
     setIcon(":/time/clock.svg");
-    setFrame(Frame::NoMaximize);
+    setFrame(Frame::None);
     differenceLabel_.setReadout(6);
     differenceLabel_.setFontSize(14);
     for (Label* days : {&carried_, &borrowed_}) {
@@ -127,6 +127,16 @@ void TimeCalcWindow::swapTimes() {
 void TimeCalcWindow::showDays(Label& shown, qint64 days) {
     shown.setCaption((&shown == &carried_ ? "+" : "-") + QString::number(days) + 'd');
     shown.setVisible(days > 0);
+}
+
+QString TimeCalcWindow::moveByMinutes(int minutes, bool subtract) {
+    const Duration kept = duration_.duration();
+    duration_.set({kept.days, kept.hours, minutes});
+    if (subtract)
+        subtract_.click();
+    else
+        add_.click();
+    return subtract ? time1_.text() : time2_.text();
 }
 
 void TimeCalcWindow::add() {

@@ -17,6 +17,9 @@ public:
                    const Arguments& arguments);
 
     AlarmPanel& alarm() { return alarm_; }
+    /// B's minutes become `minutes` (its days and hours stay), and then Time 2 becomes Time 1 plus
+    /// B, or Time 1 becomes Time 2 less B. Gives the time that moved, as HHMM.
+    QString moveByMinutes(int minutes, bool subtract);
 
 private:
     void connectTimes();

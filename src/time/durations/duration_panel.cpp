@@ -29,6 +29,10 @@ DurationPanel::DurationPanel(Window& window, StoredDurations& stored, DurationSt
     counter_.setReadout(5);
     window_.addProperty("lorderset", [this] { return stored_.isAscending(); });
     window_.addProperty("ldeleteall", [this] { return clearedAll_; });
+    // The re-evaluations after a change of B, by the names that the window's steps have.
+    window_.addMethod("checkdeletetime()", [this] { update(); });
+    window_.addMethod("checksavetime()", [this] { refreshKeys(); });
+    window_.addMethod("updatestorecount()", [this] { refreshKeys(); });
     connectEntry();
     connectList();
     setToolTips();

@@ -19,6 +19,9 @@ namespace {
 
 constexpr int windowWidth = 580;
 constexpr int lowestHeight = 200;
+constexpr double highestRate = 9999.99;
+// Room for "03/01/2025 10:00" whole.
+constexpr int dateTimeWidth = 134;
 
 std::vector<GridColumn> gridColumns() {
     const auto dateTime = [](const FieldHandle& field) {
@@ -30,11 +33,11 @@ std::vector<GridColumn> gridColumns() {
     return {
         {.header = "Start Time",
          .field = timeLogTable.begin.name(),
-         .width = 118,
+         .width = dateTimeWidth,
          .text = dateTime(timeLogTable.begin)},
         {.header = "End Time",
          .field = timeLogTable.end.name(),
-         .width = 118,
+         .width = dateTimeWidth,
          .text = dateTime(timeLogTable.end)},
         {.header = "Time Interval",
          .field = timeLogTable.shown.name(),
@@ -62,6 +65,7 @@ TimeLogWindow::TimeLogWindow(Context& context)
         box->setReadOnly();
         box->setNumberLook();
     }
+    rate_.setRange(0, highestRate);
     rangeKey_.setIcon(dates::calendarIcon);
     print_.setIcon(":/icons/print.svg");
     automatic_.setQuiet();
@@ -71,8 +75,9 @@ TimeLogWindow::TimeLogWindow(Context& context)
     connect();
     addScriptMembers();
     layout().attachTo(*this);
+    widget()->setFixedWidth(windowWidth);
+    widget()->setMinimumHeight(lowestHeight);
     resize(windowWidth, 0);
-    setMinimumSize(windowWidth, lowestHeight);
     reload();
 }
 

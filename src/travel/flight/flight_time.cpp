@@ -50,7 +50,8 @@ QString shortHoursText(std::optional<double> hours, bool withSign) {
     if (!hours)
         return noFigure;
     const int total = wholeMinutes(*hours);
-    QString text = withSign && total != 0 ? (*hours < 0 ? "-" : "+") : "";
+    // Only a value of exactly 0 goes without its sign: a few seconds keep theirs, shown as ":00".
+    QString text = withSign && *hours != 0 ? (*hours < 0 ? "-" : "+") : "";
     if (total >= minutesPerHour)
         text += QString::number(total / minutesPerHour);
     return text + ":" + twoDigits(total % minutesPerHour);

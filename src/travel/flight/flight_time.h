@@ -29,7 +29,7 @@ FlightTimes flightTimes(double miles, double speed, double knots, Wind wind);
 
 /// "2 hr : 45 min", or "45 min" under an hour.
 QString hoursAndMinutesText(std::optional<double> hours);
-/// "2:25", or ":35" under an hour; with `signed`, "+" or "-" before a time that is not 0.
+/// "2:25", or ":35" under an hour; with `withSign`, "+" or "-" before any time but exactly 0.
 QString shortHoursText(std::optional<double> hours, bool withSign = false);
 
 } // namespace nb::travel

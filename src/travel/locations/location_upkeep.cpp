@@ -1,4 +1,6 @@
 #include "dialogs/dialogs.h"
+#include "platform/core/error.h"
+#include "platform/script/script_object.h"
 #include "platform/tables/store.h"
 #include "travel/locations/location_rules.h"
 #include "travel/locations/locations_panel.h"
@@ -162,6 +164,49 @@ void LocationsPanel::addLocation(const QString& name, lib::Place place, const QS
     choose(2, newRow);
     if (!feedbackTimer.isRunning())
         deleteKey.setEnabled(true);
+}
+
+void LocationsPanel::describeUpkeep(ScriptObject& members) {
+    members.addMethod(
+        "SaveWaypoint(cName, nLatitude, nLongitude, cId)",
+        [this](const QString& name, double latitude, double longitude, const QString& identifier) {
+            saveLocation(name, {latitude, longitude}, identifier);
+        });
+    members.addMethod("GetNewID()", [this] { giveNewIdentifier(); });
+    members.addMethod("SetTempColor(oButton, cCaption, nColor)",
+                      [this](Object& button, const QString& caption, const QColor& color) {
+                          auto* key = dynamic_cast<Key*>(&button);
+                          if (!key || &key->window() != &window_)
+                              throw Error("SetTempColor takes a key of the distance window.");
+                          feedback(*key, caption, color, enableAfterFeedback_);
+                      });
+    members.addVariable("lenablebutt", enableAfterFeedback_);
+    members.addProperty("nsavedcolor", [this] { return feedbackColor_; });
+    members.addProperty("csavedcaption", [this] { return feedbackCaption_; });
+}
+
+void LocationsPanel::saveLocation(const QString& name, lib::Place place, const QString& identifier) {
+    if (locations_.isEmpty())
+        throw Error("There is no location to fill.");
+    Record location = locations_.current();
+    location.set(waypoints.name, name);
+    location.set(waypoints.latitude, place.latitude);
+    location.set(waypoints.longitude, place.longitude);
+    location.set(waypoints.code, identifier);
+    if (identifier.trimmed().isEmpty())
+        giveNewIdentifier();
+}
+
+void LocationsPanel::giveNewIdentifier() {
+    if (locations_.isEmpty())
+        throw Error("There is no location to give an identifier.");
+    Record location = locations_.current();
+    const QString name = location[waypoints.name].trimmed();
+    location.set(waypoints.code, newIdentifier(name, [this](const QString& proposal) {
+                     return locations_
+                         .find([&proposal](Record other) { return other[waypoints.code] == proposal; })
+                         .has_value();
+                 }));
 }
 
 void LocationsPanel::feedback(Key& key, const QString& caption, const QColor& color, bool enableAfter) {

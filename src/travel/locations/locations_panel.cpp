@@ -173,6 +173,8 @@ void LocationsPanel::describe(ScriptObject& members) {
         sortLocations(byIdentifier.value_or(false));
     });
     members.addMethod("CheckIfHome()", [this] { checkHome(); });
+    members.addMethod("ShowDistances(lApprox)", [this](bool approximate) { showDistances(approximate); });
+    describeUpkeep(members);
 }
 
 void LocationsPanel::restore(int firstRow, int secondRow, const QString& homeName) {
@@ -253,10 +255,15 @@ void LocationsPanel::calculate() {
     }
     airDistance_ = air;
     driveDistance_ = drive;
-    airDistanceBox.setText(format_(air, 2));
-    driveDistanceLabel.setCaption(QString(road ? "" : "Approx ") + "Driving Dist: " + format_(drive, 0));
+    showDistances(!road);
     if (window_.context().windows.isOpen(driveWindow))
         driveTime.click();
+}
+
+void LocationsPanel::showDistances(bool approximate) {
+    airDistanceBox.setText(format_(airDistance_, 2));
+    driveDistanceLabel.setCaption(QString(approximate ? "Approx " : "") +
+                                  "Driving Dist: " + format_(driveDistance_, 0));
 }
 
 void LocationsPanel::showPairCaption() {

@@ -63,6 +63,14 @@ private:
     void layOut();
     void connect();
     void connectUpkeep();
+    void describeUpkeep(ScriptObject& members);
+    /// Shows the two distances as they stand, the road one marked when it is estimated.
+    void showDistances(bool approximate);
+    /// Fills the current location with a name, a place and an identifier, or a new identifier.
+    void saveLocation(const QString& name, lib::Place place, const QString& identifier);
+    /// Gives the current location, or the first when there is none, the first identifier that its
+    /// name proposes and no location has.
+    void giveNewIdentifier();
     void choose(int which, int row);
     void showNothing();
     lib::Place placeOf(int which) const;

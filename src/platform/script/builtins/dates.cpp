@@ -60,7 +60,7 @@ void addDateBuiltIns(Routines& routines, const Clock& clock) {
                                    Number second) {
         if (!year && !month && !day)
             return toWholeSecond(clock.now());
-        return QDateTime(dateFrom(year, month, day), timeFrom(hour, minute, second));
+        return wallClockReading(dateFrom(year, month, day), timeFrom(hour, minute, second));
     };
 
     const auto dates = routines.category("Dates");

@@ -1,5 +1,6 @@
 #include "platform/script/language/operators.h"
 
+#include "platform/core/date_text.h"
 #include "platform/core/error.h"
 #include "platform/core/rounding.h"
 #include "platform/core/text.h"
@@ -84,10 +85,7 @@ QDateTime addSeconds(const QDateTime& moment, double seconds) {
     const double total = secondOfDay(moment) + seconds;
     const QDate date = addDays(moment.date(), std::floor(total / secondsPerDay));
     const int milliseconds = clampedInt(modulo(total, secondsPerDay) * millisecondsPerSecond);
-    QDateTime moved = moment;
-    moved.setTime(QTime(0, 0).addMSecs(milliseconds));
-    moved.setDate(date);
-    return moved;
+    return wallClockReading(date, QTime(0, 0).addMSecs(milliseconds));
 }
 
 double secondsBetween(const QDateTime& from, const QDateTime& to) {

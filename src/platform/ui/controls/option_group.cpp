@@ -13,6 +13,8 @@
 namespace nb {
 namespace {
 
+constexpr int chosenDarkening = 125;
+
 /// A radio button that can pass for a key in its option's back colour.
 class OptionButton : public QRadioButton {
 public:
@@ -36,10 +38,15 @@ protected:
         if (!keyOption_)
             return QRadioButton::paintEvent(event);
         QPainter painter(this);
-        // The palette holds the colour as the theme paints it, calmed if it glares.
+        // The palette holds the colour as the theme paints it, calmed if it glares. The chosen
+        // option looks pressed in, with a ring of the accent colour, so that a group of keys
+        // still shows its choice.
         const QColor back = palette().color(QPalette::Window);
-        theme::drawPlate(painter, rect(), back, hasFocus() ? colors::accent : colors::outline);
-        painter.setPen(colors::readableOn(back));
+        const QColor fill = isChecked() ? back.darker(chosenDarkening) : back;
+        theme::drawPlate(painter, rect(), fill, hasFocus() || isChecked() ? colors::accent : colors::outline);
+        if (isChecked())
+            theme::drawPlate(painter, rect().adjusted(1, 1, -1, -1), fill, colors::accent);
+        painter.setPen(colors::readableOn(fill));
         painter.drawText(rect(), Qt::AlignCenter | Qt::TextShowMnemonic, text());
     }
 

@@ -2,9 +2,11 @@
 
 #include "platform/core/error.h"
 #include "platform/core/value_text.h"
+#include "platform/ui/context.h"
 #include "platform/ui/internal/line_editor.h"
 #include "platform/ui/theme/colors.h"
 #include "platform/ui/theme/theme.h"
+#include "platform/ui/window_registry.h"
 
 #include <QGuiApplication>
 #include <QRegularExpression>
@@ -187,7 +189,7 @@ TextBox::TextBox(Container& parent, const QString& name, const QString& text) : 
 }
 
 void TextBox::showValue(const Value& value) {
-    showText(valueText(value));
+    showText(value.isDateTime() ? context().windows.shownDateTime(value.dateTime()) : valueText(value));
     value_ = value.isNull() ? Value("") : value;
 }
 

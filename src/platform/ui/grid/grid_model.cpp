@@ -13,12 +13,13 @@ namespace {
 
 constexpr double currentRowTint = 0.18;
 
-QString plainText(const Value& value, bool shortYears = false) {
+QString plainText(const Value& value, bool shortYears = false, bool minuteClock = false) {
     switch (value.kind()) {
     case Value::Kind::Text: return value.text();
     case Value::Kind::Number: return shortestText(value.number());
     case Value::Kind::Date: return shortYears ? shortDateText(value.date()) : dateText(value.date());
-    case Value::Kind::DateTime: return dateTimeText(value.dateTime());
+    case Value::Kind::DateTime:
+        return minuteClock ? minuteDateTimeText(value.dateTime()) : dateTimeText(value.dateTime());
     default: return {};
     }
 }
@@ -119,7 +120,7 @@ Value GridModel::valueOf(Record record, int column) const {
 
 QString GridModel::textOf(Record record, int column) const {
     return columns[column].text ? columns[column].text(record)
-                                : plainText(valueOf(record, column), shortYears());
+                                : plainText(valueOf(record, column), shortYears(), minuteClock());
 }
 
 void GridModel::store(Record record, int column, const Value& entry) const {

@@ -27,6 +27,8 @@ public:
     bool isReadOnly = false;
     /// Whether dates are shown with two-digit years.
     std::function<bool()> shortYears = [] { return false; };
+    /// Whether date-times are shown on the 24-hour clock without seconds.
+    std::function<bool()> minuteClock = [] { return false; };
     /// Whether the headers show their tooltips.
     std::function<bool()> headerTipsShown = [] { return true; };
 

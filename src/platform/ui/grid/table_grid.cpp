@@ -34,6 +34,7 @@ TableGrid::TableGrid(Container& parent, const QString& name, std::vector<GridCol
     });
     model_->headerTipsShown = [this] { return window().showsToolTips(); };
     model_->shortYears = [this] { return context().windows.showsShortYears(); };
+    model_->minuteClock = [this] { return context().windows.showsMinuteClock(); };
     view_ = new GridView(*model_, *scrollBar, [this](int row, int columnIndex) {
         guarded([&] { activateCell(row, columnIndex + 1); });
     });
