@@ -81,6 +81,19 @@ private:
 
 } // namespace
 
+void rememberOtherPilot(Store& store, const QString& pairing, const QDate& start, const QString& name) {
+    Table& names = store[pilotNameTable];
+    const QString number = pairing.trimmed();
+    const auto kept = names.find([&](Record row) {
+        return row[pilotNameTable.pairing].trimmed() == number && row[pilotNameTable.date] == start;
+    });
+    if (kept)
+        kept->set(pilotNameTable.name, name);
+    else
+        names.append(
+            {{pilotNameTable.pairing, number}, {pilotNameTable.date, start}, {pilotNameTable.name, name}});
+}
+
 bool isOverlap(const Value& mark) {
     return mark.isFlag() ? mark.flag() : mark.isText() && !mark.text().trimmed().isEmpty();
 }

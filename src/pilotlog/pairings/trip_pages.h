@@ -32,6 +32,10 @@ struct PilotNameSchema : Schema {
 
 inline const PilotNameSchema pilotNameTable{"PilotNames"};
 
+/// Keeps the other pilot of a pairing that started on `start`, in place of one kept before, so
+/// that the log pages made later from the calendar's trip carry the name.
+void rememberOtherPilot(Store& store, const QString& pairing, const QDate& start, const QString& name);
+
 /// The calendar marks an overlapping trip with a flag or with any text.
 bool isOverlap(const Value& mark);
 
