@@ -192,6 +192,8 @@ void PortfolioWindow::addScriptMembers() {
     addMethod("CalcGainLoss()", [this] { revalueCurrent(); });
     addMethod("GetOneStockPrice(lcStockSymbol)",
               [this](const QString& symbol) { return askOnePrice(context(), symbol); });
+    addMethod("ParseStockJson2(cJsonx)",
+              [this](const QString& reply) { return priceInReply(context(), reply.toUtf8()); });
     addMethod("GetMultipleStockPrices(tcSymbolList)",
               [this](const QString& symbols) { return priceListFor(context(), symbols); });
     addMethod("ParseMultipleStockPrices(tcJson, taPriceArray)", [this](const QString& json, Array& prices) {
