@@ -158,6 +158,18 @@ TEST_F(PairingImport, AHotelOfBothStaysGivesBothItsNumber) {
     EXPECT_EQ(denver[airportTable.shortStayHotel], "Airport Inn");
 }
 
+TEST_F(PairingImport, ScriptsTakeTheHotelsOfThePastedTextAlone) {
+    store()[pastedPairingTable].first().set(pastedPairingTable.text, twoDayPairing());
+    Record denver = *store()[airportTable].find(airportTable.code, "DEN");
+    const int hotelLine =
+        static_cast<int>(twoDayPairing().split("\r\n").indexOf("MISCELLANEOUS INFORMATION")) + 1;
+    app.evaluate(QString("ProcHotelInfo(%1)").arg(hotelLine));
+    EXPECT_NE(denver[airportTable.longStayPhone], "303-555-0100") << "the hotel line lies beyond";
+    app.evaluate(QString("ProcHotelInfo(%1)").arg(hotelLine + 1));
+    EXPECT_EQ(denver[airportTable.longStayPhone], "303-555-0100");
+    EXPECT_EQ(log().count(), 0) << "no segment is read";
+}
+
 TEST_F(PairingImport, APairingAlreadyLoggedAddsAndChangesNothing) {
     import(twoDayPairing());
     const auto before = log().at(2).values();

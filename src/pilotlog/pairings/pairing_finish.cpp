@@ -156,6 +156,14 @@ ImportReport importPairings(Store& store, const PairingSource& source) {
     return report;
 }
 
+void takePastedHotels(Store& store, int lineCount) {
+    Table& pasted = store[pastedPairingTable];
+    if (pasted.isEmpty())
+        return;
+    const QStringList lines = pairingLines(pasted.first()[pastedPairingTable.text]);
+    store.atomically([&] { takeHotels(store, lines.mid(0, std::max(lineCount, 0))); });
+}
+
 ImportReport importPastedPairings(Context& context) {
     Store& store = context.store;
     Table& pasted = store[pastedPairingTable];
