@@ -39,6 +39,7 @@ ImportReport PairingReader::read() {
         if (processing_ && latest_ > 0)
             readOther(line);
     }
+    rememberOtherPilots(store_, otherPilots_);
     return report_;
 }
 
@@ -196,7 +197,7 @@ void PairingReader::readOther(const QString& line) {
         if (namesOther) {
             const QString name = columns(line, 11, 45).trimmed();
             segment.set(f.otherPilot, name);
-            rememberOtherPilot(store_, pairing_.number, pairing_.start, name);
+            otherPilots_[{pairing_.number.trimmed(), pairing_.start}] = name;
         }
     }
 }

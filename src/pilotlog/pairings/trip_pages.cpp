@@ -81,17 +81,22 @@ private:
 
 } // namespace
 
-void rememberOtherPilot(Store& store, const QString& pairing, const QDate& start, const QString& name) {
+void rememberOtherPilots(Store& store, const OtherPilots& pilots) {
+    if (pilots.empty())
+        return;
     Table& names = store[pilotNameTable];
-    const QString number = pairing.trimmed();
-    const auto kept = names.find([&](Record row) {
-        return row[pilotNameTable.pairing].trimmed() == number && row[pilotNameTable.date] == start;
-    });
-    if (kept)
-        kept->set(pilotNameTable.name, name);
-    else
-        names.append(
-            {{pilotNameTable.pairing, number}, {pilotNameTable.date, start}, {pilotNameTable.name, name}});
+    OtherPilots left = pilots;
+    for (Record row : names) {
+        const auto kept = left.find({row[pilotNameTable.pairing].trimmed(), row[pilotNameTable.date]});
+        if (kept == left.end())
+            continue;
+        row.set(pilotNameTable.name, kept->second);
+        left.erase(kept);
+    }
+    for (const auto& [pairing, name] : left)
+        names.append({{pilotNameTable.pairing, pairing.first},
+                      {pilotNameTable.date, pairing.second},
+                      {pilotNameTable.name, name}});
 }
 
 bool isOverlap(const Value& mark) {

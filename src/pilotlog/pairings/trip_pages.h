@@ -4,6 +4,9 @@
 
 #include <QDate>
 
+#include <map>
+#include <utility>
+
 namespace nb {
 class Store;
 class Record;
@@ -32,9 +35,12 @@ struct PilotNameSchema : Schema {
 
 inline const PilotNameSchema pilotNameTable{"PilotNames"};
 
-/// Keeps the other pilot of a pairing that started on `start`, in place of one kept before, so
-/// that the log pages made later from the calendar's trip carry the name.
-void rememberOtherPilot(Store& store, const QString& pairing, const QDate& start, const QString& name);
+/// The other pilot of each pairing, by its number and its start date.
+using OtherPilots = std::map<std::pair<QString, QDate>, QString>;
+
+/// Keeps the other pilots, each in place of one kept before for the same pairing and date, so that
+/// the log pages made later from the calendar's trip carry the name.
+void rememberOtherPilots(Store& store, const OtherPilots& pilots);
 
 /// The calendar marks an overlapping trip with a flag or with any text.
 bool isOverlap(const Value& mark);
