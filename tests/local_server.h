@@ -15,6 +15,8 @@ public:
     struct Answer {
         QByteArray body;
         int status = 200;
+        /// Sent as it stands in place of a reply made from the body and status.
+        QByteArray raw = {};
     };
 
     LocalServer() {
@@ -49,7 +51,9 @@ private:
         if (!reply)
             return;
         const QString head = "HTTP/1.1 %1 Reply\r\nContent-Length: %2\r\nConnection: close\r\n\r\n";
-        socket.write(head.arg(reply->status).arg(reply->body.size()).toLatin1() + reply->body);
+        socket.write(reply->raw.isEmpty()
+                         ? head.arg(reply->status).arg(reply->body.size()).toLatin1() + reply->body
+                         : reply->raw);
         socket.disconnectFromHost();
     }
 

@@ -25,9 +25,9 @@ QDate pickDate(Context& context, const DateRequest& request) {
     return picker.date();
 }
 
-void pickDateInto(DateBox& box) {
+void pickDateInto(DateBox& box, Qt::Corner corner) {
     DatePicker& picker = createPicker(box.context(), {.start = box.date(), .style = PickerStyle::ForBox});
-    picker.placeAt(box, Qt::TopRightCorner);
+    picker.placeAt(box, corner);
     picker.writeInto(box);
     picker.runModal();
 }

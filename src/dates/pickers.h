@@ -38,8 +38,9 @@ struct DateRequest {
 /// Asks for a day. Gives the start date when the calendar is closed instead.
 QDate pickDate(Context& context, const DateRequest& request = {});
 
-/// Opens the calendar beside a box, on its date, and writes the answer into it.
-void pickDateInto(DateBox& box);
+/// Opens the calendar on a box's date, beside the box or, with `Qt::BottomLeftCorner`, just below
+/// it, and writes the answer into it.
+void pickDateInto(DateBox& box, Qt::Corner corner = Qt::TopRightCorner);
 
 /// The days from `start` through `end`, which is never the earlier.
 struct DateRange {

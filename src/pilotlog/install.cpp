@@ -53,6 +53,9 @@ void addRoutines(Context& context) {
         "ProcessActualPairings()", [&context] { return importPastedPairings(context).summary(); },
         "Adds the pairings of the pasted pairing text to the flight log, and tells what it added.");
     routines.add(
+        "ProcHotelInfo(nlines)", [&store](double lines) { takePastedHotels(store, static_cast<int>(lines)); },
+        "Takes the hotels' telephone numbers from the first lines of the pasted pairing text.");
+    routines.add(
         "genemptylogpagesforpflfromfctrips(date, olap)",
         [&store](const Value& date, const Value& overlap) {
             Table& days = store[dayTable];

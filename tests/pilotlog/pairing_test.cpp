@@ -3,6 +3,7 @@
 #include "pilotlog/flightlog/log_times.h"
 #include "pilotlog/pairings/pairing_import.h"
 #include "pilotlog/pairings/pairing_lines.h"
+#include "pilotlog/pairings/trip_pages.h"
 #include "pilotlog/tables/companion_tables.h"
 #include "platform/tables/store.h"
 #include "platform/ui/context.h"
@@ -129,6 +130,46 @@ TEST_F(PairingImport, ReadsSegmentsBlocksStampsAndDutyShares) {
     EXPECT_EQ(denver[airportTable.transportPhone], "303-555-0199");
 }
 
+TEST_F(PairingImport, KeepsTheOtherPilotForTheTripPages) {
+    store()[pilotNameTable].append({{pilotNameTable.pairing, "1234"},
+                                    {pilotNameTable.date, QDate(2024, 3, 5)},
+                                    {pilotNameTable.name, "OLD"}});
+    import(twoDayPairing());
+    Table& names = store()[pilotNameTable];
+    ASSERT_EQ(names.count(), 1) << "the name kept before is replaced";
+    EXPECT_EQ(names[1][pilotNameTable.pairing], "1234");
+    EXPECT_EQ(names[1][pilotNameTable.date], QDate(2024, 3, 5));
+    EXPECT_EQ(names[1][pilotNameTable.name], "JONES MARY");
+}
+
+TEST_F(PairingImport, AHotelOfBothStaysGivesBothItsNumber) {
+    Record denver = *store()[airportTable].find(airportTable.code, "DEN");
+    denver.set({{airportTable.longStayHotel, "Grand Plaza Downtown  "},
+                {airportTable.shortStayHotel, "GRAND PLAZA DOWNTOWN"},
+                {airportTable.longStayPhone, "old"},
+                {airportTable.shortStayPhone, "old"}});
+    import(twoDayPairing());
+    EXPECT_EQ(denver[airportTable.longStayPhone], "303-555-0100");
+    EXPECT_EQ(denver[airportTable.shortStayPhone], "303-555-0100");
+
+    denver.set({{airportTable.shortStayHotel, "Airport Inn"}, {airportTable.shortStayPhone, "inn"}});
+    import(twoDayPairing());
+    EXPECT_EQ(denver[airportTable.shortStayPhone], "inn") << "the other hotel keeps its number";
+    EXPECT_EQ(denver[airportTable.shortStayHotel], "Airport Inn");
+}
+
+TEST_F(PairingImport, ScriptsTakeTheHotelsOfThePastedTextAlone) {
+    store()[pastedPairingTable].first().set(pastedPairingTable.text, twoDayPairing());
+    Record denver = *store()[airportTable].find(airportTable.code, "DEN");
+    const int hotelLine =
+        static_cast<int>(twoDayPairing().split("\r\n").indexOf("MISCELLANEOUS INFORMATION")) + 1;
+    app.evaluate(QString("ProcHotelInfo(%1)").arg(hotelLine));
+    EXPECT_NE(denver[airportTable.longStayPhone], "303-555-0100") << "the hotel line lies beyond";
+    app.evaluate(QString("ProcHotelInfo(%1)").arg(hotelLine + 1));
+    EXPECT_EQ(denver[airportTable.longStayPhone], "303-555-0100");
+    EXPECT_EQ(log().count(), 0) << "no segment is read";
+}
+
 TEST_F(PairingImport, APairingAlreadyLoggedAddsAndChangesNothing) {
     import(twoDayPairing());
     const auto before = log().at(2).values();
@@ -189,8 +230,8 @@ TEST(LogTimes, ConversionsOfTheLog) {
     EXPECT_EQ(dayNumber({2024, 1, 1}), 4018);
     EXPECT_EQ(minuteStamp(1, "0000"), 0);
     EXPECT_EQ(minuteStamp(4018, "0715"), 1440 * 4017 + 435);
-    const std::pair<const char*, int> minutes[]{{" 2.15", 135}, {"12.05", 725}, {"0715", 435},
-                                                {"02.15", 135}, {"0000", 0},    {"2359", 1439}};
+    const std::pair<const char*, int> minutes[]{{" 2.15", 135}, {"12.05", 725}, {"0715", 435}, {"02.15", 135},
+                                                {"0000", 0},    {"2359", 1439}, {"4.15", 255}, {"4:15", 255}};
     for (const auto& [text, expected] : minutes)
         EXPECT_EQ(blockMinutes(text), expected) << text;
     EXPECT_EQ(addBlockTimes(" 0.00", " 2.15"), " 2.15");

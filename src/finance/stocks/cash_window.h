@@ -1,5 +1,6 @@
 #pragma once
 
+#include "finance/stocks/portfolio.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid/table_grid.h"
 
@@ -19,7 +20,7 @@ private:
     void clearLedger();
 
     Table& ledger_;
-    NumberBox balance_{*this, "CashBalance", "$999,999,999.99"};
+    NumberBox balance_{*this, "CashBalance", dollarMask};
     NumberBox amount_{*this, "Amount", "$99,999,999.99"};
     TextBox purpose_{*this, "Purpose"};
     Key deposit_{*this, "AddCash", "Deposit $ into Cash Account"};

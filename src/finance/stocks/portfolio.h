@@ -14,6 +14,8 @@ namespace nb::finance {
 
 /// An amount of money in the portfolio's windows: "$1,234.50", "$999.50", "$-12.00".
 QString dollarText(double amount);
+/// The picture of a box that shows an amount as `dollarText` writes it.
+inline constexpr const char* dollarMask = "$999,999,999.99";
 
 /// A share count as purposes and questions write it: "1,234.50" with `commas`, "1234.50" without.
 QString sharesText(double shares, bool commas = false);

@@ -60,6 +60,7 @@ void PortfolioWindow::connectPurchase() {
             context(), {.start = start, .caption = "Select Start Date", .anchor = &calendar_}));
     });
     for (NumberBox* box : {&price_, &shares_}) {
+        box->setDigitsOnly();
         box->setToolTip("Right-click to clear");
         box->resetsOnRightClick();
     }
@@ -134,6 +135,8 @@ void PortfolioWindow::purchase() {
         return;
     const double shares = shares_.number();
     const double price = price_.number();
+    if (shares < 0 || price < 0)
+        throw Error("A purchase needs a price and a number of shares above 0.");
     const QString question = "Confirm Buy " + sharesText(shares, true) + " Shares of " + lib::quoted(symbol) +
                              " for " + dollarText(shares * price) + "?";
     if (!dialogs::ask(context(), question))

@@ -21,9 +21,13 @@ constexpr int narrowest = 780;
 constexpr int widest = 1089;
 constexpr int lowest = 340;
 constexpr int startingHeight = 660;
-constexpr int numberWidth = 71;
-// The totals are written out with a currency sign and separators: "$1,234,567.89".
-constexpr int moneyWidth = 96;
+// Prices and amounts of six digits are shown whole, share counts of five.
+constexpr const char* widestShares = "99,999.99";
+constexpr const char* widestPrice = "999,999.99";
+constexpr const char* widestGain = "-999,999.99";
+constexpr const char* widestChange = "-99,999.99";
+constexpr const char* widestPercent = "-999.99";
+constexpr const char* widestMoney = "$999,999.99";
 constexpr QColor gainColor{0, 150, 0};
 constexpr QColor lossColor{255, 0, 0};
 constexpr QColor profitColor{20, 255, 20};
@@ -33,8 +37,9 @@ QColor signColor(double value) {
     return value < 0 ? lossColor : gainColor;
 }
 
-GridColumn numberColumn(const QString& header, const NumberField& field, bool colored = false) {
-    GridColumn column{.header = header, .field = field.name(), .width = numberWidth, .editable = true};
+GridColumn numberColumn(const QString& header, const NumberField& field, const QString& widest,
+                        bool colored = false) {
+    GridColumn column{.header = header, .field = field.name(), .widest = widest, .editable = true};
     column.text = [&field](Record holding) { return groupedText(holding[field], 2); };
     if (colored)
         column.foreColor = [&field](Record holding) { return signColor(holding[field]); };
@@ -75,34 +80,34 @@ void PortfolioWindow::arrangeGrid() {
     const auto text = [](const TextField& field) {
         return [&field](Record holding) { return holding[field].trimmed(); };
     };
-    GridColumn shares = numberColumn("# Shares", holdings.shares);
-    GridColumn gain = numberColumn("Gain/Loss", holdings.gainLoss, true);
+    GridColumn shares = numberColumn("# Shares", holdings.shares, widestShares);
+    GridColumn gain = numberColumn("Gain/Loss", holdings.gainLoss, widestGain, true);
     grid_.setColumns({
-        {.header = "Company", .field = holdings.company.name(), .width = 150, .editable = true},
-        {.header = "Symbol", .field = holdings.symbol.name(), .width = 60},
+        {.header = "Company", .field = holdings.company.name(), .width = 95, .editable = true},
+        {.header = "Symbol", .field = holdings.symbol.name(), .width = 55},
         {.header = "Type", .field = holdings.type.name(), .width = 45},
-        {.header = "Purch Date", .field = holdings.bought.name(), .width = 88, .editable = true},
+        {.header = "Purch Date", .field = holdings.bought.name(), .widest = "00/00/0000", .editable = true},
         shares,
-        numberColumn("Buy Price", holdings.buyPrice),
+        numberColumn("Buy Price", holdings.buyPrice, widestPrice),
         {.header = "Buy Total",
          .field = holdings.buyTotalText.name(),
-         .width = moneyWidth,
+         .widest = widestMoney,
          .text = text(holdings.buyTotalText),
          .alignment = Qt::AlignRight | Qt::AlignVCenter},
-        numberColumn("Mkt Price", holdings.price),
-        numberColumn("Prev Price", holdings.previousPrice),
-        numberColumn("Change", holdings.change, true),
+        numberColumn("Mkt Price", holdings.price, widestPrice),
+        numberColumn("Prev Price", holdings.previousPrice, widestPrice),
+        numberColumn("Change", holdings.change, widestChange, true),
         {.header = "Market Value",
          .field = holdings.marketValueText.name(),
-         .width = moneyWidth,
+         .widest = widestMoney,
          .editable = true,
          .text = text(holdings.marketValueText),
          .alignment = Qt::AlignRight | Qt::AlignVCenter},
         gain,
-        numberColumn("% G/L", holdings.percentGainLoss, true),
+        numberColumn("% G/L", holdings.percentGainLoss, widestPercent, true),
         {.header = "Chked",
          .field = holdings.checked.name(),
-         .width = 45,
+         .widest = "Chked",
          .editable = true,
          .alignment = Qt::AlignCenter},
     });
@@ -192,6 +197,8 @@ void PortfolioWindow::addScriptMembers() {
     addMethod("CalcGainLoss()", [this] { revalueCurrent(); });
     addMethod("GetOneStockPrice(lcStockSymbol)",
               [this](const QString& symbol) { return askOnePrice(context(), symbol); });
+    addMethod("ParseStockJson2(cJsonx)",
+              [this](const QString& reply) { return priceInReply(context(), reply.toUtf8()); });
     addMethod("GetMultipleStockPrices(tcSymbolList)",
               [this](const QString& symbols) { return priceListFor(context(), symbols); });
     addMethod("ParseMultipleStockPrices(tcJson, taPriceArray)", [this](const QString& json, Array& prices) {

@@ -4,6 +4,7 @@
 #include "finance/stocks/quotes.h"
 #include "finance/stocks/stock_tables.h"
 #include "platform/core/error.h"
+#include "platform/core/number_text.h"
 #include "platform/desktop/desktop.h"
 #include "platform/tables/store.h"
 #include "platform/ui/context.h"
@@ -92,12 +93,16 @@ double askOnePrice(Context& context, const QString& symbol) {
             return 0;
         }
     }
-    if (text.contains("our standard API rate limit is 25 requests per day")) {
-        prompts.waitMessage("25 Daily free quoata of stock requests exceeded");
+    return priceInReply(context, reply.body);
+}
+
+double priceInReply(Context& context, const QByteArray& reply) {
+    if (reply.contains("our standard API rate limit is 25 requests per day")) {
+        context.prompts.waitMessage("25 Daily free quoata of stock requests exceeded");
         return 0;
     }
-    const std::optional<ListedPrice> quote = readQuote(reply.body);
-    return quote ? quote->price.toDouble() : 0;
+    const std::optional<ListedPrice> quote = readQuote(reply);
+    return quote ? leadingNumber(quote->price) : 0;
 }
 
 } // namespace nb::finance

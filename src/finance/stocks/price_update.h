@@ -28,4 +28,8 @@ QString priceListFor(Context& context, const QString& symbolList, const PriceUpd
 /// Asks for the last price of one symbol. Each failure is told to the user, and gives 0.
 double askOnePrice(Context& context, const QString& symbol);
 
+/// The price in one quote reply, 0 when it holds none; a reply that tells of the spent daily
+/// allowance says so to the user first.
+double priceInReply(Context& context, const QByteArray& reply);
+
 } // namespace nb::finance

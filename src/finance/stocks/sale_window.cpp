@@ -51,7 +51,7 @@ SaleWindow::SaleWindow(Context& context, const Arguments& arguments)
 }
 
 void SaleWindow::arrange() {
-    for (TextBox* box : {&total_, &profit_}) {
+    for (NumberBox* box : {&total_, &profit_}) {
         box->setReadOnly();
         box->setNumberLook();
         box->setWidthInDigits(amountDigits);
@@ -163,8 +163,8 @@ void SaleWindow::sellAll() {
 void SaleWindow::showAmounts() {
     const Sale sale{.date = date_.date(), .shares = shares_.number(), .price = price_.number()};
     const double profit = sale.gain(buyPrice());
-    total_.setText(dollarText(sale.total()));
-    profit_.setText(dollarText(profit));
+    total_.setNumber(sale.total());
+    profit_.setNumber(profit);
     profit_.setForeColor(profit < 0 ? loss : gain);
     typeOfGain_.setCaption(QString(shortTerm_ ? "Short Term " : "Long Term ") + "Capital " +
                            (profit < 0 ? "Loss" : "Gain"));

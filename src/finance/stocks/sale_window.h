@@ -1,5 +1,6 @@
 #pragma once
 
+#include "finance/stocks/portfolio.h"
 #include "platform/ui/controls.h"
 
 namespace nb::finance {
@@ -42,8 +43,8 @@ private:
     Spinner percent_{*this, "PctShares", 0, 100, "999"};
     Key all_{*this, "SellAll", "All Shares"};
     NumberBox price_{*this, "SharePrice", "99,999.99"};
-    TextBox total_{*this, "TotalSale"};
-    TextBox profit_{*this, "ProfitLoss"};
+    NumberBox total_{*this, "TotalSale", dollarMask};
+    NumberBox profit_{*this, "ProfitLoss", dollarMask};
     Label typeOfGain_{*this, "TypeGain"};
     CheckBox deduct_{*this, "DeductSharesSold", "Deduct from shares in Equities Table", true};
     Key sell_{*this, "Sell", "Sell"};

@@ -68,7 +68,7 @@ void SoldLedgerWindow::arrange() {
     });
     grid_.setReadOnly();
     grid_.show(sales_);
-    for (TextBox* box : {&total_, &shortTerm_, &longTerm_}) {
+    for (NumberBox* box : {&total_, &shortTerm_, &longTerm_}) {
         box->setReadOnly();
         box->setNumberLook();
         box->setWidthInDigits(totalDigits);
@@ -80,7 +80,7 @@ void SoldLedgerWindow::arrange() {
     delete_.onRightClick([this] { deleteAll(); });
     delete_.setToolTip([this] {
         const QString symbol = sales_.isEmpty() ? QString() : sales_.current()[stocksSold.symbol];
-        return "Click to Delete " + lib::quoted(symbol) + " from list\n -- Or --\nRight-click to Delete All";
+        return "Click to Delete " + lib::quoted(symbol) + "\n -- Or --\nRight-click to Delete All";
     });
     Column{
         Grow{grid_},
@@ -103,10 +103,10 @@ void SoldLedgerWindow::showTotals() {
         all += sale[stocksSold.gainLoss];
         (sale[stocksSold.shortTerm] ? shortTerm : longTerm) += sale[stocksSold.gainLoss];
     }
-    const std::pair<TextBox*, double> totals[] = {
+    const std::pair<NumberBox*, double> totals[] = {
         {&total_, all}, {&shortTerm_, shortTerm}, {&longTerm_, longTerm}};
     for (const auto& [box, amount] : totals) {
-        box->setText(dollarText(amount));
+        box->setNumber(amount);
         box->setForeColor(amount < 0 ? lossTotal : gainTotal);
     }
 }

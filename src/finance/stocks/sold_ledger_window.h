@@ -1,5 +1,6 @@
 #pragma once
 
+#include "finance/stocks/portfolio.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid/table_grid.h"
 
@@ -20,9 +21,9 @@ private:
 
     Table& sales_;
     TableGrid grid_{*this, "Grid1"};
-    TextBox total_{*this, "TotalPL"};
-    TextBox shortTerm_{*this, "ShortTermPL"};
-    TextBox longTerm_{*this, "LongTermPL"};
+    NumberBox total_{*this, "TotalPL", dollarMask};
+    NumberBox shortTerm_{*this, "ShortTermPL", dollarMask};
+    NumberBox longTerm_{*this, "LongTermPL", dollarMask};
     Key print_{*this, "Command76", {}, "Print Stocks Sold Report"};
     Key delete_{*this, "Delete", "Delete"};
 };

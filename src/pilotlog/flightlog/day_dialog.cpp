@@ -15,7 +15,8 @@ DayDialog::DayDialog(Context& context, const Arguments& arguments) : Window(cont
     setName("PICKDATES");
     followHintsPreference(*this);
     publishAs(RangeDialog::published);
-    setFrame(Frame::TitleOnly);
+    // A close box, so that the dialog can be left even where "Ok" cannot be reached.
+    setFrame(Frame::CloseOnly);
     setAlwaysOnTop(true);
     layOut();
     const QDate today = context.desktop.clock.today();
@@ -28,8 +29,8 @@ DayDialog::DayDialog(Context& context, const Arguments& arguments) : Window(cont
     beginEarlier_.onClick([this] { change(begins_, begins_.date().addDays(-1)); });
     endLater_.onClick([this] { change(ends_, ends_.date().addDays(1)); });
     endEarlier_.onClick([this] { change(ends_, ends_.date().addDays(-1)); });
-    pickBegin_.onClick([this] { pick(begins_, pickBegin_); });
-    pickEnd_.onClick([this] { pick(ends_, pickEnd_); });
+    pickBegin_.onClick([this] { pick(begins_, pickBegin_, {380, 280}); });
+    pickEnd_.onClick([this] { pick(ends_, pickEnd_, {480, 280}); });
     ok_.onClick([this] {
         if (auto* open = dynamic_cast<LogWindow*>(this->context().windows.find(LogWindow::published)))
             open->showRange(begins_.date(), ends_.date());
@@ -56,11 +57,17 @@ void DayDialog::change(DateBox& box, const QDate& date) {
     apply();
 }
 
-void DayDialog::pick(DateBox& box, const Key& key) {
-    // The calendar opens a little to the right of its key and below it.
+void DayDialog::pick(DateBox& box, const Key& key, QSize framing) {
+    // The calendar opens a little to the right of its key and below it, inside the dialog, which
+    // grows to frame it while it is open.
     const QPoint at(left() + key.left() + 40, top() + key.top() + key.height() + 45);
-    change(box, dates::pickDate(context(),
-                                {.start = box.date(), .at = at, .style = dates::PickerStyle::WithinForm}));
+    QDate picked;
+    resize(framing.width(), framing.height());
+    giveBackSizeAfter({283, 127}, [&] {
+        picked = dates::pickDate(context(),
+                                 {.start = box.date(), .at = at, .style = dates::PickerStyle::WithinForm});
+    });
+    change(box, picked);
 }
 
 void DayDialog::apply() {

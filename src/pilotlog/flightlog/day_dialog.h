@@ -19,7 +19,7 @@ protected:
 private:
     void layOut();
     void change(DateBox& box, const QDate& date);
-    void pick(DateBox& box, const Key& key);
+    void pick(DateBox& box, const Key& key, QSize framing);
     void apply();
 
     bool isOpening_ = true;

@@ -1,13 +1,19 @@
 #include "pilotlog/flightlog/log_times.h"
 
+#include "platform/core/number_text.h"
+
+#include <cmath>
+
 namespace nb::pilotlog {
 namespace {
 
 const QDate dayZero(2012, 12, 31);
 
-int numberIn(QString text) {
+// The numeric value of a part, as a pilot may type "4.15" for four hours and a quarter: the number
+// it begins with, blanks ignored, so that "4." is 4.
+double numberIn(QString text) {
     text.remove(' ');
-    return text.toInt();
+    return leadingNumber(text);
 }
 
 } // namespace
@@ -22,8 +28,8 @@ QDate dateOfDay(int dayNumber) {
 
 int blockMinutes(const QString& text) {
     if (text.size() < 2)
-        return numberIn(text);
-    return 60 * numberIn(text.left(2)) + numberIn(text.right(2));
+        return static_cast<int>(std::lround(numberIn(text)));
+    return static_cast<int>(std::lround(60 * numberIn(text.left(2)) + numberIn(text.right(2))));
 }
 
 int minuteStamp(int dayNumber, const QString& timeOfDay) {

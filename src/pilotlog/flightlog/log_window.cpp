@@ -65,6 +65,13 @@ GridColumn column(const QString& header, const FieldHandle& field, bool editable
     return {.header = header, .field = field.name(), .width = width, .editable = editable};
 }
 
+/// A column as wide as its longest text needs in the grid's type, whatever the desktop's font.
+GridColumn fitted(GridColumn column, const QString& widest) {
+    column.width = 0;
+    column.widest = widest;
+    return column;
+}
+
 } // namespace
 
 LogWindow::LogWindow(Context& context) : Window(context, "Pilot Flight Log") {
@@ -127,8 +134,8 @@ void LogWindow::setColumns() {
     block.foreColor = [](Record record) { return record[f.deadhead] ? QColor(255, 0, 0) : QColor(); };
     GridColumn equipment = column("Equip", f.equipment, true, 0);
     // Times of day follow the profile's clock; a text that is no time of day shows as it is.
-    const auto timeOfDay = [this](const QString& header, const TextField& field, int width) {
-        GridColumn time = column(header, field, false, width);
+    const auto timeOfDay = [this](const QString& header, const TextField& field) {
+        GridColumn time = fitted(column(header, field), "00:00 AM");
         time.text = [this, &field](Record record) {
             const QString stored = record[field];
             return isTimeOfDay(stored) ? clockText(blockMinutes(stored), twelveHourClock(context().store))
@@ -139,11 +146,11 @@ void LogWindow::setColumns() {
     // Eighteen columns share a window of fixed width, so the grid takes a smaller type.
     grid_.setFontSize(8);
     grid_.setColumns(
-        {column("Pair #", f.pairing, false, 44), column("Date", f.date, true, 58),
+        {column("Pair #", f.pairing, false, 44), fitted(column("Date", f.date, true), "00/00/00"),
          column("Flt #", f.flight, false, 40), column("DH", f.deadhead, false, 28),
          column("Seg #", f.pairingSegment, false, 38), column("Acft #", f.tail, true, 44),
-         column("Dep City", f.from, false, 52), timeOfDay("Dep Time", f.departs, 60),
-         column("Arr City", f.to, false, 50), timeOfDay("Arr Time", f.arrives, 60), block,
+         column("Dep City", f.from, false, 52), timeOfDay("Dep Time", f.departs),
+         column("Arr City", f.to, false, 50), timeOfDay("Arr Time", f.arrives), block,
          column("Total HF", f.pairingBlock, false, 48), column("Pairing Credit", f.credit, true, 76),
          column("Takeoff", f.takeoff, true, 46), column("Inst App", f.instrumentApproach, true, 48),
          column("Night App", f.nightApproach, true, 58), column("Landing", f.landing, true, 48), equipment});

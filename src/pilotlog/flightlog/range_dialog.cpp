@@ -8,21 +8,21 @@
 #include "platform/ui/layouts.h"
 #include "platform/ui/window_registry.h"
 
+#include <QWidget>
+
 namespace nb::pilotlog {
 
 RangeDialog::RangeDialog(Context& context, const Arguments& arguments)
     : Window(context, "Select Start and End Dates") {
     setName("PICKDATES");
     followHintsPreference(*this);
-    setFrame(Frame::TitleOnly);
+    // A close box, so that the dialog can be left even where "Ok" cannot be reached.
+    setFrame(Frame::CloseOnly);
     setAlwaysOnTop(true);
     layOut();
     connect(begins_);
     connect(ends_);
-    calendar_.onClick([this] {
-        if (const std::optional<dates::DateRange> range = dates::pickDateRange(this->context(), &calendar_))
-            setDates(range->start, range->end);
-    });
+    calendar_.onClick([this] { pickRange(); });
     calendar_.onRightClick([this] {
         const QDate today = this->context().desktop.clock.today();
         setDates(today, today);
@@ -65,7 +65,7 @@ void RangeDialog::layOut() {
     calendar_.setToolTip(
         "Click to Select Date Range in Calendar or Right-click to set both dates to today's date");
     ok_.setPrimary();
-    for (Spinner* spinner : {&beginMonth_, &beginDay_, &endMonth_, &endDay_})
+    for (Spinner* spinner : {&beginDay_, &endDay_})
         spinner->setWrapping();
 }
 
@@ -83,6 +83,18 @@ void RangeDialog::fitDay(DateSpinners spinners) {
     spinners.day.setRange(1, lastDay);
     if (spinners.day.integer() > lastDay)
         spinners.day.setNumber(lastDay);
+}
+
+void RangeDialog::pickRange() {
+    // The calendar enlarges the dialog to frame itself; afterwards the dialog is as small as it
+    // opened, and grows no larger by hand.
+    widget()->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    giveBackSizeAfter(openingSize_, [this] {
+        if (const std::optional<dates::DateRange> range = dates::pickDateRange(context(), &calendar_))
+            setDates(range->start, range->end);
+    });
+    if (isOpen())
+        widget()->setMaximumSize(openingSize_);
 }
 
 void RangeDialog::set(DateSpinners spinners, const QDate& date) {

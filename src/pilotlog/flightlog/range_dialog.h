@@ -31,15 +31,17 @@ private:
     static void fitDay(DateSpinners spinners);
     static QDate dateOf(DateSpinners spinners);
     void accept();
+    void pickRange();
 
     QDate beginDate_, endDate_;
     bool isOpening_ = true;
     QSize openingSize_;
 
-    Spinner beginMonth_{*this, "BegMonth", 1, 12, "99"};
+    // One month past either end may be typed or reached by an arrow; it is then brought round.
+    Spinner beginMonth_{*this, "BegMonth", 0, 13, "99"};
     Spinner beginDay_{*this, "BegDay", 1, 31, "99"};
     Spinner beginYear_{*this, "BegYear", 2020, 2035, "9999"};
-    Spinner endMonth_{*this, "EndMonth", 1, 12, "99"};
+    Spinner endMonth_{*this, "EndMonth", 0, 13, "99"};
     Spinner endDay_{*this, "EndDay", 1, 31, "99"};
     Spinner endYear_{*this, "EndYear", 2020, 2035, "9999"};
     Key calendar_{*this, "Command20"};

@@ -35,11 +35,14 @@ QString trimmedRight(QString text) {
 }
 
 void takeHotel(Record airport, const QString& name, const QString& phone) {
-    if (trimmedRight(airport[a.longStayHotel]).toUpper() == name)
+    // Both stays may be at the same hotel, and then both take its number.
+    const bool longStay = trimmedRight(airport[a.longStayHotel]).toUpper() == name;
+    const bool shortStay = trimmedRight(airport[a.shortStayHotel]).toUpper() == name;
+    if (longStay)
         airport.set(a.longStayPhone, phone);
-    else if (trimmedRight(airport[a.shortStayHotel]).toUpper() == name)
+    if (shortStay)
         airport.set(a.shortStayPhone, phone);
-    else {
+    if (!longStay && !shortStay) {
         const QString hotel = capitalisedWords(name);
         airport.set({{a.longStayHotel, hotel},
                      {a.shortStayHotel, hotel},
@@ -151,6 +154,14 @@ ImportReport importPairings(Store& store, const PairingSource& source) {
         correctDeadheadDuty(log);
     });
     return report;
+}
+
+void takePastedHotels(Store& store, int lineCount) {
+    Table& pasted = store[pastedPairingTable];
+    if (pasted.isEmpty())
+        return;
+    const QStringList lines = pairingLines(pasted.first()[pastedPairingTable.text]);
+    store.atomically([&] { takeHotels(store, lines.mid(0, std::max(lineCount, 0))); });
 }
 
 ImportReport importPastedPairings(Context& context) {

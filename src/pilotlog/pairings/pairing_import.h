@@ -35,6 +35,10 @@ struct ImportReport {
 /// It is one whole: on any failure the log is left as it was.
 ImportReport importPairings(Store& store, const PairingSource& source);
 
+/// Takes the hotels' and transports' telephone numbers from the first `lineCount` lines of the text
+/// kept in `ActualPairings` into the airports, as an import does after reading the segments.
+void takePastedHotels(Store& store, int lineCount);
+
 /// Imports the text kept in `ActualPairings`, for the pilot's seat, in the year that the
 /// copy-pairing window offers (this year while it is closed).
 ImportReport importPastedPairings(Context& context);

@@ -3,6 +3,7 @@
 #include "pilotlog/flightlog/log_tables.h"
 #include "pilotlog/flightlog/log_times.h"
 #include "pilotlog/pairings/pairing_lines.h"
+#include "pilotlog/pairings/trip_pages.h"
 #include "pilotlog/tables/companion_tables.h"
 #include "platform/tables/store.h"
 
@@ -38,6 +39,7 @@ ImportReport PairingReader::read() {
         if (processing_ && latest_ > 0)
             readOther(line);
     }
+    rememberOtherPilots(store_, otherPilots_);
     return report_;
 }
 
@@ -192,8 +194,11 @@ void PairingReader::readOther(const QString& line) {
         const QChar seat = line.isEmpty() ? QChar() : line[0];
         const bool namesOther =
             (source_.position == "CA" && seat == 'B') || (source_.position == "FO" && seat == 'A');
-        if (namesOther)
-            segment.set(f.otherPilot, columns(line, 11, 45).trimmed());
+        if (namesOther) {
+            const QString name = columns(line, 11, 45).trimmed();
+            segment.set(f.otherPilot, name);
+            otherPilots_[{pairing_.number.trimmed(), pairing_.start}] = name;
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pilotlog/pairings/pairing_import.h"
+#include "pilotlog/pairings/trip_pages.h"
 #include "platform/tables/record.h"
 
 #include <QDate>
@@ -49,6 +50,7 @@ private:
     Table& log_;
     std::set<std::pair<QString, int>> logged_;
     Pairing pairing_;
+    OtherPilots otherPilots_;
     bool processing_ = false;
     int latest_ = 0;
     ImportReport report_;

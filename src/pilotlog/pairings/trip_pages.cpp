@@ -81,6 +81,24 @@ private:
 
 } // namespace
 
+void rememberOtherPilots(Store& store, const OtherPilots& pilots) {
+    if (pilots.empty())
+        return;
+    Table& names = store[pilotNameTable];
+    OtherPilots left = pilots;
+    for (Record row : names) {
+        const auto kept = left.find({row[pilotNameTable.pairing].trimmed(), row[pilotNameTable.date]});
+        if (kept == left.end())
+            continue;
+        row.set(pilotNameTable.name, kept->second);
+        left.erase(kept);
+    }
+    for (const auto& [pairing, name] : left)
+        names.append({{pilotNameTable.pairing, pairing.first},
+                      {pilotNameTable.date, pairing.second},
+                      {pilotNameTable.name, name}});
+}
+
 bool isOverlap(const Value& mark) {
     return mark.isFlag() ? mark.flag() : mark.isText() && !mark.text().trimmed().isEmpty();
 }

@@ -4,6 +4,9 @@
 
 #include <QDate>
 
+#include <map>
+#include <utility>
+
 namespace nb {
 class Store;
 class Record;
@@ -31,6 +34,13 @@ struct PilotNameSchema : Schema {
 };
 
 inline const PilotNameSchema pilotNameTable{"PilotNames"};
+
+/// The other pilot of each pairing, by its number and its start date.
+using OtherPilots = std::map<std::pair<QString, QDate>, QString>;
+
+/// Keeps the other pilots, each in place of one kept before for the same pairing and date, so that
+/// the log pages made later from the calendar's trip carry the name.
+void rememberOtherPilots(Store& store, const OtherPilots& pilots);
 
 /// The calendar marks an overlapping trip with a flag or with any text.
 bool isOverlap(const Value& mark);

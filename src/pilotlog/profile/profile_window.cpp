@@ -29,7 +29,7 @@ QStringList longevityYearsList() {
 /// The date boxes open the calendar below them on a right-click.
 void pickOnRightClick(DateBox& box) {
     box.setToolTip("Right Click for Calendar");
-    box.onRightClick([&box] { dates::pickDateInto(box); });
+    box.onRightClick([&box] { dates::pickDateInto(box, Qt::BottomLeftCorner); });
 }
 
 } // namespace

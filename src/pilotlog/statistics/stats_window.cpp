@@ -144,8 +144,12 @@ void StatsWindow::showOrder() {
             columns.push_back({.header = "Time", .field = layoverCounts.timeText.name(), .width = 60});
         list.grid->setColumns(std::move(columns));
         Table& table = context().store[schema];
-        list.grid->show(inKeyOrder_ ? TableView(table, {}, {schema.key})
-                                    : TableView(table, {}, {descending(schema.frequency)}));
+        TableView view = inKeyOrder_ ? TableView(table, {}, {schema.key})
+                                     : TableView(table, {}, {descending(schema.frequency)});
+        // The most frequent row is the one a reader of the list looks at first.
+        if (!inKeyOrder_ && view.count() > 0)
+            table.goTo(view.at(1).number());
+        list.grid->show(std::move(view));
     }
     markHeadings(inKeyOrder_);
 }

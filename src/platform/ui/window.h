@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <QSize>
 
+#include <functional>
 #include <memory>
 
 namespace nb {
@@ -105,6 +106,9 @@ public:
     void moveToGiven(const Value& left, const Value& top);
     /// Never makes the window smaller than its content; 0 stands for the natural width or height.
     void resize(int width, int height);
+    /// Runs `work`, while which a calendar or a picker shown inside the window may make it larger,
+    /// and then gives the window `size` again, also when `work` fails, and keeps it on its screen.
+    void giveBackSizeAfter(QSize size, const std::function<void()>& work);
     void center();
     void centerOn(const Window& other);
     /// Stands beside `other`, shifted by `offset`, or on the opposite side when there is no room.

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QLayout>
+#include <QPointer>
+#include <QScopeGuard>
 #include <QScreen>
 
 namespace nb {
@@ -105,6 +107,17 @@ void Window::resize(int width, int height) {
     state_->wantedSize = {width, height};
     if (state_->hasBeenShown)
         prepareSize();
+}
+
+void Window::giveBackSizeAfter(QSize size, const std::function<void()>& work) {
+    const QPointer<QWidget> frame = widget();
+    const auto giveBack = qScopeGuard([this, frame, size] {
+        if (!frame || !isOpen())
+            return;
+        resize(size.width(), size.height());
+        widget()->move(onScreen(bounds()));
+    });
+    work();
 }
 
 void Window::position(std::function<QPoint()> where) {

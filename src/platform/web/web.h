@@ -40,8 +40,9 @@ public:
 
     virtual ~WebClient() = default;
 
-    /// Starts a GET that follows redirects within its origin. `arrived` is called as parts of the reply
-    /// come in, and `finished` once at its end.
+    /// Starts a GET that follows redirects within its origin. It tells the server the host and, when
+    /// one is given, the agent, and nothing else. `arrived` is called as parts of the reply come in,
+    /// and `finished` once at its end.
     virtual std::unique_ptr<WebReply> get(const QUrl& url, const QString& userAgent,
                                           std::function<void()> arrived, std::function<void()> finished) = 0;
 

@@ -32,17 +32,31 @@ int NumberBox::integer() const {
 void NumberBox::setMask(const QString& mask) {
     mask_ = mask;
     editor()->setNaturalDigits(mask.isEmpty() ? digitsWithoutMask : static_cast<int>(mask.size()));
-    if (mask.isEmpty())
-        filterTyping(mayBecomeNumber);
-    else
-        filterTyping(
-            [picture = NumberPicture::parse(mask)](const QString& text) { return picture.accepts(text); });
+    filterTyped();
     showNumber();
 }
 
 void NumberBox::setRange(double lowest, double highest) {
     lowest_ = lowest;
     highest_ = std::max(lowest, highest);
+}
+
+void NumberBox::setDigitsOnly() {
+    digitsOnly_ = true;
+    filterTyped();
+}
+
+void NumberBox::filterTyped() {
+    const bool takesSign = !digitsOnly_;
+    if (mask_.isEmpty()) {
+        filterTyping([takesSign](const QString& text) {
+            return mayBecomeNumber(text) && (takesSign || !text.trimmed().startsWith(u'-'));
+        });
+        return;
+    }
+    filterTyping([picture = NumberPicture::parse(mask_), takesSign](const QString& text) {
+        return picture.accepts(text) && (takesSign || !text.trimmed().startsWith(u'-'));
+    });
 }
 
 void NumberBox::setBlankWhenZero() {

@@ -20,6 +20,8 @@ public:
     void setMask(const QString& mask);
     /// What the user enters is brought into this range.
     void setRange(double lowest, double highest);
+    /// Takes no minus sign as the user types, for an amount that is never below 0.
+    void setDigitsOnly();
     double lowest() const { return lowest_; }
     double highest() const { return highest_; }
     void setBlankWhenZero();
@@ -36,12 +38,14 @@ protected:
 
 private:
     void showNumber();
+    void filterTyped();
 
     QString mask_;
     double number_ = 0;
     double lowest_ = std::numeric_limits<double>::lowest();
     double highest_ = std::numeric_limits<double>::max();
     bool blankWhenZero_ = false;
+    bool digitsOnly_ = false;
 };
 
 } // namespace nb

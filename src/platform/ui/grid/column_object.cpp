@@ -59,7 +59,14 @@ ObjectRef columnObject(TableGrid& grid, int number) {
     const ColumnRef ref{grid, number};
     const auto column = std::make_shared<ScriptObject>();
     addSetting(*column, "ControlSource", ref, &GridColumn::field);
-    addSetting(*column, "Width", ref, &GridColumn::width);
+    column->addProperty(
+        "Width", [ref] { return ref.grid().shownWidth(ref.number); },
+        [ref](int width) {
+            ref.grid().changeColumn(ref.number, [&](GridColumn& column) {
+                column.width = width;
+                column.widest.clear();
+            });
+        });
     addSetting(*column, "Visible", ref, &GridColumn::visible);
     column->addProperty("ReadOnly", [ref] { return !ref.column().editable; });
     column->addProperty("BackColor", [ref] { return ref.colour(&GridColumn::backColor, colors::white); });

@@ -16,6 +16,9 @@ struct GridColumn {
     QString field;
     /// In pixels; the columns with 0 share the room that is left.
     int width = 0;
+    /// The widest text that the column must show whole, such as "$999,999.99": where it is given,
+    /// the column is as wide as that text or its header needs, in place of `width`.
+    QString widest = {};
     bool editable = false;
     /// What a cell shows, in place of the field's plain text.
     std::function<QString(Record)> text;

@@ -14,6 +14,8 @@ namespace {
 constexpr int rowPadding = 6;
 constexpr int usualRows = 10;
 constexpr int usualColumnWidth = 110;
+/// The room that a cell leaves around its text, as the theme draws it.
+constexpr int cellPadding = 10;
 
 } // namespace
 
@@ -78,16 +80,28 @@ void GridView::endEditing() {
     }
 }
 
+int GridView::widthOf(int index) const {
+    const GridColumn& column = model_.columns[index];
+    if (column.widest.isEmpty())
+        return column.width;
+    QFont headerFont = horizontalHeader()->font();
+    headerFont.setBold(column.headerBold);
+    const int text = std::max(QFontMetrics(headerFont).horizontalAdvance(column.header),
+                              fontMetrics().horizontalAdvance(column.widest));
+    return text + cellPadding;
+}
+
 void GridView::arrangeColumns() {
     bool anyStretches = false;
     for (int i = 0; i < model_.columnCount(); ++i) {
         const GridColumn& column = model_.columns[i];
-        const bool stretches = column.width <= 0;
+        const int width = widthOf(i);
+        const bool stretches = width <= 0;
         anyStretches |= stretches && column.visible;
         horizontalHeader()->setSectionResizeMode(i,
                                                  stretches ? QHeaderView::Stretch : QHeaderView::Interactive);
         if (!stretches)
-            setColumnWidth(i, column.width);
+            setColumnWidth(i, width);
         setColumnHidden(i, !column.visible);
     }
     horizontalHeader()->setStretchLastSection(!anyStretches);
@@ -98,9 +112,9 @@ void GridView::arrangeColumns() {
 
 QSize GridView::sizeHint() const {
     int width = 0;
-    for (const GridColumn& column : model_.columns) {
-        if (column.visible)
-            width += column.width > 0 ? column.width : usualColumnWidth;
+    for (int i = 0; i < model_.columnCount(); ++i) {
+        if (model_.columns[i].visible)
+            width += widthOf(i) > 0 ? widthOf(i) : usualColumnWidth;
     }
     return {width,
             horizontalHeader()->sizeHint().height() + usualRows * verticalHeader()->defaultSectionSize()};

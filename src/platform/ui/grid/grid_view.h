@@ -29,6 +29,8 @@ public:
     int rowsThatFit() const;
     /// Takes the columns' widths and visibility from the model.
     void arrangeColumns();
+    /// A column's width in pixels, 0 for one that shares the room left.
+    int widthOf(int index) const;
 
 private:
     void showFrom(int firstRow);

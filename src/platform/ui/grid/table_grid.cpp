@@ -128,6 +128,10 @@ std::optional<Record> TableGrid::current() const {
     return activeRow() > 0 ? std::optional(view().at(activeRow())) : std::nullopt;
 }
 
+int TableGrid::shownWidth(int number) const {
+    return view_->columnWidth(number - 1);
+}
+
 void TableGrid::activateCell(int row, int column) {
     if (row < 1 || row > rowCount())
         return;

@@ -37,6 +37,8 @@ public:
 
     void setColumns(std::vector<GridColumn> columns);
     int columnCount() const;
+    /// The width in pixels that a column has on the screen.
+    int shownWidth(int number) const;
     const GridColumn& column(int number) const;
     /// Changes one column: `changeColumn(2, [](GridColumn& column) { column.header = "Y"; })`.
     void changeColumn(int number, const std::function<void(GridColumn&)>& change);
