@@ -63,6 +63,10 @@ void DataWindow::addMembers() {
             box->setPattern({});
     });
     addMethod("PopulateXValues", [this] { numberXValues(); });
+    addMethod("ConvertToChartFormat", [this] { convertToChartFormat(); });
+    addMethod("PopulateYAxisValues", [this] { populateYAxisValues(); });
+    addMethod("CombineVertical", [this] { combineVertical(); });
+    addMethod("CombineHorizontal", [this] { combineHorizontal(); });
 }
 
 void DataWindow::numberXValues() {
@@ -306,23 +310,64 @@ void DataWindow::takeFromMemory() {
     refresh();
 }
 
-void DataWindow::createChart() {
-    if (count() == 0)
-        return;
+PlotRequest DataWindow::chartRequest() const {
     const int start = current();
     const int combined = std::clamp(combine_.chosen(), 1, std::min(mostCombined, count() - start + 1));
     PlotRequest request{.numericX = numeric_.isChecked(), .positiveOnly = ignoresNegatives()};
     if (combined > 1)
         request.combining = static_cast<Combining>(direction_.chosen());
-    std::vector<QString> legends;
-    for (int offset = 0; offset < combined; ++offset) {
-        const Record set = table().at(start + offset);
-        request.sets.push_back(DataSet::readFrom(set));
-        legends.push_back(set[dataSets.yCaption]);
-    }
+    for (int offset = 0; offset < combined && start > 0; ++offset)
+        request.sets.push_back(DataSet::readFrom(table().at(start + offset)));
+    return request;
+}
+
+void DataWindow::convertToChartFormat() {
+    const PlotRequest request = chartRequest();
     const bool asSeries = request.combining == Combining::AsSeries;
-    const int seriesCount = asSeries ? combined : 1;
-    writePlotTable(context().store, plotRows(request), seriesCount, request.numericX);
+    makePlotTable(context().store, asSeries ? static_cast<int>(request.sets.size()) : 1, request.numericX);
+}
+
+void DataWindow::populateYAxisValues() {
+    PlotRequest request = chartRequest();
+    request.sets.resize(std::min<std::size_t>(request.sets.size(), 1));
+    request.combining = Combining::None;
+    appendPlotRows(context().store, plotRows(request));
+}
+
+void DataWindow::combineVertical() {
+    PlotRequest request = chartRequest();
+    if (request.sets.size() < 2)
+        return;
+    request.sets.erase(request.sets.begin());
+    request.combining = Combining::AsPoints;
+    appendPlotRows(context().store, plotRows(request));
+}
+
+void DataWindow::combineHorizontal() {
+    PlotRequest request = chartRequest();
+    if (request.sets.size() < 2)
+        return;
+    request.combining = Combining::AsSeries;
+    fillFurtherSeries(context().store, plotRows(request));
+}
+
+void DataWindow::createChart() {
+    if (count() == 0)
+        return;
+    const int start = current();
+    const PlotRequest request = chartRequest();
+    convertToChartFormat();
+    populateYAxisValues();
+    if (request.combining == Combining::AsPoints)
+        combineVertical();
+    else if (request.combining == Combining::AsSeries)
+        combineHorizontal();
+
+    const bool asSeries = request.combining == Combining::AsSeries;
+    const int seriesCount = asSeries ? static_cast<int>(request.sets.size()) : 1;
+    std::vector<QString> legends;
+    for (int offset = 0; offset < seriesCount; ++offset)
+        legends.push_back(table().at(start + offset)[dataSets.yCaption]);
 
     const Record set = table().at(start);
     charts::ChartRequest chart{.typePosition = types_.index(),
