@@ -32,12 +32,19 @@ int NumberBox::integer() const {
 void NumberBox::setMask(const QString& mask) {
     mask_ = mask;
     editor()->setNaturalDigits(mask.isEmpty() ? digitsWithoutMask : static_cast<int>(mask.size()));
+    const auto fits = [this](const QString& text) { return maxLength_ == 0 || text.size() <= maxLength_; };
     if (mask.isEmpty())
-        filterTyping(mayBecomeNumber);
+        filterTyping([fits](const QString& text) { return fits(text) && mayBecomeNumber(text); });
     else
-        filterTyping(
-            [picture = NumberPicture::parse(mask)](const QString& text) { return picture.accepts(text); });
+        filterTyping([fits, picture = NumberPicture::parse(mask)](const QString& text) {
+            return fits(text) && picture.accepts(text);
+        });
     showNumber();
+}
+
+void NumberBox::setMaxLength(int characters) {
+    maxLength_ = characters;
+    setMask(mask_);
 }
 
 void NumberBox::setRange(double lowest, double highest) {
