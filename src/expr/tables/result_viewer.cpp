@@ -6,6 +6,7 @@
 #include "expr/tables/extremes.h"
 #include "lib/display_format.h"
 #include "lib/text/phrases.h"
+#include "platform/core/error.h"
 #include "platform/core/number_text.h"
 #include "platform/output/reports/reports.h"
 #include "platform/script/script_object.h"
@@ -176,8 +177,12 @@ void ResultViewer::connectKeys() {
     addMethod("GetMinMaxValues()", [this] { findExtremes(); });
     addMethod("UpdateRecInfo()", [this] { showRecord(); });
     addMethod("Gotorec(cRecord)", [this](const QString& record) { goToRecord(record); });
-    addMethod("FormatLabel(nValue, lNoDecimals)",
-              [this](double value, bool whole) { return labelText(value, whole); });
+    // A value that is missing or empty is written as 0.
+    addMethod("FormatLabel(nValue, lNoDecimals)", [this](const Value& value, bool whole) {
+        if (!value.isNumber() && !value.isNull() && !(value.isFlag() && !value.flag()))
+            throw Error("FormatLabel() takes a number.");
+        return labelText(value.isNumber() ? value.number() : 0, whole);
+    });
     addProperty("cTableName", [this] { return shownTable().name(); });
     addProperty("cvariable", [this] { return exportedFields().join(','); });
     if (inside_) {
