@@ -98,6 +98,10 @@ std::vector<PlotRow> plotRows(const PlotRequest& request) {
     return rows;
 }
 
+int seriesCount(const PlotRequest& request) {
+    return request.combining == Combining::AsSeries ? static_cast<int>(request.sets.size()) : 1;
+}
+
 void makePlotTable(Store& store, int seriesCount, bool numericX) {
     std::vector<FieldInfo> fields{numericX ? FieldInfo{"xAxis", FieldKind::Number, 0, valueDecimals}
                                            : FieldInfo{"xAxis", FieldKind::Text, plotTextWidth}};

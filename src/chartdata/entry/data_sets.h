@@ -75,6 +75,9 @@ struct PlotRequest {
 };
 std::vector<PlotRow> plotRows(const PlotRequest& request);
 
+/// How many series such a chart has.
+int seriesCount(const PlotRequest& request);
+
 /// Makes the table `xplottable` anew and empty, with `xAxis`, `yAxis1` and further `yAxis` fields.
 void makePlotTable(Store& store, int seriesCount, bool numericX);
 

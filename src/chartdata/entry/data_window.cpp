@@ -323,8 +323,7 @@ PlotRequest DataWindow::chartRequest() const {
 
 void DataWindow::convertToChartFormat() {
     const PlotRequest request = chartRequest();
-    const bool asSeries = request.combining == Combining::AsSeries;
-    makePlotTable(context().store, asSeries ? static_cast<int>(request.sets.size()) : 1, request.numericX);
+    makePlotTable(context().store, seriesCount(request), request.numericX);
 }
 
 void DataWindow::populateYAxisValues() {
@@ -363,10 +362,9 @@ void DataWindow::createChart() {
     else if (request.combining == Combining::AsSeries)
         combineHorizontal();
 
-    const bool asSeries = request.combining == Combining::AsSeries;
-    const int seriesCount = asSeries ? static_cast<int>(request.sets.size()) : 1;
+    const int series = seriesCount(request);
     std::vector<QString> legends;
-    for (int offset = 0; offset < seriesCount; ++offset)
+    for (int offset = 0; offset < series; ++offset)
         legends.push_back(table().at(start + offset)[dataSets.yCaption]);
 
     const Record set = table().at(start);
@@ -376,8 +374,8 @@ void DataWindow::createChart() {
                                .xCaption = set[dataSets.xCaption],
                                .yCaption = set[dataSets.yCaption],
                                .discrete = true};
-    for (int series = 1; series <= seriesCount; ++series)
-        chart.series.push_back({QString("yAxis%1").arg(series), legends[series - 1]});
+    for (int number = 1; number <= series; ++number)
+        chart.series.push_back({QString("yAxis%1").arg(number), legends[number - 1]});
     charts::showChart(context(), context().store.table(plotTableName), chart);
 }
 
