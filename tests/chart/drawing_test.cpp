@@ -250,10 +250,14 @@ TEST(Drawing, EveryBarThatStandsBehindAnotherShowsAndCarriesOnlyItsOwnLabel) {
                 data.series.push_back({QString("S%1").arg(series), values});
             }
             for (const Type type : {Type::BarsInDepth, Type::PairedBars}) {
-                for (const double depth : everyDepth) {
+                for (std::size_t index = 0; index < everyDepth.size(); ++index) {
+                    // Each depth in another bar shape, whose outline differs.
+                    const double depth = everyDepth[index];
+                    const auto shape = BarShape(index % 3);
                     SCOPED_TRACE(testing::Message() << int(type) << ": " << count << " series at " << depth
-                                                    << " by " << further);
-                    const Drawing drawing(data, {.type = type, .depth = depth, .showsValues = true}, size);
+                                                    << " by " << further << " in shape " << int(shape));
+                    const Drawing drawing(
+                        data, {.type = type, .depth = depth, .barShape = shape, .showsValues = true}, size);
                     const auto hits = hitsOf(drawing, 4);
                     for (const auto& [text, item] : owners) {
                         const auto hit = hits.find({item.series, item.row});

@@ -3,8 +3,11 @@
 #include "platform/chart/plot.h"
 #include "platform/chart/shapes/solids.h"
 
+#include <QLineF>
+
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <tuple>
 
 namespace nb::chart {
@@ -151,6 +154,27 @@ Span seenPart(const Bar& bar, const Plot& plot, Type type, int count) {
     return {std::clamp(aheadEnd, bar.places.from, bar.places.to), bar.places.to};
 }
 
+/// Where a bar's label goes: the middle of the part that shows, or else, where a pointed bar leaves
+/// that to another, the nearest place of its front that shows; nothing where none does.
+std::optional<QPointF> labelPlace(const Scene& scene, const Plot& plot, const Bar& bar, Span seen) {
+    constexpr int across = 9;
+    const Span levels{plot.scale().fraction(bar.values.from), plot.scale().fraction(bar.values.to)};
+    const QPointF wanted = plot.at(seen.middle(), levels.middle(), bar.backs.from);
+    if (scene.itemAt(wanted) == bar.item)
+        return wanted;
+    std::optional<QPointF> nearest;
+    for (const double height : {0.5, 0.3, 0.15}) {
+        for (int step = 0; step < across; ++step) {
+            const double place = std::lerp(bar.places.from, bar.places.to, (step + 0.5) / across);
+            const QPointF point = plot.at(place, std::lerp(levels.from, levels.to, height), bar.backs.from);
+            const auto distance = [&](QPointF other) { return QLineF(other, wanted).length(); };
+            if (scene.itemAt(point) == bar.item && (!nearest || distance(point) < distance(*nearest)))
+                nearest = point;
+        }
+    }
+    return nearest;
+}
+
 PlotOptions optionsFor(const Sheet& sheet, const std::vector<Bar>& bars) {
     const Type type = sheet.look.type;
     PlotOptions options{.range{}, .banded = isGrouped(type)};
@@ -193,9 +217,9 @@ void addBars(Sheet& sheet) {
     // A label stands on the part of its bar that can be seen; where two would meet, the one in front wins.
     std::ranges::stable_sort(bars, {}, [](const Bar& bar) { return bar.backs.from; });
     for (const Bar& bar : bars) {
-        const Span levels{plot.scale().fraction(bar.values.from), plot.scale().fraction(bar.values.to)};
-        const double place = seenPart(bar, plot, type, count).middle();
-        sheet.addValueLabel(bar.item, plot.at(place, levels.middle(), bar.backs.from));
+        if (const std::optional<QPointF> place =
+                labelPlace(sheet.scene, plot, bar, seenPart(bar, plot, type, count)))
+            sheet.addValueLabel(bar.item, *place);
     }
 }
 
