@@ -177,6 +177,135 @@ TEST(Drawing, TurnedCaptionsAreShownWhole) {
                 testing::IsSupersetOf({look.xCaption.text, look.yCaption.text}));
 }
 
+/// Series that cross, run level and rise at many angles, among them that of the depth.
+Data slopes(int count) {
+    Data data;
+    for (int series = 0; series < count; ++series) {
+        std::vector<double> values;
+        for (int row = 0; row < 6; ++row)
+            values.push_back(20 + 3 * series + (series - 4) * 1.7 * row);
+        data.series.push_back({QString("S%1").arg(series), values});
+    }
+    data.axisLabels = {"A", "B", "C", "D", "E", "F"};
+    return data;
+}
+
+/// How much of one series can be seen: its pixels, and the columns of pixels that hold any of them.
+struct Seen {
+    int pixels = 0;
+    int columns = 0;
+};
+
+Seen seenOf(const Data& data, Look look, int series) {
+    look.scheme = ColorScheme::Custom;
+    look.seriesColors.fill(QColor(128, 128, 128));
+    look.seriesColors[series] = QColor(255, 0, 0);
+    look.legend.shown = false;
+    const QImage image = Drawing(data, look, size).toImage().convertToFormat(QImage::Format_RGB32);
+    std::vector<int> columns(image.width());
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            columns[x] += qRed(line[x]) > 150 && qGreen(line[x]) < 110 && qBlue(line[x]) < 110;
+    }
+    Seen seen;
+    for (const int inColumn : columns) {
+        seen.pixels += inColumn;
+        seen.columns += inColumn > 0;
+    }
+    return seen;
+}
+
+const std::vector<double> everyDepth{0, 8, 140, 220, 1000, 99999};
+
+TEST(Drawing, EveryLineInDepthIsThickEnoughToTellApart) {
+    for (const Type type : {Type::Line, Type::SmoothLine, Type::StepLine}) {
+        for (const double depth : everyDepth) {
+            for (const int count : {2, 10}) {
+                const Data data = slopes(count);
+                for (int series = 0; series < count; ++series) {
+                    const Seen seen = seenOf(data, {.type = type, .depth = depth}, series);
+                    ASSERT_GT(seen.columns, 100) << int(type) << " at " << depth << ", series " << series;
+                    EXPECT_GE(seen.pixels / double(seen.columns), 2)
+                        << int(type) << " at " << depth << ", series " << series << " of " << count;
+                }
+            }
+        }
+    }
+}
+
+TEST(Drawing, EveryBarThatStandsBehindAnotherShowsAndCarriesOnlyItsOwnLabel) {
+    // The bars further back are shorter, or taller, than those in front of them. No value is a
+    // round number, so that none reads like a number of the scale.
+    for (const double further : {-7.0, 7.0}) {
+        for (const int count : {2, 3, 10}) {
+            Data data{{}, sales().axisLabels};
+            std::map<QString, Item> owners;
+            for (int series = 0; series < count; ++series) {
+                std::vector<double> values;
+                for (int row = 0; row < data.axisLabels.size(); ++row) {
+                    values.push_back(100.3 + further * series + 0.5 * row);
+                    owners[QString::number(values.back())] = {series, row};
+                }
+                data.series.push_back({QString("S%1").arg(series), values});
+            }
+            for (const Type type : {Type::BarsInDepth, Type::PairedBars}) {
+                for (std::size_t index = 0; index < everyDepth.size(); ++index) {
+                    // Each depth in another bar shape, whose outline differs.
+                    const double depth = everyDepth[index];
+                    const auto shape = BarShape(index % 3);
+                    SCOPED_TRACE(testing::Message() << int(type) << ": " << count << " series at " << depth
+                                                    << " by " << further << " in shape " << int(shape));
+                    const Drawing drawing(
+                        data, {.type = type, .depth = depth, .barShape = shape, .showsValues = true}, size);
+                    const auto hits = hitsOf(drawing, 4);
+                    for (const auto& [text, item] : owners) {
+                        const auto hit = hits.find({item.series, item.row});
+                        EXPECT_GE(hit == hits.end() ? 0 : hit->second, 2) << qPrintable(text);
+                    }
+                    for (const PlacedLabel& placed : drawing.labels()) {
+                        const auto owner = owners.find(placed.label.text());
+                        if (owner != owners.end()) {
+                            EXPECT_EQ(drawing.itemAt(placed.center), owner->second)
+                                << qPrintable(owner->first);
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST(Drawing, PointsInDepthStandOverTheirOwnRow) {
+    const Data data = slopes(10);
+    for (const double depth : everyDepth) {
+        const Drawing drawing(data, {.type = Type::Points, .depth = depth}, size);
+        std::vector<double> rowPlaces;
+        for (const PlacedLabel& placed : drawing.labels()) {
+            if (data.axisLabels.contains(placed.label.text()))
+                rowPlaces.push_back(placed.center.x());
+        }
+        ASSERT_EQ(rowPlaces.size(), 6U);
+        std::map<std::pair<int, int>, QPointF> sums;
+        std::map<std::pair<int, int>, int> counts;
+        for (int x = 0; x < size.width(); x += 3) {
+            for (int y = 0; y < size.height(); y += 3) {
+                if (const auto item = drawing.itemAt(QPointF(x, y))) {
+                    sums[{item->series, item->row}] += QPointF(x, y);
+                    ++counts[{item->series, item->row}];
+                }
+            }
+        }
+        for (const auto& [item, count] : counts) {
+            const double x = sums[item].x() / count;
+            const auto nearest =
+                std::ranges::min_element(rowPlaces, {}, [x](double place) { return std::abs(place - x); });
+            EXPECT_EQ(nearest - rowPlaces.begin(), item.second)
+                << "series " << item.first << " at depth " << depth;
+        }
+    }
+}
+
 TEST(Paints, EverySchemeTellsTenSeriesApart) {
     for (int scheme = 0; scheme <= int(ColorScheme::Shades); ++scheme) {
         const Look look{.scheme = ColorScheme(scheme)};

@@ -102,6 +102,12 @@ TEST(MemoryFits, WriteTheCubicLeavingOutZeroTerms) {
     const std::vector<double> coefficients = polynomialCoefficients(atCells({0, 3, 10}), 2);
     EXPECT_EQ(cubicEquation(coefficients), "Y =  2.0000000 * X^2 - 3.0000000 * X^1 + 1.0000000 ");
     EXPECT_EQ(cubicEquation(std::vector<double>{0, 0, 4}), "Y =  4.0000000 * X^2");
+    // The squares 1, 4, 9 leave rounding traces where the exact fit has zeros.
+    EXPECT_EQ(cubicEquation(polynomialCoefficients(atCells({1, 4, 9}), 2)), "Y =  1.0000000 * X^2");
+    EXPECT_EQ(cubicEquation(std::vector<double>{-1e-12, 1e-9, 2}), "Y =  2.0000000 * X^2");
+    EXPECT_EQ(cubicEquation(std::vector<double>{0.5, -4e-7, 0}), "Y =  - 0.0000004 * X^1 + 0.5000000 ");
+    EXPECT_EQ(cubicEquation(std::vector<double>{3, 0, 0, -1}), "Y =  - 1.0000000 * X^3 + 3.0000000 ");
+    EXPECT_EQ(cubicEquation(std::vector<double>{0, 0, 0}), "Y =  0.0000000 ");
 }
 
 TEST(MemoryFits, TheNaturalSplineMeetsItsKnotsAndIsStraightAtTheEnds) {

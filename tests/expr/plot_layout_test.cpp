@@ -32,8 +32,9 @@ TEST(PlotLayout, EachFunctionFillsTheRoomBesideTheAxesWithoutLeavingTheCanvas) {
         // The smaller side is preferred, but the taller one must stay inside.
         {extremesOf(0, 10, -1, 100), {0, 360}, 598.0 / 10, 3.6},
         {extremesOf(-10, 1, 0, 1), {30, 200}, 3, 200},
-        // Nothing to scale: 0 stays on the axis.
+        // Nothing to scale: 0 stays on the axis. So do values too small for any finite scale.
         {extremesOf(0, 0, 0, 0), {300, 200}, 1, 1},
+        {extremesOf(0, 1, 0, 1e-310), {300, 200}, 298, 1},
     };
     for (const auto& c : cases) {
         const ScaleFactors scale = fitToCanvas(c.extremes, c.axes, canvas);

@@ -37,6 +37,10 @@ TEST(ColumnStatistics, DivideByNAndTakeTheMiddle) {
     EXPECT_DOUBLE_EQ(columnStatistic(Statistic::Sum, {1234, 0.5}), 1234.5);
     EXPECT_DOUBLE_EQ(columnStatistic(Statistic::Count, {}), 0);
     EXPECT_THROW(columnStatistic(Statistic::Median, {}), Error);
+    // What no number can hold is refused, not passed on to be shown or stored.
+    for (const Statistic overflowing : {Statistic::Sum, Statistic::Variance, Statistic::StandardDeviation})
+        EXPECT_THROW(columnStatistic(overflowing, {1.5e308, 1.5e308, -1.5e308}), Error);
+    EXPECT_DOUBLE_EQ(columnStatistic(Statistic::Maximum, {1.5e308, 1.5e308}), 1.5e308);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "expr/equations/equation_tables.h"
 #include "expr/tables/result_tables.h"
+#include "platform/core/error.h"
 #include "platform/script/script_object.h"
 #include "platform/tables/store.h"
 #include "platform/ui/controls.h"
@@ -39,9 +40,18 @@ TEST_F(VariableViewer, NamesItsColumnsAfterTheVariablesAndOpensInScientificForm)
     auto& grid = control<TableGrid>("Grid1");
     EXPECT_EQ(grid.column(1).header, "pay");
     EXPECT_EQ(grid.column(3).header, "step");
-    EXPECT_FALSE(grid.column(4).visible);
     EXPECT_EQ(control<DropDown>("Combo2").text(), "E");
-    EXPECT_FALSE(control<OptionGroup>("Optiongroup2").option(4).isVisible());
+}
+
+TEST_F(VariableViewer, HasAColumnAndAnOptionForEachVariableAndNoTitleBar) {
+    // Two tabs step a variable: the result's column and theirs.
+    EXPECT_EQ(control<TableGrid>("Grid1").columnCount(), 3);
+    EXPECT_EQ(control<OptionGroup>("Optiongroup2").count(), 3);
+    EXPECT_FALSE(control<CheckBox>("LP4").isVisible());
+    const QWidget& frame = *window_->widget();
+    EXPECT_TRUE(frame.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(frame.maximumWidth(), 1200);
+    EXPECT_GE(frame.minimumWidth(), 400);
 }
 
 TEST_F(VariableViewer, PlotsTheTickedColumnsUnderNamesThatAreFields) {
@@ -77,15 +87,16 @@ TEST_F(VariableViewer, AnExtremeShowsTheResultInItsRowUntilTheNextStatistic) {
     EXPECT_FALSE(window_->findControl("Line4")->isVisible());
 }
 
-TEST_F(VariableViewer, CountsItsColumnsAndSetsOneUpAgainWhenATabGainsAVariable) {
+TEST_F(VariableViewer, CountsItsColumnsAndSetsOneUpAgainByItsVariable) {
     EXPECT_EQ(app_.evaluate("ocEqTable.nActiveColumns").number(), 3);
-    app_.context().store.table("VnameList").appendValues({"years", 3.0});
-    app_.run("ocEqTable.SetColumnx(4)");
-    EXPECT_EQ(control<TableGrid>("Grid1").column(4).header, "years");
-    EXPECT_TRUE(control<CheckBox>("LP4").isVisible());
-    EXPECT_EQ(app_.evaluate("ocEqTable.nActiveColumns").number(), 4);
-    control<OptionGroup>("Optiongroup2").enter("years");
-    EXPECT_EQ(app_.evaluate("ocEqTable.nSelectedColumn").number(), 4);
+    Table& names = app_.context().store.table("VnameList");
+    names.setValue(3, names.fieldIndex("cvx"), QString("steps"));
+    app_.run("ocEqTable.SetColumnx(3)");
+    EXPECT_EQ(control<TableGrid>("Grid1").column(3).header, "steps");
+    EXPECT_TRUE(control<CheckBox>("LP3").isVisible());
+    control<OptionGroup>("Optiongroup2").enter("steps");
+    EXPECT_EQ(app_.evaluate("ocEqTable.nSelectedColumn").number(), 3);
+    EXPECT_THROW(app_.run("ocEqTable.SetColumnx(4)"), Error);
 }
 
 TEST_F(VariableViewer, CheckPlotEnableFollowsTheBoxes) {
@@ -97,13 +108,11 @@ TEST_F(VariableViewer, CheckPlotEnableFollowsTheBoxes) {
 
 TEST_F(VariableViewer, PlacesATickBoxOverEachShownColumnOnly) {
     auto& grid = control<TableGrid>("Grid1");
-    grid.changeColumn(3, [](GridColumn& each) { each.visible = false; });
-    grid.changeColumn(4, [](GridColumn& each) { each.visible = true; });
+    grid.changeColumn(2, [](GridColumn& each) { each.visible = false; });
     callMethod(*window_, "SetCheckPositions", {});
-    EXPECT_TRUE(control<CheckBox>("LP2").isVisible());
-    EXPECT_FALSE(control<CheckBox>("LP3").isVisible());
-    EXPECT_TRUE(control<CheckBox>("LP4").isVisible());
-    EXPECT_FALSE(control<CheckBox>("LP5").isVisible());
+    EXPECT_FALSE(control<CheckBox>("LP2").isVisible());
+    EXPECT_TRUE(control<CheckBox>("LP3").isVisible());
+    EXPECT_FALSE(control<CheckBox>("LP4").isVisible());
 }
 
 } // namespace

@@ -98,17 +98,36 @@ std::vector<PlotRow> plotRows(const PlotRequest& request) {
     return rows;
 }
 
-void writePlotTable(Store& store, const std::vector<PlotRow>& rows, int seriesCount, bool numericX) {
+int seriesCount(const PlotRequest& request) {
+    return request.combining == Combining::AsSeries ? static_cast<int>(request.sets.size()) : 1;
+}
+
+void makePlotTable(Store& store, int seriesCount, bool numericX) {
     std::vector<FieldInfo> fields{numericX ? FieldInfo{"xAxis", FieldKind::Number, 0, valueDecimals}
                                            : FieldInfo{"xAxis", FieldKind::Text, plotTextWidth}};
     for (int series = 1; series <= seriesCount; ++series)
         fields.push_back({QString("yAxis%1").arg(series), FieldKind::Number, 0, valueDecimals});
-    Table& table = store.create(plotTableName, fields);
+    store.create(plotTableName, fields);
+}
+
+void appendPlotRows(Store& store, const std::vector<PlotRow>& rows) {
+    Table& table = store.table(plotTableName);
+    const auto seriesCount = static_cast<int>(table.fields().size()) - 1;
     for (const PlotRow& row : rows) {
         RecordValues values{row.x};
         for (int series = 0; series < seriesCount; ++series)
             values.emplace_back(series < std::ssize(row.values) ? row.values[series] : 0.0);
         table.appendValues(values);
+    }
+}
+
+void fillFurtherSeries(Store& store, const std::vector<PlotRow>& rows) {
+    Table& table = store.table(plotTableName);
+    const auto fields = static_cast<int>(table.fields().size());
+    for (int row = 1; row <= std::min(table.count(), static_cast<int>(rows.size())); ++row) {
+        const std::vector<double>& values = rows[row - 1].values;
+        for (int series = 1; series < std::min(fields - 1, static_cast<int>(values.size())); ++series)
+            table.setValue(row, series + 1, values[series]);
     }
 }
 

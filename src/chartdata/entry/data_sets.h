@@ -75,8 +75,17 @@ struct PlotRequest {
 };
 std::vector<PlotRow> plotRows(const PlotRequest& request);
 
-/// Writes the rows into the table `xplottable`, made anew, with `yAxis1` and further `yAxis` fields.
-void writePlotTable(Store& store, const std::vector<PlotRow>& rows, int seriesCount, bool numericX);
+/// How many series such a chart has.
+int seriesCount(const PlotRequest& request);
+
+/// Makes the table `xplottable` anew and empty, with `xAxis`, `yAxis1` and further `yAxis` fields.
+void makePlotTable(Store& store, int seriesCount, bool numericX);
+
+/// Adds the rows at the end of `xplottable`.
+void appendPlotRows(Store& store, const std::vector<PlotRow>& rows);
+
+/// Puts the values of the second series on into the rows of `xplottable` from the first on.
+void fillFurtherSeries(Store& store, const std::vector<PlotRow>& rows);
 
 /// The name of the table that the chart of data sets is drawn from.
 inline constexpr const char* plotTableName = "xplottable";

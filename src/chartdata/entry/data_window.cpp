@@ -63,6 +63,10 @@ void DataWindow::addMembers() {
             box->setPattern({});
     });
     addMethod("PopulateXValues", [this] { numberXValues(); });
+    addMethod("ConvertToChartFormat", [this] { convertToChartFormat(); });
+    addMethod("PopulateYAxisValues", [this] { populateYAxisValues(); });
+    addMethod("CombineVertical", [this] { combineVertical(); });
+    addMethod("CombineHorizontal", [this] { combineHorizontal(); });
 }
 
 void DataWindow::numberXValues() {
@@ -306,23 +310,62 @@ void DataWindow::takeFromMemory() {
     refresh();
 }
 
-void DataWindow::createChart() {
-    if (count() == 0)
-        return;
+PlotRequest DataWindow::chartRequest() const {
     const int start = current();
     const int combined = std::clamp(combine_.chosen(), 1, std::min(mostCombined, count() - start + 1));
     PlotRequest request{.numericX = numeric_.isChecked(), .positiveOnly = ignoresNegatives()};
     if (combined > 1)
         request.combining = static_cast<Combining>(direction_.chosen());
+    for (int offset = 0; offset < combined && start > 0; ++offset)
+        request.sets.push_back(DataSet::readFrom(table().at(start + offset)));
+    return request;
+}
+
+void DataWindow::convertToChartFormat() {
+    const PlotRequest request = chartRequest();
+    makePlotTable(context().store, seriesCount(request), request.numericX);
+}
+
+void DataWindow::populateYAxisValues() {
+    PlotRequest request = chartRequest();
+    request.sets.resize(std::min<std::size_t>(request.sets.size(), 1));
+    request.combining = Combining::None;
+    appendPlotRows(context().store, plotRows(request));
+}
+
+void DataWindow::combineVertical() {
+    PlotRequest request = chartRequest();
+    if (request.sets.size() < 2)
+        return;
+    request.sets.erase(request.sets.begin());
+    request.combining = Combining::AsPoints;
+    appendPlotRows(context().store, plotRows(request));
+}
+
+void DataWindow::combineHorizontal() {
+    PlotRequest request = chartRequest();
+    if (request.sets.size() < 2)
+        return;
+    request.combining = Combining::AsSeries;
+    fillFurtherSeries(context().store, plotRows(request));
+}
+
+void DataWindow::createChart() {
+    if (count() == 0)
+        return;
+    const int start = current();
+    const PlotRequest request = chartRequest();
+    convertToChartFormat();
+    populateYAxisValues();
+    if (request.combining == Combining::AsPoints)
+        combineVertical();
+    else if (request.combining == Combining::AsSeries)
+        combineHorizontal();
+
+    const int series = seriesCount(request);
     std::vector<QString> legends;
-    for (int offset = 0; offset < combined; ++offset) {
-        const Record set = table().at(start + offset);
-        request.sets.push_back(DataSet::readFrom(set));
-        legends.push_back(set[dataSets.yCaption]);
-    }
-    const bool asSeries = request.combining == Combining::AsSeries;
-    const int seriesCount = asSeries ? combined : 1;
-    writePlotTable(context().store, plotRows(request), seriesCount, request.numericX);
+    for (int offset = 0; offset < series; ++offset)
+        legends.push_back(table().at(start + offset)[dataSets.yCaption]);
 
     const Record set = table().at(start);
     charts::ChartRequest chart{.typePosition = types_.index(),
@@ -331,8 +374,8 @@ void DataWindow::createChart() {
                                .xCaption = set[dataSets.xCaption],
                                .yCaption = set[dataSets.yCaption],
                                .discrete = true};
-    for (int series = 1; series <= seriesCount; ++series)
-        chart.series.push_back({QString("yAxis%1").arg(series), legends[series - 1]});
+    for (int number = 1; number <= series; ++number)
+        chart.series.push_back({QString("yAxis%1").arg(number), legends[number - 1]});
     charts::showChart(context(), context().store.table(plotTableName), chart);
 }
 

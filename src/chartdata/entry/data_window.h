@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chartdata/entry/data_sets.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/layouts.h"
 
@@ -37,6 +38,14 @@ private:
     void move(int step);
     void takeFromMemory();
     void createChart();
+    /// The data sets that a chart takes from the current one on, as the combining options say.
+    PlotRequest chartRequest() const;
+    // The steps of a chart: an empty table, the current data set's rows, and the further data
+    // sets' values as rows of their own or as further series of the first rows.
+    void convertToChartFormat();
+    void populateYAxisValues();
+    void combineVertical();
+    void combineHorizontal();
     bool ignoresNegatives() const;
 
     TextBox title_{*this, "ChartTitle"};

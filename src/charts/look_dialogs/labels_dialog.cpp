@@ -22,7 +22,8 @@ bool holdsText(const TextBox& box) {
 
 LabelsDialog::LabelsDialog(Context& context, const Arguments& arguments)
     : Window(context, "Change/Recall Chart/Graph Labels"),
-      chart_(chartWindowFor(arguments, "labels dialog")) {
+      chart_(chartWindowFor(arguments, "labels dialog")),
+      entries_(context.store[savedChartLabels], [](Record record) { return !record.isMarked(); }) {
     setName("UPDATECHARTINFO");
     setModal();
     setAlwaysOnTop(true);
@@ -136,7 +137,8 @@ void LabelsDialog::applySavedFormat() {
 void LabelsDialog::select(bool picked) {
     if (saved_.index() == 0)
         return;
-    const SavedLabels saved = SavedLabels::readFrom(context().store[savedChartLabels].at(saved_.index()));
+    const Record entry = entries_.at(saved_.index());
+    const SavedLabels saved = SavedLabels::readFrom(entry);
     title_.setText(saved.title);
     xCaption_.setText(saved.xCaption);
     yCaption_.setText(saved.yCaption);
@@ -151,10 +153,13 @@ void LabelsDialog::select(bool picked) {
         select_.setEnabled(false);
 }
 
+/// Marks the entry as deleted; it leaves the table when the program compacts it at exit, so that
+/// until then it still counts for the names "Chart-" and a number.
 void LabelsDialog::removeSaved() {
     if (saved_.index() == 0)
         return;
-    context().store[savedChartLabels].remove(saved_.index());
+    entries_.at(saved_.index()).setMarked(true);
+    context().store.setHidesMarked(true);
     listSaved();
 }
 
@@ -168,8 +173,10 @@ void LabelsDialog::clear() {
 }
 
 void LabelsDialog::listSaved() {
-    const std::vector<QString> names = context().store[savedChartLabels].column(savedChartLabels.name);
-    saved_.setItems(QStringList(names.begin(), names.end()));
+    QStringList names;
+    for (Record entry : entries_)
+        names.append(entry[savedChartLabels.name]);
+    saved_.setItems(names);
     const bool any = saved_.count() > 0;
     saved_.setIndex(any ? 1 : 0);
     saved_.setEnabled(any);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "charts/data/saved_labels.h"
+#include "platform/tables/table_view.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/layouts.h"
 
@@ -28,6 +29,8 @@ private:
     bool limitDiffers() const;
 
     ChartWindow& chart_;
+    /// The saved entries that the list offers: those not marked as deleted.
+    TableView entries_;
     /// The type, depth and transparency that a select put in force; none while empty.
     std::optional<SavedLabels> savedFormat_;
 

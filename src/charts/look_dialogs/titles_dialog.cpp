@@ -142,7 +142,7 @@ void TitlesDialog::connect() {
     autoUpdate_.bind(settings::autoUpdate);
     autoUpdate_.onChange([this] {
         const int count = sets_.count();
-        recall_.setVisible(count > 0 && (!autoUpdate_.isChecked() || count == 1));
+        recall_.setVisible(count > 0 && (!autoRecall_.isChecked() || count == 1));
     });
 }
 

@@ -2,6 +2,8 @@
 
 #include "platform/core/number_text.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -44,6 +46,8 @@ FitOutcome fitPolynomial(std::span<const FitPoint> points, int degree) {
     std::optional<lib::FittedPolynomial> polynomial = lib::FittedPolynomial::fit(x, y, degree);
     if (!polynomial)
         return FitRefusal::TooFewPoints;
+    if (!allFinite(polynomial->coefficients()))
+        return FitRefusal::TooLarge;
     return Curve::ofPolynomial(std::move(*polynomial));
 }
 
@@ -63,9 +67,10 @@ FitOutcome fitThroughLogarithms(CurveKind kind, std::span<const FitPoint> points
     const std::optional<Line> line = straightLine(p, q);
     if (!line)
         return FitRefusal::TooFewPoints;
-    if (kind == CurveKind::Logarithmic)
-        return Curve::of(kind, line->intercept, line->slope);
-    return Curve::of(kind, std::exp(line->intercept), line->slope);
+    const double a = kind == CurveKind::Logarithmic ? line->intercept : std::exp(line->intercept);
+    if (!allFinite(std::array{a, line->slope}))
+        return FitRefusal::TooLarge;
+    return Curve::of(kind, a, line->slope);
 }
 
 /// The terms of a polynomial from the highest power down, the first with its own sign.
@@ -125,6 +130,10 @@ FitOutcome fitCurve(CurveKind kind, std::span<const FitPoint> points, int degree
     if (kind == CurveKind::Polynomial)
         return fitPolynomial(points, degree);
     return fitThroughLogarithms(kind, points);
+}
+
+bool allFinite(std::span<const double> values) {
+    return std::ranges::all_of(values, [](double value) { return std::isfinite(value); });
 }
 
 QString fitNumber(double value) {

@@ -22,6 +22,7 @@ enum class CurveKind { Polynomial, Exponential, Logarithmic, Power };
 enum class FitRefusal {
     TooFewPoints, ///< Also a polynomial of a degree outside 1 to 6, or points that cannot tell it.
     NotPositive,  ///< A value whose logarithm the curve needs is 0 or below.
+    TooLarge,     ///< A coefficient or a fitted value is beyond what a number can hold.
 };
 
 /// A fitted curve: a polynomial, y = a e^(b x), y = a + b ln x or y = a x^b.
@@ -49,6 +50,9 @@ inline constexpr int highestDegree = 6;
 
 /// Fits a curve of that kind; `degree` counts for polynomials only.
 FitOutcome fitCurve(CurveKind kind, std::span<const FitPoint> points, int degree = 1);
+
+/// Whether every value is an ordinary number, which a table can hold.
+bool allFinite(std::span<const double> values);
 
 /// A number as the fits write it: rounded to 8 decimals, as "-0.25000000".
 QString fitNumber(double value);

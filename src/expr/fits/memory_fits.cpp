@@ -1,6 +1,7 @@
 #include "expr/fits/memory_fits.h"
 
 #include "platform/core/number_text.h"
+#include "platform/core/rounding.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,6 +13,7 @@ constexpr int mostSteps = 1000;
 constexpr double stepSize = 0.001;
 constexpr double tolerance = 0.0001;
 constexpr double smallestA = 0.000001;
+constexpr int equationDecimals = 7;
 
 /// A number in a picture of `digits` places before the point and `decimals` after it.
 QString pictured(double value, int digits, int decimals) {
@@ -33,15 +35,19 @@ std::vector<double> polynomialCoefficients(std::span<const FitPoint> points, int
 
 QString cubicEquation(std::span<const double> coefficients) {
     QString text = "Y = ";
-    const auto highest = static_cast<int>(coefficients.size()) - 1;
-    for (int power = highest; power >= 0; --power) {
-        const double c = coefficients[power];
+    bool first = true;
+    for (auto power = static_cast<int>(coefficients.size()) - 1; power >= 0; --power) {
+        // The solver leaves a trace of rounding where an exact fit has a 0; what is written as 0 is one.
+        const double c = roundTo(coefficients[power], equationDecimals);
         if (c == 0)
             continue;
-        text += c > 0 && power != highest ? " + " : " ";
-        text += pictured(c, 7, 7);
+        text += c > 0 && !first ? " + " : " ";
+        text += pictured(c, 7, equationDecimals);
         text += power > 0 ? " * X^" + QString::number(power) : " ";
+        first = false;
     }
+    if (first)
+        text += " " + pictured(0, 7, equationDecimals) + " ";
     return text.replace("-", "- ");
 }
 

@@ -16,7 +16,8 @@ namespace nb::expr {
 /// the coefficients apart give zeros.
 std::vector<double> polynomialCoefficients(std::span<const FitPoint> points, int degree);
 
-/// "Y =  2.0000000 * X^2 - 3.0000000 * X^1 + 1.0000000 ": zero terms left out.
+/// "Y =  2.0000000 * X^2 - 3.0000000 * X^1 + 1.0000000 ": terms that are 0 to the decimals written
+/// are left out, and every term but the first has its sign before it.
 QString cubicEquation(std::span<const double> coefficients);
 
 /// y = a e^(b x) on values that have been scaled to about 1.

@@ -14,6 +14,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -55,34 +56,41 @@ std::vector<FieldInfo> resultFields(Table& subset, FitForm form) {
 }
 
 /// Writes every row of the subset with the curve's value, its miss and the miss's size, and gives
-/// the average size of the misses.
-double writeResults(Store& store, Table& subset, const QString& name, const Curve& curve, FitForm form) {
-    const std::vector<std::optional<FitPoint>> rows = pointsOf(subset);
-    Table& results = store.create(name, resultFields(subset, form));
+/// the average size of the misses; or, when a value is beyond what a table can hold, writes nothing.
+std::optional<double> writeResults(Store& store, Table& subset, const QString& name, const Curve& curve,
+                                   FitForm form) {
+    const std::vector<std::optional<FitPoint>> points = pointsOf(subset);
+    std::vector<RecordValues> rows;
     double missed = 0;
     int counted = 0;
-    for (std::size_t row = 0; row < rows.size(); ++row) {
+    for (std::size_t row = 0; row < points.size(); ++row) {
         const int number = static_cast<int>(row) + 1;
         RecordValues values{subset.value(number, subset.fieldIndex(subsetTable.number)),
                             subset.value(number, subset.fieldIndex(subsetTable.value)), 0.0, 0.0, 0.0};
-        if (rows[row]) {
-            const double fitted = curve.at(rows[row]->x);
-            const double miss = rows[row]->y - fitted;
+        if (points[row]) {
+            const double fitted = curve.at(points[row]->x);
+            const double miss = points[row]->y - fitted;
+            if (!allFinite(std::array{fitted, miss}))
+                return std::nullopt;
             values = {values[0], values[1], fitted, miss, std::abs(miss)};
-            missed += std::abs(miss);
+            missed +=
+                std::abs(miss) / static_cast<double>(points.size()); // Unlike the sum, it cannot overflow.
             ++counted;
         }
         if (form == FitForm::Earlier)
             values.pop_back();
-        results.appendValues(std::move(values));
+        rows.push_back(std::move(values));
     }
+    Table& results = store.create(name, resultFields(subset, form));
+    for (RecordValues& values : rows)
+        results.appendValues(std::move(values));
     subset.close();
-    return counted == 0 ? 0 : missed / counted;
+    return counted == 0 ? 0 : missed / counted * static_cast<double>(points.size());
 }
 
 } // namespace
 
-QString MenuFits::fit(CurveKind kind, int degree) const {
+MenuFits::Answer MenuFits::attempt(CurveKind kind, int degree) const {
     Store& store = suite_.context.store;
     Table& subset = store[subsetTable];
     subset.open();
@@ -95,13 +103,16 @@ QString MenuFits::fit(CurveKind kind, int degree) const {
     }
     const FitOutcome outcome = fitCurve(kind, points, degree);
     if (const auto* refusal = std::get_if<FitRefusal>(&outcome))
-        return *refusal == FitRefusal::NotPositive ? notPositive : QString();
+        return {*refusal == FitRefusal::NotPositive ? notPositive : QString(), *refusal};
 
     const Curve& curve = std::get<Curve>(outcome);
-    const double averageMiss = writeResults(store, subset, namesOf(kind, degree).table, curve, form_);
+    const std::optional<double> averageMiss =
+        writeResults(store, subset, namesOf(kind, degree).table, curve, form_);
+    if (!averageMiss)
+        return {QString(), FitRefusal::TooLarge};
     if (form_ == FitForm::Earlier)
-        return curve.equation();
-    return curve.equation() + "|" + fitNumber(averageMiss);
+        return {curve.equation()};
+    return {curve.equation() + "|" + fitNumber(*averageMiss)};
 }
 
 bool MenuFits::display(const QString& tableName, const QString& caption, const QString& result,
@@ -147,11 +158,15 @@ void MenuFits::showRefusal(const QString& result, const QString& shortWord) cons
 
 void MenuFits::run(CurveKind kind, int degree, bool allMemory) const {
     const FitNames names = namesOf(kind, degree);
-    const QString result = fit(kind, degree);
-    if (result.isEmpty() || result == notPositive)
-        showRefusal(result, names.shortWord);
-    else
-        display(names.table, names.caption, result, allMemory);
+    const Answer answer = attempt(kind, degree);
+    if (answer.refusal == FitRefusal::TooLarge) {
+        dialogs::showBrief(suite_.context, "Values too large to store for " + names.shortWord + " curve fit",
+                           "Cannot perform curve fit", refusalSeconds);
+    } else if (answer.refusal) {
+        showRefusal(answer.text, names.shortWord);
+    } else {
+        display(names.table, names.caption, answer.text, allMemory);
+    }
 }
 
 void MenuFits::showMenu(bool allMemory) const {

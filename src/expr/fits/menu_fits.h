@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace nb::tools {
 struct Suite;
 }
@@ -20,9 +22,17 @@ class MenuFits {
 public:
     MenuFits(const tools::Suite& suite, FitForm form) : suite_(suite), form_(form) {}
 
+    /// What a fit came to: the text that scripts are given, and why it was refused, if it was.
+    struct Answer {
+        QString text;
+        std::optional<FitRefusal> refusal{};
+    };
+
     /// Fits and writes the fit's table. Gives "equation|average error" (the earlier form: the
     /// equation alone), "NEG" for a value that the curve cannot take, or "" when it cannot be fitted.
-    QString fit(CurveKind kind, int degree = 1) const;
+    /// A fit whose values no table can hold writes nothing.
+    Answer attempt(CurveKind kind, int degree = 1) const;
+    QString fit(CurveKind kind, int degree = 1) const { return attempt(kind, degree).text; }
     /// Tells the fit, copies its equation, and charts its table. `allMemory` only words the texts.
     bool display(const QString& tableName, const QString& caption, const QString& result,
                  bool allMemory) const;

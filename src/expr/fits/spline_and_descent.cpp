@@ -15,6 +15,7 @@
 #include <QGuiApplication>
 
 #include <cmath>
+#include <functional>
 
 namespace nb::expr {
 namespace {
@@ -34,8 +35,26 @@ std::vector<FitPoint> subsetPoints(Table& subset) {
     return points;
 }
 
-Table& freshResults(Store& store) {
-    return store.create(curveFitResultsName, resultTable.structure());
+const QString tooLarge = "Fitted values too large to store.";
+
+/// Makes the results table anew with each point and the curve's value there, unless a value is
+/// beyond what a table can hold: then it writes nothing and says so.
+bool storeResults(const MemoryFits& fits, Store& store, std::span<const FitPoint> points,
+                  const std::function<double(double)>& curve) {
+    std::vector<double> fitted;
+    for (const FitPoint& point : points)
+        fitted.push_back(curve(point.x));
+    if (!allFinite(fitted)) {
+        fits.tellError(tooLarge);
+        return false;
+    }
+    Table& results = store.create(curveFitResultsName, resultTable.structure());
+    for (std::size_t row = 0; row < points.size(); ++row) {
+        results.append({{resultTable.x, points[row].x},
+                        {resultTable.original, points[row].y},
+                        {resultTable.fitted, fitted[row]}});
+    }
+    return true;
 }
 
 QString domainWords(const tools::Suite& suite, bool allMemory) {
@@ -84,12 +103,9 @@ bool MemoryFits::cubic(bool allMemory) const {
     const std::vector<double> coefficients = polynomialCoefficients(points, degree);
     const QString equation = cubicEquation(coefficients);
 
-    Table& results = freshResults(store);
-    for (const FitPoint& point : points) {
-        results.append({{resultTable.x, point.x},
-                        {resultTable.original, point.y},
-                        {resultTable.fitted, lib::evaluatePolynomial(coefficients, point.x)}});
-    }
+    if (!storeResults(*this, store, points,
+                      [&](double x) { return lib::evaluatePolynomial(coefficients, x); }))
+        return false;
     show("Polynomial fit information: ", "Polynomial Equation: ", equation, allMemory);
     QGuiApplication::clipboard()->setText(equation);
     chart("Polynomial Fit Val", domainWords(suite_, allMemory) + "Mem / Polynomial Fit - Eq: " + equation);
@@ -137,18 +153,9 @@ bool MemoryFits::exponential(bool allMemory) const {
     const QString equation = exponentialEquation(*curve);
     QGuiApplication::clipboard()->setText(equation);
 
-    try {
-        Table& results = freshResults(store);
-        for (const FitPoint& point : points) {
-            results.append(
-                {{resultTable.x, point.x},
-                 {resultTable.original, point.y},
-                 {resultTable.fitted, curve->a * std::exp(std::min(curve->b * point.x, highestExponent))}});
-        }
-    } catch (const Error&) {
-        tellError("Nonlinear fitting failed.");
+    const auto value = [&](double x) { return curve->a * std::exp(std::min(curve->b * x, highestExponent)); };
+    if (!storeResults(*this, store, points, value))
         return false;
-    }
     show("Nonlinear fit information: ", "Equation: ", equation, allMemory);
     chart("LeastSquaresFit Val", domainWords(suite_, allMemory) + "Mem / LeastSquaresFit - Eq: " + equation);
     finish();
@@ -169,12 +176,9 @@ bool MemoryFits::spline() const {
         tellError("Spline interpolation failed.");
         return false;
     }
-    Table& results = freshResults(suite_.context.store);
-    for (const FitPoint& knot : knots) {
-        results.append({{resultTable.x, knot.x},
-                        {resultTable.original, knot.y},
-                        {resultTable.fitted, splineAt(knots, *pieces, knot.x)}});
-    }
+    if (!storeResults(*this, suite_.context.store, knots,
+                      [&](double x) { return splineAt(knots, *pieces, x); }))
+        return false;
     suite_.context.prompts.messageBox("Result",
                                       "Cubic spline interpolation completed. Data points match exactly.");
     returnToMemory(suite_.context.store);

@@ -12,7 +12,8 @@ constexpr int edgeMargin = 2;
 const QString setUpMark = "::";
 
 std::optional<double> ratio(double room, double extreme) {
-    if (extreme <= 0)
+    // An extreme too close to 0 would need a scale that no number can hold.
+    if (extreme <= 0 || !std::isfinite(room / extreme))
         return std::nullopt;
     return room / extreme;
 }

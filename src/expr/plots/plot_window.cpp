@@ -35,7 +35,6 @@ PlotWindow::PlotWindow(Context& context, const Arguments& arguments) : Window(co
     autoTitle_ = !arguments.empty() && arguments.front().isFlag() && arguments.front().flag();
     sample();
     place();
-    storeSamples(context.store, functions_);
     canvas_.onPaint([this](QPainter& painter, const QRect& area) {
         draw(painter, area.size(), look_, axes_, functions_);
     });
@@ -71,6 +70,8 @@ void PlotWindow::setAxes(double xPercent, double yPercent) {
 void PlotWindow::place() {
     setAxes(look_.xAxisPercent, look_.yAxisPercent);
     placeOnCanvas(functions_, axes_, canvas_.bounds().size());
+    // The tables hold the pixels of the canvas as it is drawn, which scripts and reports read.
+    storeSamples(context().store, functions_);
     canvas_.refresh();
 }
 
@@ -125,11 +126,7 @@ void PlotWindow::describe(ScriptObject& members) {
     members.addIndexed("nMaxyneg(row)", [this](int row) { return -extreme(row, &Extremes::yNeg); });
     members.addMethod("SetAxis(xPercent, yPercent)", [this](double x, double y) { setAxes(x, y); });
     members.addMethod("SaveFunctionValues", [this] { sample(); });
-    members.addMethod("DefineScaleAndUpdateValues", [this] {
-        placeOnCanvas(functions_, axes_, canvas_.bounds().size());
-        storeSamples(context().store, functions_);
-        canvas_.refresh();
-    });
+    members.addMethod("DefineScaleAndUpdateValues", [this] { place(); });
     members.addMethod("SetColor(color, level)",
                       [](const QColor& color, double level) { return colorNumber(tinted(color, level)); });
 }

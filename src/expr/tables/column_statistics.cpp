@@ -4,6 +4,8 @@
 #include "platform/core/error.h"
 #include "platform/tables/table.h"
 
+#include <cmath>
+
 namespace nb::expr {
 
 const QStringList& statisticCaptions() {
@@ -21,7 +23,9 @@ std::vector<double> columnNumbers(Table& table, const QString& field) {
     return numbers;
 }
 
-double columnStatistic(Statistic statistic, const std::vector<double>& values) {
+namespace {
+
+double anyStatistic(Statistic statistic, const std::vector<double>& values) {
     switch (statistic) {
     case Statistic::Sum: return lib::sum(values);
     case Statistic::Average: return lib::mean(values);
@@ -36,6 +40,15 @@ double columnStatistic(Statistic statistic, const std::vector<double>& values) {
         return lib::median(values);
     }
     return 0;
+}
+
+} // namespace
+
+double columnStatistic(Statistic statistic, const std::vector<double>& values) {
+    const double result = anyStatistic(statistic, values);
+    if (!std::isfinite(result))
+        throw Error("The result is too large for a number.");
+    return result;
 }
 
 } // namespace nb::expr

@@ -18,7 +18,8 @@ enum class Statistic { Sum = 1, Average, Minimum, Maximum, StandardDeviation, Va
 
 const QStringList& statisticCaptions();
 
-/// The statistic of the values; deviation and variance divide by n. A median of nothing is an Error.
+/// The statistic of the values; deviation and variance divide by n. A median of nothing, and a
+/// result beyond what a number can hold, are an Error.
 double columnStatistic(Statistic statistic, const std::vector<double>& values);
 
 } // namespace nb::expr

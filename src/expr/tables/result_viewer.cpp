@@ -6,6 +6,7 @@
 #include "expr/tables/extremes.h"
 #include "lib/display_format.h"
 #include "lib/text/phrases.h"
+#include "platform/core/error.h"
 #include "platform/core/number_text.h"
 #include "platform/output/reports/reports.h"
 #include "platform/script/script_object.h"
@@ -31,11 +32,11 @@ constexpr int scientificPosition = 14;
 const QColor workingColumn{215, 235, 255};
 const QColor processorKeyColor{0, 128, 192};
 
-QStringList variableCaptions(const ViewerKind& kind) {
+QStringList variableCaptions(const ViewerKind& kind, const QStringList& letters) {
     if (!kind.statisticsInside)
-        return kind.letters + QStringList{"Rec Count"};
+        return letters + QStringList{"Rec Count"};
     QStringList captions;
-    for (int option = 1; option <= kind.letters.size(); ++option)
+    for (int option = 1; option <= letters.size(); ++option)
         captions.append("Var " + QString::number(option));
     return captions;
 }
@@ -53,14 +54,15 @@ LayoutItem tickRow(std::deque<CheckBox>& ticks) {
 ResultViewer::ResultViewer(const tools::Suite& suite, const ViewerKind& kind, const Arguments& arguments)
     : ToolWindow(suite, kind.defaultCaption),
       kind_(kind),
-      variable_(*this, kind.names.variables, variableCaptions(kind)),
+      letters_(shownLetters(kind, suite.context.store)),
+      variable_(*this, kind.names.variables, variableCaptions(kind, letters_)),
       decimals_(*this, {.list = kind.names.decimals, .arrows = "Spinner1", .commas = kind.names.commas}),
       toCalculator_(*this, kind.names.toCalculator, kind.calcKeyCaption),
       toMemory_(*this, kind.names.toMemory, kind.memoryKeyCaption),
       search_(*this, kind.names.search, "Search Table"),
       print_(*this, kind.names.print, "Print Table") {
     setName(kind.windowName);
-    setFrame(Frame::NoMaximize);
+    setFrame(kind.hasTitleBar ? Frame::NoMaximize : Frame::None);
     export_.setCaption(kind.exportKeyCaption);
     if (kind.statisticsInside) {
         inside_.emplace(*this, !kind.variableColumns);
@@ -127,7 +129,7 @@ void ResultViewer::layOut() {
     recordNumber_.setReadout(8);
     recordCount_.setReadout(8);
     grid_.setReadOnly();
-    grid_.setMinimumSize(70 * kind_.letters.size() + 60, 320);
+    grid_.setMinimumSize(70 * letters_.size() + 60, 320);
     if (inside_) {
         inside_->result.setReadOnly();
         inside_->result.setNumberLook();
@@ -135,6 +137,8 @@ void ResultViewer::layOut() {
         inside_->companion.setNumberLook();
         showCompanion(false);
     }
+    widget()->setMinimumWidth(std::max(kind_.narrowest, widget()->minimumSizeHint().width()));
+    widget()->setMaximumWidth(std::max(kind_.widest, widget()->minimumWidth()));
     resize(kind_.narrowest + 200, 0);
 }
 
@@ -176,8 +180,12 @@ void ResultViewer::connectKeys() {
     addMethod("GetMinMaxValues()", [this] { findExtremes(); });
     addMethod("UpdateRecInfo()", [this] { showRecord(); });
     addMethod("Gotorec(cRecord)", [this](const QString& record) { goToRecord(record); });
-    addMethod("FormatLabel(nValue, lNoDecimals)",
-              [this](double value, bool whole) { return labelText(value, whole); });
+    // A value that is missing or empty is written as 0.
+    addMethod("FormatLabel(nValue, lNoDecimals)", [this](const Value& value, bool whole) {
+        if (!value.isNumber() && !value.isNull() && !(value.isFlag() && !value.flag()))
+            throw Error("FormatLabel() takes a number.");
+        return labelText(value.isNumber() ? value.number() : 0, whole);
+    });
     addProperty("cTableName", [this] { return shownTable().name(); });
     addProperty("cvariable", [this] { return exportedFields().join(','); });
     if (inside_) {
@@ -239,7 +247,7 @@ void ResultViewer::open(const Arguments& given) {
                std::max(1, kind_.letters.size() == 2 ? top - 40 : top));
     }
     std::vector<GridColumn> columns;
-    for (const QString& letter : kind_.letters) {
+    for (const QString& letter : letters_) {
         const QString raw = rawField(letter);
         const QString shown = shownField(letter);
         const QString red = kind_.redByRawValue ? raw : shown;
@@ -346,7 +354,7 @@ void ResultViewer::goToRecord(const QString& text) {
 }
 
 bool ResultViewer::countChosen() const {
-    return variable_.chosen() > kind_.letters.size();
+    return variable_.chosen() > letters_.size();
 }
 
 QString ResultViewer::variableField() const {

@@ -59,10 +59,16 @@ private:
     void followRow();
     void plotVariables(bool alternate);
     void nameVariableColumns();
-    std::optional<QString> variableName(int column) const;
+    /// The name of the variable of a column: the result's in column 1, else the one that the tab
+    /// before the column steps.
+    static std::optional<QString> variableName(Store& store, int column);
+    /// The columns that the viewer shows: all of its kind's, or those that have a variable.
+    static QStringList shownLetters(const ViewerKind& kind, Store& store);
     /// Names and shows a variable column, or hides it when no tab steps a variable for it.
     void setColumn(int column);
     int activeColumns() const;
+    /// The columns that have a tick box.
+    int tickedColumns() const;
     void tickColumn();
     /// Builds the plot table of the ticked columns and gives the names of its columns.
     QStringList buildTickedTable();
@@ -72,6 +78,7 @@ private:
     QStringList exportedFields() const;
 
     const ViewerKind& kind_;
+    const QStringList letters_;
     QString fileName_;
     std::map<QString, int> roundedTo_;
 

@@ -84,7 +84,7 @@ void ResultViewer::showCompanion(bool show) {
 
 void ResultViewer::placeTicks() {
     for (int column = 1; column <= static_cast<int>(plotTicks_.size()); ++column)
-        plotTicks_[column - 1].setVisible(grid_.column(column).visible);
+        plotTicks_[column - 1].setVisible(column <= grid_.columnCount() && grid_.column(column).visible);
 }
 
 void ResultViewer::nameVariableColumns() {
@@ -95,9 +95,8 @@ void ResultViewer::nameVariableColumns() {
     export_.setEnabled(false);
 }
 
-std::optional<QString> ResultViewer::variableName(int column) const {
-    // The result variable comes first; each further column is the variable that a tab steps.
-    Table* names = store().find("VnameList");
+std::optional<QString> ResultViewer::variableName(Store& store, int column) {
+    Table* names = store.find("VnameList");
     const int nameField = names ? names->findField("cvx") : -1;
     const int pageField = names ? names->findField("npage") : -1;
     if (nameField < 0 || names->isEmpty())
@@ -111,10 +110,20 @@ std::optional<QString> ResultViewer::variableName(int column) const {
     return std::nullopt;
 }
 
+QStringList ResultViewer::shownLetters(const ViewerKind& kind, Store& store) {
+    if (!kind.variableColumns)
+        return kind.letters;
+    // The tabs take their variables in order, so the columns that have one come first.
+    int shown = 1;
+    while (shown < kind.letters.size() && variableName(store, shown + 1))
+        ++shown;
+    return kind.letters.first(shown);
+}
+
 void ResultViewer::setColumn(int column) {
     if (column < 1 || column > grid_.columnCount())
         throw Error(QString("A column is 1 to %1.").arg(grid_.columnCount()));
-    const std::optional<QString> name = variableName(column);
+    const std::optional<QString> name = variableName(store(), column);
     const bool shown = column == 1 || name.has_value();
     grid_.changeColumn(column, [&](GridColumn& each) {
         each.header = name.value_or("Nv" + QString(QChar('a' + column - 1)));
@@ -123,6 +132,10 @@ void ResultViewer::setColumn(int column) {
     variable_.option(column).setCaption(name.value_or(variable_.option(column).caption()));
     variable_.option(column).setVisible(shown);
     placeTicks();
+}
+
+int ResultViewer::tickedColumns() const {
+    return std::min(static_cast<int>(plotTicks_.size()), grid_.columnCount());
 }
 
 int ResultViewer::activeColumns() const {
@@ -134,7 +147,7 @@ int ResultViewer::activeColumns() const {
 
 void ResultViewer::tickColumn() {
     bool any = false;
-    for (int column = 1; column <= static_cast<int>(plotTicks_.size()); ++column) {
+    for (int column = 1; column <= tickedColumns(); ++column) {
         const bool ticked = plotTicks_[column - 1].isChecked() && plotTicks_[column - 1].isVisible();
         any = any || ticked;
         grid_.changeColumn(
@@ -146,7 +159,7 @@ void ResultViewer::tickColumn() {
 
 QStringList ResultViewer::tickedNames() const {
     QStringList names;
-    for (int column = 1; column <= static_cast<int>(plotTicks_.size()); ++column) {
+    for (int column = 1; column <= tickedColumns(); ++column) {
         if (plotTicks_[column - 1].isChecked() && plotTicks_[column - 1].isVisible())
             names.append(grid_.column(column).header);
     }
@@ -155,7 +168,7 @@ QStringList ResultViewer::tickedNames() const {
 
 QStringList ResultViewer::buildTickedTable() {
     QStringList fields;
-    for (int column = 1; column <= static_cast<int>(plotTicks_.size()); ++column) {
+    for (int column = 1; column <= tickedColumns(); ++column) {
         if (plotTicks_[column - 1].isChecked() && plotTicks_[column - 1].isVisible())
             fields.append(grid_.column(column).field);
     }

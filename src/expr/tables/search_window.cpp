@@ -14,6 +14,8 @@
 namespace nb::expr {
 namespace {
 
+constexpr int toleranceLength = 7;
+
 constexpr auto filteredTable = "FilteredMathTable";
 constexpr int dropBelowKey = 30;
 constexpr int besideKey = 10;
@@ -80,6 +82,7 @@ void SearchWindow::layOut() {
     fitToContent();
     test_.setIndex(1);
     occurrence_.setReadOnly();
+    tolerance_.setMaxLength(toleranceLength);
     found_.setVisible(false);
     notFound_.setVisible(false);
     notFound_.setForeColor(colors::red);

@@ -97,6 +97,7 @@ const ViewerKind& variableViewerKind() {
         variables.report = "complexeqtablerep";
         variables.filteredReport = "complexeqtablerep2";
         variables.widest = 1200;
+        variables.hasTitleBar = false;
         variables.variableColumns = true;
         return variables;
     }();

@@ -48,8 +48,11 @@ struct ViewerKind {
     /// The layouts of the whole table and of the rows that the search filter lets through.
     QString report;
     QString filteredReport;
+    /// The widths that the user may give the window.
     int narrowest = 400;
     int widest = 900;
+    /// Without one, the window is dragged by its background and closed by its opener.
+    bool hasTitleBar = true;
     ViewerNames names = {};
     /// Computes a statistic in the window itself, in place of the extremes; the columns are then
     /// named after the variables in the first row's `cvarx` and `cvary`.

@@ -134,17 +134,28 @@ void Plot::layOut(Sheet& sheet, const PlotOptions& options) {
     depth_ = depthFor(sheet, options.lanes);
     const QMarginsF forScale = scaleLabels.margins(0);
     const QMarginsF forRows = rowLabels.margins(leastInset);
-    const QMarginsF margins(std::max(forScale.left(), forRows.left()),
-                            std::max({forScale.top(), forRows.top(), -depth_.y()}),
-                            std::max({forScale.right(), forRows.right(), depth_.x()}),
-                            std::max(forScale.bottom(), forRows.bottom()));
-    front_ = sheet.free.marginsRemoved(margins).toRect();
+    front_ = frontWithin(sheet.free, forScale, forRows);
+    // A shallower box is a wider one, whose rows then allow a little more depth than this.
+    const double alongRows = horizontal_ ? -depth_.y() : depth_.x();
+    const double deepest = options.deepestInRows * rowLength();
+    if (alongRows > deepest) {
+        depth_ *= deepest / alongRows;
+        front_ = frontWithin(sheet.free, forScale, forRows);
+    }
     sheet.free.setLeft(front_.left());
     sheet.free.setBottom(front_.bottom());
 
     const double scalePlace = horizontal_ ? rows_ : 0;
     scaleLabels.addTo(sheet.scene, {at(scalePlace, 0), at(scalePlace, 1)});
     rowLabels.addTo(sheet.scene, {at(0.5, 0), at(rows_ - 0.5, 0)});
+}
+
+QRectF Plot::frontWithin(const QRectF& room, const QMarginsF& forScale, const QMarginsF& forRows) const {
+    const QMarginsF margins(std::max(forScale.left(), forRows.left()),
+                            std::max({forScale.top(), forRows.top(), -depth_.y()}),
+                            std::max({forScale.right(), forRows.right(), depth_.x()}),
+                            std::max(forScale.bottom(), forRows.bottom()));
+    return room.marginsRemoved(margins).toRect();
 }
 
 void Plot::addBands(Sheet& sheet) const {

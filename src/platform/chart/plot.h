@@ -6,6 +6,8 @@
 #include <QPointF>
 #include <QRectF>
 
+#include <limits>
+
 namespace nb::chart {
 
 /// What a family of shapes asks of its axes.
@@ -14,6 +16,9 @@ struct PlotOptions {
     int lanes = 1;       ///< How many rows of shapes stand behind each other.
     bool banded = false; ///< Tints every other row, to hold its shapes together.
     QString scaleUnit{}; ///< Follows each number of the scale.
+    /// How far the depth may reach along the rows, in row lengths, so that shapes at the back of
+    /// a row stay over their own row.
+    double deepestInRows = std::numeric_limits<double>::infinity();
 };
 
 /// The box between the axes, seen from above and to the right when it has depth.
@@ -41,6 +46,8 @@ public:
 
 private:
     void layOut(Sheet& sheet, const PlotOptions& options);
+    /// Finds the box within `room`, leaving the labels their margins.
+    QRectF frontWithin(const QRectF& room, const QMarginsF& forScale, const QMarginsF& forRows) const;
     void addBands(Sheet& sheet) const;
     void addGrid(Sheet& sheet) const;
 

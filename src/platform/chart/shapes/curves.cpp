@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <numeric>
 #include <utility>
@@ -23,7 +24,11 @@ constexpr double edgeWidth = 1.5;
 constexpr double leastMarkerRadius = 2;
 constexpr double greatestMarkerRadius = 5.5;
 constexpr double laneDepth = 0.7;
+/// How far the front of a line in depth reaches down from the line.
+constexpr double ribbonThickness = 3;
 constexpr QPointF labelOffset{0, -15};
+/// The most that the points of a row spread along the rows into the depth, in row lengths.
+constexpr double pointsDepth = 0.6;
 
 // Areas that overlap let the ones behind show through.
 constexpr double flatAreaAlpha = 0.62;
@@ -74,6 +79,21 @@ void addSweep(Sheet& sheet, QPointF from, QPointF to, Lane lane, const QColor& c
     sheet.addFace(face, color, std::lerp(light::side, light::top, flatness));
 }
 
+/// Adds a line in depth as a strip of its own thickness, which shows its front whatever way the line
+/// runs, and of it the top or the underside, whichever faces the viewer.
+void addRibbon(Sheet& sheet, const QPolygonF& path, Lane lane, const QColor& color) {
+    const QPolygonF under = path.translated(0, ribbonThickness);
+    for (qsizetype index = 1; index < path.size(); ++index) {
+        addSweep(sheet, path[index - 1], path[index], lane, color);
+        addSweep(sheet, under[index], under[index - 1], lane, color);
+    }
+    addSweep(sheet, under.back(), path.back(), lane, color);
+    addSweep(sheet, path.front(), under.front(), lane, color);
+    QPolygonF front = path;
+    std::ranges::reverse_copy(under, std::back_inserter(front));
+    sheet.addFace(front, color, light::front);
+}
+
 /// The stretches of a series between the rows that have no value.
 std::vector<QPolygonF> runsOf(Sheet& sheet, const Plot& plot, int series, Lane lane) {
     std::vector<QPolygonF> runs;
@@ -99,10 +119,8 @@ void addLine(Sheet& sheet, const Plot& plot, QPolygonF path, Lane lane, const QC
                       light::front);
         return;
     }
-    for (qsizetype index = 1; index < path.size() && !plot.isFlat(); ++index) {
-        addSweep(sheet, path[index - 1], path[index], lane, color);
-        addSweep(sheet, path[index], path[index - 1], lane, color);
-    }
+    if (!plot.isFlat())
+        addRibbon(sheet, path, lane, color);
     sheet.scene.add({.points = path, .pen = linePen(color, plot.isFlat() ? lineWidth : edgeWidth)});
 }
 
@@ -165,10 +183,13 @@ void addAreaWalls(Sheet& sheet, const QPolygonF& base, const QPolygonF& edge, La
 
 void addPoints(Sheet& sheet) {
     const Data& data = sheet.data;
-    const Plot plot(sheet, {.range = rangeOf(data), .lanes = data.seriesCount()});
+    const Plot plot(sheet,
+                    {.range = rangeOf(data), .lanes = data.seriesCount(), .deepestInRows = pointsDepth});
     plot.addZeroLine(sheet);
     const double radius = std::clamp(plot.rowLength() / 2, leastMarkerRadius, greatestMarkerRadius);
     const QPolygonF marker = markerOutline(sheet.look.pointShape, radius);
+    // The lanes stand as far to the left of their row's middle as to the right of it.
+    const QPointF centring = plot.rowLength() > 0 ? QPointF(-plot.depth().x() / 2, 0) : QPointF();
     for (int series = data.seriesCount() - 1; series >= 0; --series) {
         const Lane lane = laneOf(plot, series, data.seriesCount());
         const QColor color = sheet.seriesColor(series);
@@ -176,7 +197,7 @@ void addPoints(Sheet& sheet) {
             const Item item{series, row};
             if (!data.has(item))
                 continue;
-            const QPointF point = pointOf(plot, row, data.value(item), lane) + lane.depth / 2;
+            const QPointF point = pointOf(plot, row, data.value(item), lane) + lane.depth / 2 + centring;
             sheet.addFace(marker.translated(point), color, light::front, item);
             sheet.addValueLabel(item, point + labelOffset);
         }

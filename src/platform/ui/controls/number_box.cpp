@@ -36,6 +36,11 @@ void NumberBox::setMask(const QString& mask) {
     showNumber();
 }
 
+void NumberBox::setMaxLength(int characters) {
+    maxLength_ = characters;
+    filterTyped();
+}
+
 void NumberBox::setRange(double lowest, double highest) {
     lowest_ = lowest;
     highest_ = std::max(lowest, highest);
@@ -47,15 +52,15 @@ void NumberBox::setDigitsOnly() {
 }
 
 void NumberBox::filterTyped() {
-    const bool takesSign = !digitsOnly_;
+    const auto allowed = [takesSign = !digitsOnly_, longest = maxLength_](const QString& text) {
+        return (longest == 0 || text.size() <= longest) && (takesSign || !text.trimmed().startsWith(u'-'));
+    };
     if (mask_.isEmpty()) {
-        filterTyping([takesSign](const QString& text) {
-            return mayBecomeNumber(text) && (takesSign || !text.trimmed().startsWith(u'-'));
-        });
+        filterTyping([allowed](const QString& text) { return allowed(text) && mayBecomeNumber(text); });
         return;
     }
-    filterTyping([picture = NumberPicture::parse(mask_), takesSign](const QString& text) {
-        return picture.accepts(text) && (takesSign || !text.trimmed().startsWith(u'-'));
+    filterTyping([allowed, picture = NumberPicture::parse(mask_)](const QString& text) {
+        return allowed(text) && picture.accepts(text);
     });
 }
 

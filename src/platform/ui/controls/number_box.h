@@ -18,6 +18,8 @@ public:
     int integer() const;
     void setNumber(double number) { setValue(number); }
     void setMask(const QString& mask);
+    /// Lets the user type at most that many characters; code may set any number.
+    void setMaxLength(int characters);
     /// What the user enters is brought into this range.
     void setRange(double lowest, double highest);
     /// Takes no minus sign as the user types, for an amount that is never below 0.
@@ -41,6 +43,7 @@ private:
     void filterTyped();
 
     QString mask_;
+    int maxLength_ = 0;
     double number_ = 0;
     double lowest_ = std::numeric_limits<double>::lowest();
     double highest_ = std::numeric_limits<double>::max();
