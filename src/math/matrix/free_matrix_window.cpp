@@ -33,6 +33,8 @@ constexpr int columnWidth = 40;
 constexpr int rowHeight = 15;
 constexpr const char* closingSentence =
     "Cannot do Computation until all values (or just commas with no values) are entered.";
+constexpr const char* overflowMessage =
+    "A value of the result is too large to be held.\nNothing was computed, and the result stays as it was.";
 constexpr const char* importCaption = "Matrix Import Error";
 
 void colourLauncher(Context& context, const QColor& colour) {
@@ -334,7 +336,10 @@ void FreeMatrixWindow::compute(MatrixOperation operation) {
                                         ".\n" + closingSentence,
                                     {.leaveOpen = true});
     }
-    held_ = combined(operation, *first, *second, rows, columns, secondColumns);
+    std::optional<MatrixRows> result = combined(operation, *first, *second, rows, columns, secondColumns);
+    if (!result)
+        return dialogs::showMessage(context(), overflowMessage, {.leaveOpen = true});
+    held_ = std::move(*result);
     result_.setText(matrixText(held_, decimals()));
     toMemory_.setEnabled(true);
     result_.setColors(QColor(0, 0, 0), QColor(255, 255, 255));
