@@ -11,6 +11,7 @@
 #include "platform/tables/store.h"
 #include "platform/ui/layouts.h"
 #include "platform/ui/prompts/prompts.h"
+#include "platform/ui/theme/theme.h"
 #include "platform/ui/window_registry.h"
 
 #include <QDir>
@@ -29,6 +30,11 @@ constexpr const char* importTip =
     "on its own line.  Matrix sizes must be compatible with operations to be performed.";
 
 constexpr const char* boxPrefixes[] = {"M1", "M2", "MR"};
+/// The widest text that the mask "9999999.99999999" lets through.
+constexpr const char* widestCell = "-000000.00000000";
+constexpr int boxPadding = 10;
+constexpr int cellSpacing = 2;
+constexpr int signWidth = 16;
 
 int boxIndex(int slot, int row) {
     return (slot - 1) * largestMatrix + row - 1;
@@ -52,7 +58,7 @@ GridMatrixWindow::GridMatrixWindow(const tools::Suite& suite) : ToolWindow(suite
     connectSizes();
     connectKeys();
     import_.setToolTip(importTip);
-    sign_.setWidthInDigits(2);
+    sign_.setFixedWidth(signWidth);
     sign_.setAlignment(Qt::AlignCenter);
     previous_.setIcon(":/math/arrow-up.svg");
     next_.setIcon(":/math/arrow-down.svg");
@@ -139,7 +145,10 @@ void GridMatrixWindow::addCells() {
                 const QString digits = QString::number(slot) + QString::number(row);
                 auto& box = add<NumberBox>(boxPrefixes[part] + digits, part < 2 ? "9999999.99999999" : "");
                 box.bind(sets(), NumberField(QString("m") + "abr"[part] + digits));
-                box.setWidthInDigits(9);
+                box.setFontSize(theme::smallPoints);
+                // Room for the widest number of the mask, and no more, so that two 6 x 6 matrices
+                // stand side by side on a small screen.
+                box.setFixedWidth(box.widget()->fontMetrics().horizontalAdvance(widestCell) + boxPadding);
                 if (part < 2) {
                     box.resetsOnRightClick();
                     box.setToolTip("Right-click to clear");
@@ -159,10 +168,12 @@ void GridMatrixWindow::layOut() {
             for (int row = 1; row <= largestMatrix; ++row)
                 grids[part].add(*boxes_[part][boxIndex(slot, row)], row - 1, slot - 1);
         }
+        grids[part].spacing(cellSpacing);
     }
     Column{
         Row{Group{"Matrix 1", grids[0]}, Column{Stretch{}, sign_, Stretch{}}, Group{"Matrix 2", grids[1]},
-            Group{"Result Matrix", grids[2]}, Stretch{}},
+            Stretch{}},
+        Row{Stretch{}, Group{"Result Matrix", grids[2]}, Stretch{}},
         Row{"Matrix 1 Size", firstRows_, "X", firstColumns_, Space{20}, "Matrix 2 Size", secondRows_, "X",
             secondColumns_, Stretch{}, setNumber_, previous_, next_, newSet_, delete_},
         Row{multiply_, add_, subtract_, clearFirst_, clearSecond_, clearResult_, Stretch{}, autoClear_},
