@@ -107,6 +107,7 @@ void FreeMatrixWindow::addMethods() {
     addProperty("m2col", [this] { return sizes_[2]; });
     addProperty("nrmrows", [this] { return static_cast<int>(held_.size()); });
     addProperty("nrmcol", [this] { return held_.empty() ? 0 : static_cast<int>(held_.back().size()); });
+    addIndexed("ResMatrix(row, column)", [this](int row, int column) { return heldValue(row, column); });
     addMethod("MatrixFn(operation)", [this](int operation) {
         if (operation >= 1 && operation <= 3)
             compute(static_cast<MatrixOperation>(operation));
@@ -119,6 +120,18 @@ void FreeMatrixWindow::addMethods() {
         if (box >= 1 && box <= 3)
             openMagnify(box);
     });
+}
+
+double FreeMatrixWindow::heldValue(int row, int column) const {
+    // The held result has room for 16 x 16 values; what lies beyond the result is 0.
+    constexpr int room = 16;
+    for (const int index : {row, column}) {
+        if (index < 1 || index > room)
+            throw Error(QString("ResMatrix has no row or column %1.").arg(index));
+    }
+    const auto r = static_cast<std::size_t>(row - 1);
+    const auto c = static_cast<std::size_t>(column - 1);
+    return r < held_.size() && c < held_[r].size() ? held_[r][c] : 0;
 }
 
 Table& FreeMatrixWindow::sets() const {

@@ -15,6 +15,8 @@ public:
 
 private:
     Table& sets() const;
+    /// A value of the held result, as scripts read it from `ResMatrix`.
+    double heldValue(int row, int column) const;
     void addMethods();
     void setUpBox(EditBox& box, int number, bool operand);
     void connectKeys();
