@@ -9,6 +9,7 @@
 #include "math/matrix/matrix_file.h"
 #include "memory/memory.h"
 #include "platform/core/error.h"
+#include "platform/core/number_text.h"
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/files.h"
 #include "platform/tables/store.h"
@@ -47,6 +48,10 @@ void colourLauncher(Context& context, const QColor& colour) {
 /// "Matrix 1", "Matrix 2" or "Matrix 1 & 2", for the messages about both operands.
 QString whichMatrices(bool first, bool second) {
     return first && second ? "Matrix 1 & 2" : first ? "Matrix 1" : "Matrix 2";
+}
+
+[[noreturn]] EditBox& throwNoBox(const QString& box) {
+    throw Error(QString("There is no matrix box \"%1\".").arg(box));
 }
 
 QString sizeCaption(int rows, int columns) {
@@ -111,6 +116,11 @@ void FreeMatrixWindow::addMethods() {
     addMethod("MatrixFn(operation)", [this](int operation) {
         if (operation >= 1 && operation <= 3)
             compute(static_cast<MatrixOperation>(operation));
+    });
+    addMethod("BeautifyMatrix(box, value, more, last)", [this](const QString& box, double value, bool more,
+                                                               bool last) {
+        EditBox& target = box == "1" ? first_ : box == "2" ? second_ : box == "3" ? result_ : throwNoBox(box);
+        target.setText(target.text() + fixedText(value, decimals()) + (more ? ", " : last ? "" : "\r"));
     });
     addMethod("UpdateMatrix(skipResult)", [this](bool skipResult) { loadSet(!skipResult); });
     addMethod("AdjustM3Size", [this] { showSizes(); });
