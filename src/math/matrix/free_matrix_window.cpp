@@ -36,7 +36,6 @@ constexpr const char* closingSentence =
     "Cannot do Computation until all values (or just commas with no values) are entered.";
 constexpr const char* overflowMessage =
     "A value of the result is too large to be held.\nNothing was computed, and the result stays as it was.";
-constexpr const char* importCaption = "Matrix Import Error";
 
 void colourLauncher(Context& context, const QColor& colour) {
     if (Window* functions = context.windows.find("oSciFm")) {
@@ -65,7 +64,7 @@ FreeMatrixWindow::FreeMatrixWindow(const tools::Suite& suite)
     setName("MATCALC");
     setFrame(Frame::NoMaximize);
     setAlwaysOnTop(true);
-    addValue("cmie", importCaption);
+    addValue("cmie", importWarningTitle);
     addValue("ncolwidth", columnWidth);
     setUpBox(first_, 1, true);
     setUpBox(second_, 2, true);
@@ -122,6 +121,8 @@ void FreeMatrixWindow::addMethods() {
         EditBox& target = box == "1" ? first_ : box == "2" ? second_ : box == "3" ? result_ : throwNoBox(box);
         target.setText(target.text() + fixedText(value, decimals()) + (more ? ", " : last ? "" : "\r"));
     });
+    addImportSteps(
+        *this, [this] { return importReader(); }, importWarningTitle);
     addMethod("UpdateMatrix(skipResult)", [this](bool skipResult) { loadSet(!skipResult); });
     addMethod("AdjustM3Size", [this] { showSizes(); });
     addMethod("DispMatrixRecInfo", [this] { showSetNumber(); });
@@ -424,10 +425,16 @@ void FreeMatrixWindow::importFile() {
     try {
         text = QString::fromLatin1(readFile(*path));
     } catch (const Error&) {
-        return dialogs::warnCounting(context(), importCaption, "Problem in file " + lib::quoted(*path));
+        return dialogs::warnCounting(context(), importWarningTitle, "Problem in file " + lib::quoted(*path));
     }
     importBox_ = 0;
-    const MatrixFileReader reader{
+    if (const std::optional<QString> problem = readMatrixFile(text, *path, importReader()))
+        dialogs::warnCounting(context(), importWarningTitle, *problem);
+    readResult();
+}
+
+MatrixFileReader FreeMatrixWindow::importReader() {
+    return {
         .accepts =
             [](const MatrixSizes& size) {
                 const auto fits = [](int value) { return value >= 1 && value <= largestFreeMatrix; };
@@ -447,13 +454,12 @@ void FreeMatrixWindow::importFile() {
         .selectMatrix = [this](int matrix) { importBox_ = matrix; },
         .addRow =
             [this](const QStringList& values) {
+                if (importBox_ == 0)
+                    return;
                 EditBox& box = importBox_ == 1 ? first_ : second_;
                 box.setText(box.text() + importedRow(values.join(',')));
             },
     };
-    if (const std::optional<QString> problem = readMatrixFile(text, *path, reader))
-        dialogs::warnCounting(context(), importCaption, *problem);
-    readResult();
 }
 
 void FreeMatrixWindow::openMagnify(int number) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "math/matrix/free_matrix_table.h"
+#include "math/matrix/matrix_file.h"
 #include "math/matrix/matrix_text.h"
 #include "platform/ui/controls.h"
 #include "tools/tool_window.h"
@@ -31,6 +32,8 @@ private:
     void transferToMemory();
     void exportFile();
     void importFile();
+    /// What the import does with each kind of line of a matrix file.
+    MatrixFileReader importReader();
     void openMagnify(int box);
     void flash(Key& key, const QString& caption);
     int decimals() const { return decimals_.integer(); }

@@ -52,7 +52,7 @@ void colourLauncher(Context& context, const QColor& colour) {
 GridMatrixWindow::GridMatrixWindow(const tools::Suite& suite) : ToolWindow(suite, "Matrix Computation Form") {
     setName("MATRIXMULTIPLY");
     setFrame(Frame::NoMaximize);
-    addValue("cMIE", "Matrix Import Error");
+    addValue("cMIE", importWarningTitle);
     addCells();
     layOut();
     connectSizes();
@@ -87,6 +87,8 @@ void GridMatrixWindow::addMethods() {
     addProperty("m1col", [this] { return sizes().columns; });
     addProperty("m2row", [this] { return sizes().columns; });
     addProperty("m2col", [this] { return sizes().secondColumns; });
+    addImportSteps(
+        *this, [this] { return importReader(); }, importWarningTitle);
     addMethod("UpdateMatrix", [this] { showSet(); });
     addMethod("DefineMatrixSize", [this] { showCells(); });
     addMethod("CheckAddOk", [this] { showCells(); });
@@ -362,7 +364,12 @@ void GridMatrixWindow::importFile() {
         return dialogs::warnCounting(context(), caption, "Problem opening file " + lib::quoted(*path));
     }
     importMatrix_ = 0;
-    MatrixFileReader reader{
+    if (const std::optional<QString> problem = readMatrixFile(text, *path, importReader()))
+        dialogs::warnCounting(context(), caption, *problem);
+}
+
+MatrixFileReader GridMatrixWindow::importReader() {
+    return {
         .accepts =
             [](const MatrixSizes& size) {
                 const auto fits = [](int value) { return value >= 1 && value <= largestMatrix; };
@@ -387,18 +394,16 @@ void GridMatrixWindow::importFile() {
         .addRow =
             [this](const QStringList& values) {
                 const auto part = importMatrix_ == 1 ? MatrixPart::First : MatrixPart::Second;
-                if (importRow_ > rowsOf(part))
+                if (importMatrix_ == 0 || importRow_ > rowsOf(part))
                     return;
                 for (int column = 1; column <= columnsOf(part); ++column) {
                     const double value = column <= values.size() ? leadingNumber(values[column - 1]) : 0;
                     setCell(part, importRow_, column, value);
                 }
                 ++importRow_;
+                showCells();
             },
     };
-    if (const std::optional<QString> problem = readMatrixFile(text, *path, reader))
-        dialogs::warnCounting(context(), caption, *problem);
-    showCells();
 }
 
 } // namespace nb::math
