@@ -95,6 +95,7 @@ FreeMatrixWindow::FreeMatrixWindow(const tools::Suite& suite)
     addMethods();
     fitToContent();
     onOpen([this] {
+        resultBack_ = result_.backColor();
         colourLauncher(context(), launcherOpen);
         loadSet();
     });
@@ -111,6 +112,12 @@ void FreeMatrixWindow::addMethods() {
     addProperty("m2col", [this] { return sizes_[2]; });
     addProperty("nrmrows", [this] { return static_cast<int>(held_.size()); });
     addProperty("nrmcol", [this] { return held_.empty() ? 0 : static_cast<int>(held_.back().size()); });
+    addProperty("cmatrixobject",
+                [this] { return importBox_ == 0 ? QString() : QString::number(importBox_); });
+    addProperty("csavedlabel", [this] { return savedCaption_; });
+    addProperty("ltableupdate", [this] { return writeSizes_; });
+    addProperty("ltransfertomem", [this] { return flashing_ != nullptr; });
+    addProperty("nsavedbc", [this] { return resultBack_; });
     addIndexed("ResMatrix(row, column)", [this](int row, int column) { return heldValue(row, column); });
     addMethod("MatrixFn(operation)", [this](int operation) {
         if (operation >= 1 && operation <= 3)

@@ -44,6 +44,7 @@ private:
     Key* flashing_ = nullptr;
     QString savedCaption_;
     int importBox_ = 0;
+    QColor resultBack_;
 
     EditBox first_{*this, "Edit1"};
     EditBox second_{*this, "Edit2"};

@@ -30,6 +30,10 @@ MagnifyWindow::MagnifyWindow(Context& context, EditBox& source, const QString& c
     resize(width, 10 + 18 * rows);
     takeText();
     text_.onChange([this] { source_.setText(text_.text()); });
+    addProperty("oEbox", [this]() -> EditBox& { return source_; });
+    addProperty("nbegwidth", [this] { return openingSize_.width(); });
+    addProperty("nbegheight", [this] { return openingSize_.height(); });
+    addProperty("nbegarea", [this] { return openingSize_.width() * openingSize_.height(); });
     onResize([this] { scaleFont(); });
     onOpen([this] { openingSize_ = bounds().size(); });
 }
