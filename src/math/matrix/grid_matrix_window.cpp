@@ -89,6 +89,9 @@ void GridMatrixWindow::addMethods() {
     addProperty("m2col", [this] { return sizes().secondColumns; });
     addImportSteps(
         *this, [this] { return importReader(); }, importWarningTitle);
+    addProperty("cmatrixobject",
+                [this] { return importMatrix_ == 0 ? QString() : QString::number(importMatrix_); });
+    addProperty("ncurrentrow", [this] { return importRow_; });
     addMethod("UpdateMatrix", [this] { showSet(); });
     addMethod("DefineMatrixSize", [this] { showCells(); });
     addMethod("CheckAddOk", [this] { showCells(); });
