@@ -73,8 +73,23 @@ TEST(NumberText, WritesEachForm) {
 
 TEST(NumberText, ReadsTheLeadingNumber) {
     const std::pair<QString, double> cases[] = {
-        {"  -12.5kg", -12.5}, {"+.5", 0.5}, {"1.2.3", 1.2}, {"1,000", 1}, {"12E3", 12}, {"5.", 5},
-        {"abc", 0},           {"", 0},      {"-.", 0},
+        {"  -12.5kg", -12.5},
+        {"+.5", 0.5},
+        {"1.2.3", 1.2},
+        {"1,000", 1},
+        {"5.", 5},
+        {"abc", 0},
+        {"", 0},
+        {"-.", 0},
+        // An exponent counts only with digits after it; one too small for a double reads as 0.
+        {"3e2", 300},
+        {"-2.00000000E+03", -2000},
+        {"1.5e-3kg", 0.0015},
+        {"12E", 12},
+        {"12E+", 12},
+        {"7e-x", 7},
+        {".e5", 0},
+        {"1E-400", 0},
     };
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(leadingNumber(text), expected) << text.toStdString();

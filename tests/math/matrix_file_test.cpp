@@ -115,5 +115,11 @@ TEST(MatrixText, ReadsRowsAsTheFreeFormWindowDoes) {
     EXPECT_EQ(combined(MatrixOperation::Multiply, {{1, 2, 3}}, {{1}, {1}, {1}}, 1, 3, 1), MatrixRows({{6}}));
 }
 
+TEST(MatrixText, GivesNoResultBeyondTheRangeOfADouble) {
+    EXPECT_FALSE(combined(MatrixOperation::Multiply, {{1e308}}, {{10}}, 1, 1, 1));
+    EXPECT_FALSE(combined(MatrixOperation::Subtract, {{1, 1.7e308}}, {{0, -1.7e308}}, 1, 2, 2));
+    EXPECT_EQ(combined(MatrixOperation::Add, {{1e308}}, {{-1e308}}, 1, 1, 1), MatrixRows({{0}}));
+}
+
 } // namespace
 } // namespace nb::math

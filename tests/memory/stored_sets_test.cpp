@@ -1,6 +1,10 @@
 #include "memory/memory_fixture.h"
 #include "memory/sets/stored_sets.h"
+#include "platform/desktop/files.h"
 #include "platform/desktop/random.h"
+#include "platform/output/workbooks/xls.h"
+
+#include <QTemporaryDir>
 
 namespace nb::memory {
 
@@ -34,6 +38,22 @@ TEST_F(MemoryTest, TransferDropsEmptyCellsAndSwapKeepsThem) {
     EXPECT_EQ(sets.tableOf(set).count(), 8);
     EXPECT_EQ(sets.tableOf(set)[1][cellTable.value], 1);
     EXPECT_EQ(backupCount(), 1);
+}
+
+TEST_F(MemoryTest, AWorkbookCopyNamesItsColumnsAndCutsOnlyAnOverlongLabel) {
+    Random random(1);
+    StoredSets sets(memory, random);
+    hold({2.5, 0, 0, 0, 0, 0, 0, 0});
+    const QString longLabel = QString(254, 'a') + "bcd";
+    memory.cells().table()[1].set(cellTable.label, longLabel);
+    const int set = sets.saveNew(3, {});
+    const QTemporaryDir folder;
+    writeFile(folder.filePath("set.xls"), sets.workbookOf(set));
+    const output::Worksheet sheet = output::readXls(folder.filePath("set.xls"));
+    EXPECT_EQ(sheet.headers, QStringList({"Label", "memoryn", "Checked"}));
+    ASSERT_EQ(sheet.rows.size(), 8);
+    EXPECT_EQ(sheet.rows[0][0], Value(longLabel.left(255)));
+    EXPECT_EQ(sheet.rows[0][1], Value(2.5));
 }
 
 } // namespace nb::memory

@@ -9,9 +9,9 @@ namespace nb::output {
 namespace {
 
 /// The sheet as FreeXL reads it from what we write.
-Worksheet readBack(const Worksheet& sheet) {
+Worksheet readBack(const Worksheet& sheet, LongTexts longTexts = LongTexts::Refuse) {
     const QTemporaryDir folder;
-    writeFile(folder.filePath("test.xls"), toXls(sheet));
+    writeFile(folder.filePath("test.xls"), toXls(sheet, longTexts));
     return readXls(folder.filePath("test.xls"));
 }
 
@@ -47,6 +47,14 @@ TEST(Workbook, RefusesWhatTheFormatWouldCut) {
     EXPECT_THROW(toXls(numbers(16'384, 1)), Error);
     EXPECT_THROW(toXls(numbers(1, 257)), Error);
     EXPECT_THROW(toXls({{"text"}, {{QString(256, 'x')}}}), Error);
+}
+
+TEST(Workbook, CutsALongTextWhenAsked) {
+    const QString text = QString(250, 'x') + "abcdefgh";
+    const Worksheet read = readBack({{"text"}, {{text}}}, LongTexts::Cut);
+    ASSERT_EQ(read.rows.size(), 1);
+    EXPECT_EQ(read.rows[0][0], Value(text.left(255)));
+    EXPECT_THROW(toXls(numbers(16'384, 1), LongTexts::Cut), Error);
 }
 
 } // namespace

@@ -120,8 +120,12 @@ Key& addConditionalKey(calc::MainWindow& window, const char* name, const char* c
             windows.open(module, besideKey(key, false));
     });
     key.onRightClick([&windows, &key, variant, published, variantAlways] {
-        if (windows.knows(variant) && (variantAlways || !windows.isOpen(published)))
-            windows.open(variant, besideKey(key, true));
+        if (!windows.knows(variant) || (!variantAlways && windows.isOpen(published)))
+            return;
+        // A variant opened at every right-click starts afresh, not with the entries of the last one.
+        if (variantAlways)
+            windows.close(variant);
+        windows.open(variant, besideKey(key, true));
     });
     return key;
 }

@@ -41,8 +41,11 @@ MemoryScriptRunner::MemoryScriptRunner(const tools::Suite& suite, const Argument
         grid_.activateCell(1);
         enableRunKeys();
         place(row);
-        updateCell();
-        showDomainKey();
+        // A memory that is cut or given another domain must not leave the keys naming what is gone.
+        followMemory([this] {
+            keepTargetInMemory();
+            showDomainKey();
+        });
     });
     onClose([this] {
         store().set(runnerHeight, bounds().height());

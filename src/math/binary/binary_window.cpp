@@ -99,9 +99,14 @@ BinaryWindow::BinaryWindow(const tools::Suite& suite, const Arguments& arguments
        }));
     onDeactivate([this] { hasFocus_ = false; });
     onOpen([this, arguments] {
-        if (auto* main = context().windows.find<calc::MainWindow>(calc::mainWindowName))
+        if (auto* main = context().windows.find<calc::MainWindow>(calc::mainWindowName)) {
             main->dockCompanions();
-        else
+            // Beside the calculator or the functions window it opens 2 pixels above their top;
+            // only the calculator's later moves set it 2 pixels below.
+            constexpr int riseAtOpening = 4;
+            if (!context().windows.find("oPt"))
+                moveTo(left(), top() - riseAtOpening);
+        } else
             moveToArguments(arguments, 1);
     });
 }

@@ -85,16 +85,13 @@ void FunctionsWindow::addPages() {
     fillConversionPage(*this, pages_->page(4), 2);
     fillUdfPage(*this, pages_->page(5));
     fillMemoryPage(*this, pages_->page(6));
+    // Each page has a height of its own.
+    pages_->fitActivePage();
 }
 
 void FunctionsWindow::showPage(int page) {
     pages_->setActivePage(std::clamp(page, 1, pageCount));
     colourTabs();
-    // The frame takes the height of the page in front, not of the tallest page.
-    for (int number = 1; number <= pageCount; ++number) {
-        const auto policy = number == pages_->activePage() ? QSizePolicy::Preferred : QSizePolicy::Ignored;
-        pages_->page(number).widget()->setSizePolicy(policy, policy);
-    }
     const int extra = pageInfo[pages_->activePage() - 1].extraHeight;
     // A script may have stored any number there.
     const int height =

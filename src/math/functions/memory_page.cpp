@@ -87,6 +87,7 @@ void addMaintenanceKeys(FunctionsWindow& window, Page& page) {
     });
 
     Key& shuffle = addKey(page, "MemRandomize", "Rndmize");
+    shuffle.setPressOnly();
     shuffle.onMouseDown([&window](const MousePress& press) {
         const bool left = press.button == MouseButton::Left;
         if (press.held == Held::None)
@@ -130,6 +131,7 @@ void addMaintenanceKeys(FunctionsWindow& window, Page& page) {
     });
 
     Key& sort = addKey(page, "MemSort", "Sort");
+    sort.setPressOnly();
     sort.onMouseDown([&window](const MousePress& press) {
         if (press.held != Held::None && press.held != Held::Shift)
             return;
@@ -193,6 +195,7 @@ void addAnalysisKeys(FunctionsWindow& window, Page& page) {
 
     Key& store = addKey(page, "ToMem", "");
     store.setIcon(":/math/arrow-right.svg");
+    store.setPressOnly();
     store.onMouseDown([&window](const MousePress& press) {
         callMethod(calculatorWindow(window).control("ttmembut"), "MouseDown",
                    {static_cast<int>(press.button), static_cast<int>(press.held)});

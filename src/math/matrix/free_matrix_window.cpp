@@ -9,6 +9,7 @@
 #include "math/matrix/matrix_file.h"
 #include "memory/memory.h"
 #include "platform/core/error.h"
+#include "platform/core/number_text.h"
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/files.h"
 #include "platform/tables/store.h"
@@ -33,7 +34,8 @@ constexpr int columnWidth = 40;
 constexpr int rowHeight = 15;
 constexpr const char* closingSentence =
     "Cannot do Computation until all values (or just commas with no values) are entered.";
-constexpr const char* importCaption = "Matrix Import Error";
+constexpr const char* overflowMessage =
+    "A value of the result is too large to be held.\nNothing was computed, and the result stays as it was.";
 
 void colourLauncher(Context& context, const QColor& colour) {
     if (Window* functions = context.windows.find("oSciFm")) {
@@ -47,6 +49,10 @@ QString whichMatrices(bool first, bool second) {
     return first && second ? "Matrix 1 & 2" : first ? "Matrix 1" : "Matrix 2";
 }
 
+[[noreturn]] EditBox& throwNoBox(const QString& box) {
+    throw Error(QString("There is no matrix box \"%1\".").arg(box));
+}
+
 QString sizeCaption(int rows, int columns) {
     return QString("%1 x %2").arg(rows, 3).arg(columns);
 }
@@ -58,7 +64,7 @@ FreeMatrixWindow::FreeMatrixWindow(const tools::Suite& suite)
     setName("MATCALC");
     setFrame(Frame::NoMaximize);
     setAlwaysOnTop(true);
-    addValue("cmie", importCaption);
+    addValue("cmie", importWarningTitle);
     addValue("ncolwidth", columnWidth);
     setUpBox(first_, 1, true);
     setUpBox(second_, 2, true);
@@ -89,6 +95,7 @@ FreeMatrixWindow::FreeMatrixWindow(const tools::Suite& suite)
     addMethods();
     fitToContent();
     onOpen([this] {
+        resultBack_ = result_.backColor();
         colourLauncher(context(), launcherOpen);
         loadSet();
     });
@@ -105,10 +112,24 @@ void FreeMatrixWindow::addMethods() {
     addProperty("m2col", [this] { return sizes_[2]; });
     addProperty("nrmrows", [this] { return static_cast<int>(held_.size()); });
     addProperty("nrmcol", [this] { return held_.empty() ? 0 : static_cast<int>(held_.back().size()); });
+    addProperty("cmatrixobject",
+                [this] { return importBox_ == 0 ? QString() : QString::number(importBox_); });
+    addProperty("csavedlabel", [this] { return savedCaption_; });
+    addProperty("ltableupdate", [this] { return writeSizes_; });
+    addProperty("ltransfertomem", [this] { return flashing_ != nullptr; });
+    addProperty("nsavedbc", [this] { return resultBack_; });
+    addIndexed("ResMatrix(row, column)", [this](int row, int column) { return heldValue(row, column); });
     addMethod("MatrixFn(operation)", [this](int operation) {
         if (operation >= 1 && operation <= 3)
             compute(static_cast<MatrixOperation>(operation));
     });
+    addMethod("BeautifyMatrix(box, value, more, last)", [this](const QString& box, double value, bool more,
+                                                               bool last) {
+        EditBox& target = box == "1" ? first_ : box == "2" ? second_ : box == "3" ? result_ : throwNoBox(box);
+        target.setText(target.text() + fixedText(value, decimals()) + (more ? ", " : last ? "" : "\r"));
+    });
+    addImportSteps(
+        *this, [this] { return importReader(); }, importWarningTitle);
     addMethod("UpdateMatrix(skipResult)", [this](bool skipResult) { loadSet(!skipResult); });
     addMethod("AdjustM3Size", [this] { showSizes(); });
     addMethod("DispMatrixRecInfo", [this] { showSetNumber(); });
@@ -117,6 +138,18 @@ void FreeMatrixWindow::addMethods() {
         if (box >= 1 && box <= 3)
             openMagnify(box);
     });
+}
+
+double FreeMatrixWindow::heldValue(int row, int column) const {
+    // The held result has room for 16 x 16 values; what lies beyond the result is 0.
+    constexpr int room = 16;
+    for (const int index : {row, column}) {
+        if (index < 1 || index > room)
+            throw Error(QString("ResMatrix has no row or column %1.").arg(index));
+    }
+    const auto r = static_cast<std::size_t>(row - 1);
+    const auto c = static_cast<std::size_t>(column - 1);
+    return r < held_.size() && c < held_[r].size() ? held_[r][c] : 0;
 }
 
 Table& FreeMatrixWindow::sets() const {
@@ -334,7 +367,10 @@ void FreeMatrixWindow::compute(MatrixOperation operation) {
                                         ".\n" + closingSentence,
                                     {.leaveOpen = true});
     }
-    held_ = combined(operation, *first, *second, rows, columns, secondColumns);
+    std::optional<MatrixRows> result = combined(operation, *first, *second, rows, columns, secondColumns);
+    if (!result)
+        return dialogs::showMessage(context(), overflowMessage, {.leaveOpen = true});
+    held_ = std::move(*result);
     result_.setText(matrixText(held_, decimals()));
     toMemory_.setEnabled(true);
     result_.setColors(QColor(0, 0, 0), QColor(255, 255, 255));
@@ -396,10 +432,16 @@ void FreeMatrixWindow::importFile() {
     try {
         text = QString::fromLatin1(readFile(*path));
     } catch (const Error&) {
-        return dialogs::warnCounting(context(), importCaption, "Problem in file " + lib::quoted(*path));
+        return dialogs::warnCounting(context(), importWarningTitle, "Problem in file " + lib::quoted(*path));
     }
     importBox_ = 0;
-    const MatrixFileReader reader{
+    if (const std::optional<QString> problem = readMatrixFile(text, *path, importReader()))
+        dialogs::warnCounting(context(), importWarningTitle, *problem);
+    readResult();
+}
+
+MatrixFileReader FreeMatrixWindow::importReader() {
+    return {
         .accepts =
             [](const MatrixSizes& size) {
                 const auto fits = [](int value) { return value >= 1 && value <= largestFreeMatrix; };
@@ -419,13 +461,12 @@ void FreeMatrixWindow::importFile() {
         .selectMatrix = [this](int matrix) { importBox_ = matrix; },
         .addRow =
             [this](const QStringList& values) {
+                if (importBox_ == 0)
+                    return;
                 EditBox& box = importBox_ == 1 ? first_ : second_;
                 box.setText(box.text() + importedRow(values.join(',')));
             },
     };
-    if (const std::optional<QString> problem = readMatrixFile(text, *path, reader))
-        dialogs::warnCounting(context(), importCaption, *problem);
-    readResult();
 }
 
 void FreeMatrixWindow::openMagnify(int number) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "math/matrix/free_matrix_table.h"
+#include "math/matrix/matrix_file.h"
 #include "math/matrix/matrix_text.h"
 #include "platform/ui/controls.h"
 #include "tools/tool_window.h"
@@ -15,6 +16,8 @@ public:
 
 private:
     Table& sets() const;
+    /// A value of the held result, as scripts read it from `ResMatrix`.
+    double heldValue(int row, int column) const;
     void addMethods();
     void setUpBox(EditBox& box, int number, bool operand);
     void connectKeys();
@@ -29,6 +32,8 @@ private:
     void transferToMemory();
     void exportFile();
     void importFile();
+    /// What the import does with each kind of line of a matrix file.
+    MatrixFileReader importReader();
     void openMagnify(int box);
     void flash(Key& key, const QString& caption);
     int decimals() const { return decimals_.integer(); }
@@ -39,6 +44,7 @@ private:
     Key* flashing_ = nullptr;
     QString savedCaption_;
     int importBox_ = 0;
+    QColor resultBack_;
 
     EditBox first_{*this, "Edit1"};
     EditBox second_{*this, "Edit2"};

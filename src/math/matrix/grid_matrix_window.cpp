@@ -11,6 +11,7 @@
 #include "platform/tables/store.h"
 #include "platform/ui/layouts.h"
 #include "platform/ui/prompts/prompts.h"
+#include "platform/ui/theme/theme.h"
 #include "platform/ui/window_registry.h"
 
 #include <QDir>
@@ -29,6 +30,11 @@ constexpr const char* importTip =
     "on its own line.  Matrix sizes must be compatible with operations to be performed.";
 
 constexpr const char* boxPrefixes[] = {"M1", "M2", "MR"};
+/// The widest text that the mask "9999999.99999999" lets through.
+constexpr const char* widestCell = "-000000.00000000";
+constexpr int boxPadding = 10;
+constexpr int cellSpacing = 2;
+constexpr int signWidth = 16;
 
 int boxIndex(int slot, int row) {
     return (slot - 1) * largestMatrix + row - 1;
@@ -46,13 +52,13 @@ void colourLauncher(Context& context, const QColor& colour) {
 GridMatrixWindow::GridMatrixWindow(const tools::Suite& suite) : ToolWindow(suite, "Matrix Computation Form") {
     setName("MATRIXMULTIPLY");
     setFrame(Frame::NoMaximize);
-    addValue("cMIE", "Matrix Import Error");
+    addValue("cMIE", importWarningTitle);
     addCells();
     layOut();
     connectSizes();
     connectKeys();
     import_.setToolTip(importTip);
-    sign_.setWidthInDigits(2);
+    sign_.setFixedWidth(signWidth);
     sign_.setAlignment(Qt::AlignCenter);
     previous_.setIcon(":/math/arrow-up.svg");
     next_.setIcon(":/math/arrow-down.svg");
@@ -81,6 +87,11 @@ void GridMatrixWindow::addMethods() {
     addProperty("m1col", [this] { return sizes().columns; });
     addProperty("m2row", [this] { return sizes().columns; });
     addProperty("m2col", [this] { return sizes().secondColumns; });
+    addImportSteps(
+        *this, [this] { return importReader(); }, importWarningTitle);
+    addProperty("cmatrixobject",
+                [this] { return importMatrix_ == 0 ? QString() : QString::number(importMatrix_); });
+    addProperty("ncurrentrow", [this] { return importRow_; });
     addMethod("UpdateMatrix", [this] { showSet(); });
     addMethod("DefineMatrixSize", [this] { showCells(); });
     addMethod("CheckAddOk", [this] { showCells(); });
@@ -139,7 +150,10 @@ void GridMatrixWindow::addCells() {
                 const QString digits = QString::number(slot) + QString::number(row);
                 auto& box = add<NumberBox>(boxPrefixes[part] + digits, part < 2 ? "9999999.99999999" : "");
                 box.bind(sets(), NumberField(QString("m") + "abr"[part] + digits));
-                box.setWidthInDigits(9);
+                box.setFontSize(theme::smallPoints);
+                // Room for the widest number of the mask, and no more, so that two 6 x 6 matrices
+                // stand side by side on a small screen.
+                box.setFixedWidth(box.widget()->fontMetrics().horizontalAdvance(widestCell) + boxPadding);
                 if (part < 2) {
                     box.resetsOnRightClick();
                     box.setToolTip("Right-click to clear");
@@ -159,10 +173,12 @@ void GridMatrixWindow::layOut() {
             for (int row = 1; row <= largestMatrix; ++row)
                 grids[part].add(*boxes_[part][boxIndex(slot, row)], row - 1, slot - 1);
         }
+        grids[part].spacing(cellSpacing);
     }
     Column{
         Row{Group{"Matrix 1", grids[0]}, Column{Stretch{}, sign_, Stretch{}}, Group{"Matrix 2", grids[1]},
-            Group{"Result Matrix", grids[2]}, Stretch{}},
+            Stretch{}},
+        Row{Stretch{}, Group{"Result Matrix", grids[2]}, Stretch{}},
         Row{"Matrix 1 Size", firstRows_, "X", firstColumns_, Space{20}, "Matrix 2 Size", secondRows_, "X",
             secondColumns_, Stretch{}, setNumber_, previous_, next_, newSet_, delete_},
         Row{multiply_, add_, subtract_, clearFirst_, clearSecond_, clearResult_, Stretch{}, autoClear_},
@@ -351,7 +367,12 @@ void GridMatrixWindow::importFile() {
         return dialogs::warnCounting(context(), caption, "Problem opening file " + lib::quoted(*path));
     }
     importMatrix_ = 0;
-    MatrixFileReader reader{
+    if (const std::optional<QString> problem = readMatrixFile(text, *path, importReader()))
+        dialogs::warnCounting(context(), caption, *problem);
+}
+
+MatrixFileReader GridMatrixWindow::importReader() {
+    return {
         .accepts =
             [](const MatrixSizes& size) {
                 const auto fits = [](int value) { return value >= 1 && value <= largestMatrix; };
@@ -376,18 +397,16 @@ void GridMatrixWindow::importFile() {
         .addRow =
             [this](const QStringList& values) {
                 const auto part = importMatrix_ == 1 ? MatrixPart::First : MatrixPart::Second;
-                if (importRow_ > rowsOf(part))
+                if (importMatrix_ == 0 || importRow_ > rowsOf(part))
                     return;
                 for (int column = 1; column <= columnsOf(part); ++column) {
                     const double value = column <= values.size() ? leadingNumber(values[column - 1]) : 0;
                     setCell(part, importRow_, column, value);
                 }
                 ++importRow_;
+                showCells();
             },
     };
-    if (const std::optional<QString> problem = readMatrixFile(text, *path, reader))
-        dialogs::warnCounting(context(), caption, *problem);
-    showCells();
 }
 
 } // namespace nb::math

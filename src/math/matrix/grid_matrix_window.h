@@ -40,6 +40,8 @@ private:
     void exportToMemory();
     void exportFile();
     void importFile();
+    /// What the import does with each kind of line of a matrix file.
+    MatrixFileReader importReader();
     void confirm(Key& key, const QString& caption);
 
     std::array<std::vector<NumberBox*>, 3> boxes_;

@@ -18,6 +18,8 @@ MagnifyWindow::MagnifyWindow(Context& context, EditBox& source, const QString& c
     addValue("nscalefactor", 1.0);
     text_.setReadOnly(!editable);
     Column{Grow{text_}}.attachTo(*this);
+    // The window measures and grows in the type of its box.
+    setFontSize(text_.widget()->font().pointSizeF());
     int width = 20 + 70 * columns;
     const QFontMetrics metrics(text_.widget()->font());
     int widest = 0;
@@ -28,6 +30,10 @@ MagnifyWindow::MagnifyWindow(Context& context, EditBox& source, const QString& c
     resize(width, 10 + 18 * rows);
     takeText();
     text_.onChange([this] { source_.setText(text_.text()); });
+    addProperty("oEbox", [this]() -> EditBox& { return source_; });
+    addProperty("nbegwidth", [this] { return openingSize_.width(); });
+    addProperty("nbegheight", [this] { return openingSize_.height(); });
+    addProperty("nbegarea", [this] { return openingSize_.width() * openingSize_.height(); });
     onResize([this] { scaleFont(); });
     onOpen([this] { openingSize_ = bounds().size(); });
 }
@@ -47,6 +53,7 @@ void MagnifyWindow::scaleFont() {
         (double(now.height()) / openingSize_.height() + double(now.width()) / openingSize_.width()) / 2;
     const double points = larger ? smallest + std::floor(growth * (ratio - 1)) : smallest;
     text_.setFontSize(points);
+    setFontSize(points);
     setMember("nscalefactor",
               double(now.width() * now.height()) / (openingSize_.width() * openingSize_.height()));
 }

@@ -91,6 +91,27 @@ QStringList matrixFileLines(const QString& text) {
     return lines;
 }
 
+std::optional<QString> readHeaderLine(const QString& line, const MatrixFileReader& reader) {
+    const auto cut = cutHeader(line);
+    if (!cut)
+        return "There is a problem with the first line format: " + line;
+    const auto& [sizes, secondRows] = *cut;
+    if (sizes.columns != secondRows)
+        return line + " ... M1 columns and M2 rows must be the same. Cannot Import.";
+    if (!reader.accepts(sizes))
+        return "Problem with Matrix \"" + line + "\".  Cannot Import.";
+    reader.applySizes(sizes);
+    return std::nullopt;
+}
+
+std::optional<QString> readMarkerLine(const QString& line, const MatrixFileReader& reader) {
+    const int matrix = isMarker(line) ? markedMatrix(line) : 0;
+    if (matrix == 0)
+        return QString("Error defining matrix object");
+    reader.selectMatrix(matrix);
+    return std::nullopt;
+}
+
 std::optional<QString> readMatrixFile(const QString& text, const QString& fileName,
                                       const MatrixFileReader& reader) {
     bool headerTaken = false;
@@ -99,21 +120,12 @@ std::optional<QString> readMatrixFile(const QString& text, const QString& fileNa
         if (line.startsWith("##EOF"))
             break;
         if (!headerTaken && line.startsWith('[')) {
-            const auto cut = cutHeader(line);
-            if (!cut)
-                return "There is a problem with the first line format: " + line;
-            const auto& [sizes, secondRows] = *cut;
-            if (sizes.columns != secondRows)
-                return line + " ... M1 columns and M2 rows must be the same. Cannot Import.";
-            if (!reader.accepts(sizes))
-                return "Problem with Matrix \"" + line + "\".  Cannot Import.";
-            reader.applySizes(sizes);
+            if (std::optional<QString> problem = readHeaderLine(line, reader))
+                return problem;
             headerTaken = true;
         } else if (isMarker(line)) {
-            const int matrix = markedMatrix(line);
-            if (matrix == 0)
-                return QString("Error defining matrix object");
-            reader.selectMatrix(matrix);
+            if (std::optional<QString> problem = readMarkerLine(line, reader))
+                return problem;
             matrixChosen = true;
         } else if (!matrixChosen) {
             return "Error: Matrix object not defined in \"" + fileName + '"';

@@ -38,6 +38,11 @@ struct MatrixFileReader {
 std::optional<QString> readMatrixFile(const QString& text, const QString& fileName,
                                       const MatrixFileReader& reader);
 
+/// The steps of the reading, line by line: a header line applies its sizes when they are accepted,
+/// a marker line selects its matrix. Each gives the message that ends the reading, if any.
+std::optional<QString> readHeaderLine(const QString& line, const MatrixFileReader& reader);
+std::optional<QString> readMarkerLine(const QString& line, const MatrixFileReader& reader);
+
 /// The lines of a text, split at CR, LF or CR LF, without blanks and without one trailing comma.
 QStringList matrixFileLines(const QString& text);
 

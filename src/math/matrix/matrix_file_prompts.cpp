@@ -7,6 +7,7 @@
 #include "platform/desktop/files.h"
 #include "platform/ui/context.h"
 #include "platform/ui/prompts/prompts.h"
+#include "platform/ui/window.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -37,6 +38,28 @@ std::optional<QString> askExportPath(Context& context) {
 void warnExportFailed(Context& context, const Error& error) {
     dialogs::warn(context, "Export Error",
                   error.message() + (error.detail().isEmpty() ? "" : ": " + error.detail()));
+}
+
+void addImportSteps(Window& window, std::function<MatrixFileReader()> reader, const QString& caption) {
+    const auto taken = [&window, caption](const std::optional<QString>& problem) {
+        if (problem)
+            dialogs::warnCounting(window.context(), caption, *problem);
+        return !problem;
+    };
+    const auto cleaned = [](const QString& line) { return matrixFileLines(line).value(0); };
+    window.addMethod("SetMatrixSizes(line)",
+                     [=](const QString& line) { return taken(readHeaderLine(cleaned(line), reader())); });
+    window.addMethod("SelectMatrixObject(line)",
+                     [=](const QString& line) { return taken(readMarkerLine(cleaned(line), reader())); });
+    window.addMethod("ProcessMatrixValues(line)",
+                     [=](const QString& line) { reader().addRow(cleaned(line).split(',')); });
+    window.addMethod("SetImportMatrixSizes(rows, columns, secondRows, secondColumns)",
+                     [=](int rows, int columns, int secondRows, int secondColumns) {
+                         const MatrixSizes sizes{rows, columns, secondColumns};
+                         const MatrixFileReader steps = reader();
+                         if (secondRows == columns && steps.accepts(sizes))
+                             steps.applySizes(sizes);
+                     });
 }
 
 } // namespace nb::math

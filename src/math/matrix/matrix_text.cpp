@@ -4,6 +4,8 @@
 
 #include <QRegularExpression>
 
+#include <cmath>
+
 namespace nb::math {
 namespace {
 
@@ -64,8 +66,8 @@ QString importedRow(const QString& line) {
     return values.join(',') + '\r';
 }
 
-MatrixRows combined(MatrixOperation operation, const MatrixRows& first, const MatrixRows& second, int rows,
-                    int columns, int secondColumns) {
+std::optional<MatrixRows> combined(MatrixOperation operation, const MatrixRows& first,
+                                   const MatrixRows& second, int rows, int columns, int secondColumns) {
     MatrixRows result(rows, std::vector<double>(secondColumns, 0));
     for (int i = 0; i < rows; ++i) {
         for (int j = 0; j < secondColumns; ++j) {
@@ -78,6 +80,8 @@ MatrixRows combined(MatrixOperation operation, const MatrixRows& first, const Ma
                 const double other = valueAt(second, i, j);
                 result[i][j] = valueAt(first, i, j) + (operation == MatrixOperation::Add ? other : -other);
             }
+            if (!std::isfinite(result[i][j]))
+                return std::nullopt;
         }
     }
     return result;

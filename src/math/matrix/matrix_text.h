@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 namespace nb::math {
@@ -28,8 +29,9 @@ QString importedRow(const QString& line);
 /// The operations of the free-form window, numbered as its settings keep them.
 enum class MatrixOperation { Multiply = 1, Add = 2, Subtract = 3 };
 
-/// The result of M1 (rows by columns) and M2 (columns by `secondColumns`).
-MatrixRows combined(MatrixOperation operation, const MatrixRows& first, const MatrixRows& second, int rows,
-                    int columns, int secondColumns);
+/// The result of M1 (rows by columns) and M2 (columns by `secondColumns`); nothing when a value of
+/// it lies beyond the range of a double.
+std::optional<MatrixRows> combined(MatrixOperation operation, const MatrixRows& first,
+                                   const MatrixRows& second, int rows, int columns, int secondColumns);
 
 } // namespace nb::math

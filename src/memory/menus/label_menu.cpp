@@ -126,7 +126,8 @@ MenuItem justifyPopup(const Opening& opening) {
                 [current = opening.request.alignment, alignment] { return current() == alignment; });
     };
     return popup("All Mem Label Justify",
-                 {justify("Right", 'R', 1), justify("Center", 'C', 2), justify("Left", 'L', 0)});
+                 {justify("Right", 'R', 1), justify("Center", 'C', 2), justify("Left", 'L', 0)})
+        .access('J');
 }
 
 } // namespace

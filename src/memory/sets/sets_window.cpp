@@ -75,7 +75,21 @@ SetsWindow::SetsWindow(Context& context, Memory& memory, Arguments arguments)
     onClose([this] {
         this->context().windows.close("PlotMultipleMem");
         this->context().store.set(setsWindowHeight, widget()->height());
+        handBackPlaceToCurrency();
     });
+}
+
+void SetsWindow::handBackPlaceToCurrency() {
+    constexpr int currencyGap = 4;
+    constexpr int currencyRise = 4;
+    constexpr int lowestTopToRiseFrom = 5;
+    Window* main = context().windows.find("oCalc");
+    Window* currency = context().windows.find("oCurrencyConvert");
+    if (!main || !currency)
+        return;
+    const QRect beside = main->bounds();
+    currency->moveTo(beside.left() + beside.width() + currencyGap,
+                     beside.top() > lowestTopToRiseFrom ? beside.top() - currencyRise : currency->top());
 }
 
 LayoutItem SetsWindow::layout() {

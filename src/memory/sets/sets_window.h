@@ -27,6 +27,8 @@ public:
     const StoredSets& sets() const { return sets_; }
 
 private:
+    /// The currency window takes back the place beside the main window that this one held.
+    void handBackPlaceToCurrency();
     LayoutItem layout();
     void setUpGrid();
     void setUpKeys();

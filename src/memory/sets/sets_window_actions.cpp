@@ -10,8 +10,6 @@
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/files.h"
 #include "platform/output/reports/reports.h"
-#include "platform/output/workbooks/worksheet.h"
-#include "platform/output/workbooks/xls.h"
 #include "platform/tables/store.h"
 #include "platform/ui/context.h"
 #include "platform/ui/window_registry.h"
@@ -107,15 +105,14 @@ void SetsWindow::copyToWorkbook() {
         return;
     QString tableName;
     try {
-        Table& table = sets_.tableOf(set);
-        tableName = table.name();
-        const output::Worksheet sheet = output::worksheetOf(table, {"Label", "memoryn", "Checked"});
-        writeFile(QDir(context().desktop.folders.working).filePath(tableName + ".xls"), output::toXls(sheet));
-    } catch (const Error&) {
-        dialogs::showBrief(context(), "Copy Unsuccessful", {}, failureSeconds);
+        tableName = sets_.tableOf(set).name();
+        writeFile(QDir(context().desktop.folders.working).filePath(tableName + ".xls"),
+                  sets_.workbookOf(set));
+    } catch (const Error& error) {
+        dialogs::showBrief(context(), "Copy Unsuccessful\n" + error.message(), {}, failureSeconds);
         return;
     }
-    copy_.flash("Copied to " + tableName, copiedMilliseconds);
+    copy_.flash("Copied to " + tableName, copiedMilliseconds, {}, Key::FlashFont::SmallerBold);
 }
 
 void SetsWindow::chart() {

@@ -5,6 +5,8 @@
 #include "platform/core/error.h"
 #include "platform/core/rounding.h"
 #include "platform/desktop/random.h"
+#include "platform/output/workbooks/worksheet.h"
+#include "platform/output/workbooks/xls.h"
 #include "platform/tables/store.h"
 
 #include <QRegularExpression>
@@ -55,6 +57,14 @@ Table& StoredSets::tableOf(int set) const {
     if (Table* table = store_.find(name))
         return *table;
     return store_.create(name, memory_.cells().table().fields());
+}
+
+QByteArray StoredSets::workbookOf(int set) const {
+    // The header row names the columns as written here, whatever the fields' own spelling.
+    const QStringList columns{"Label", "memoryn", "Checked"};
+    output::Worksheet sheet = output::worksheetOf(tableOf(set), columns);
+    sheet.headers = columns;
+    return output::toXls(sheet, output::LongTexts::Cut);
 }
 
 void StoredSets::fillFromMemory(Table& target) {

@@ -3,6 +3,7 @@
 #include "memory/sets/set_tables.h"
 #include "platform/tables/record.h"
 
+#include <QByteArray>
 #include <QDateTime>
 
 #include <optional>
@@ -34,6 +35,9 @@ public:
     Record entry(int set) const;
     /// The set's own table. A catalogue entry that names any other table is refused with an Error.
     Table& tableOf(int set) const;
+    /// The set as an Excel 5.0 workbook with the columns `Label`, `memoryn` and `Checked`, every cell
+    /// a row. A label longer than a cell holds loses its end rather than the whole copy.
+    QByteArray workbookOf(int set) const;
 
     /// Makes a new set of the memory, named "Memory #" and its number, and gives its record.
     int saveNew(int decimalsPosition, const QDateTime& now);

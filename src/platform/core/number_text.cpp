@@ -78,6 +78,26 @@ QString groupUpTo(QStringView text, qsizetype wholeEnd) {
     return grouped;
 }
 
+/// Appends an exponent ("E-5", "e+12") that starts the text, and tells whether it is negative,
+/// so that a number too small for a double reads as 0 rather than as the largest one.
+/// A letter E without digits after it is not an exponent.
+bool appendExponent(QStringView text, Characters& number) {
+    if (text.isEmpty() || (text.front() != u'e' && text.front() != u'E'))
+        return false;
+    qsizetype digitsFrom = 1;
+    const bool negative = text.size() > 1 && text[1] == u'-';
+    if (negative || (text.size() > 1 && text[1] == u'+'))
+        digitsFrom = 2;
+    qsizetype end = digitsFrom;
+    while (end < text.size() && isDigit(text[end]))
+        ++end;
+    if (end == digitsFrom)
+        return false;
+    for (const QChar character : text.first(end))
+        number.append(character.toLatin1());
+    return negative;
+}
+
 } // namespace
 
 double leadingNumber(QStringView text) {
@@ -89,6 +109,7 @@ double leadingNumber(QStringView text) {
     Characters number;
     bool inFraction = false;
     bool atLeastOne = false;
+    qsizetype used = 0;
     for (const QChar character : text) {
         if (character == u'.' && !inFraction)
             inFraction = true;
@@ -96,9 +117,11 @@ double leadingNumber(QStringView text) {
             break;
         atLeastOne = atLeastOne || (!inFraction && character != u'0');
         number.append(character.toLatin1());
+        ++used;
     }
+    const bool shrinks = number.size() > (inFraction ? 1 : 0) && appendExponent(text.sliced(used), number);
     double size = 0;
-    if (std::from_chars(number.cbegin(), number.cend(), size).ec != std::errc{} && atLeastOne)
+    if (std::from_chars(number.cbegin(), number.cend(), size).ec != std::errc{} && atLeastOne && !shrinks)
         size = std::numeric_limits<double>::max();
     return negative && size != 0 ? -size : size;
 }

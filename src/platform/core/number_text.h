@@ -13,7 +13,8 @@ inline constexpr int widestNumber = 20;
 /// The mantissa decimals of the scientific form that the displays show.
 inline constexpr int scientificDecimals = 8;
 
-/// The number at the start of a text: blanks, a sign, digits and one point. Without one, 0.
+/// The number at the start of a text: blanks, a sign, digits, one point and an exponent
+/// ("2.5E+03"). Without one, 0.
 double leadingNumber(QStringView text);
 
 /// The number that a whole text stands for, with thousands separators, a "$" or an exponent if it

@@ -124,9 +124,13 @@ public:
     /// The general form of all the above.
     void on(EventKind kind, std::function<void(Event&)> handler);
     void on(EventKind kind, Action handler);
+    /// For a key that acts only as a button goes down, reading the button and the keys held:
+    /// `click` and `rightClick` by code or by a script then do nothing, while `mouseDown` still acts.
+    void setPressOnly() { pressOnly_ = true; }
 
     /// Presses by code, which works on a disabled or hidden control too. Without a handler of
-    /// their own, `click` and `rightClick` are the plain left and right mouse-down.
+    /// their own, `click` and `rightClick` are the plain left and right mouse-down, unless the
+    /// control is press-only.
     virtual void click(std::vector<Value> arguments = {});
     void rightClick();
     void mouseDown(MouseButton button, Held held = Held::None);
@@ -193,6 +197,7 @@ private:
     QColor backColor_;
     QColor foreColor_;
     bool visible_ = true;
+    bool pressOnly_ = false;
     theme::Toning toning_ = theme::calmed;
 };
 

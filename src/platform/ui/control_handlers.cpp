@@ -91,7 +91,7 @@ void Control::rightClick() {
 void Control::press(EventKind kind, MouseButton button, std::vector<Value> arguments) {
     if (handles(kind))
         fire({.kind = kind, .mouse = {button}, .arguments = std::move(arguments)});
-    else
+    else if (!pressOnly_)
         mouseDown(button);
 }
 

@@ -105,7 +105,7 @@ void requireAtMost(qsizetype count, int most, const QString& what) {
     }
 }
 
-void writeCell(LittleEndian& out, int row, int column, const Value& value) {
+void writeCell(LittleEndian& out, int row, int column, const Value& value, LongTexts longTexts) {
     const auto cell = [=](Look look) { return Data().u16(row).u16(column).u16(look); };
     switch (value.kind()) {
     case Value::Kind::Number: return write(out, Biff::NumberCell, cell(PlainLook).f64(value.number()));
@@ -113,7 +113,9 @@ void writeCell(LittleEndian& out, int row, int column, const Value& value) {
     case Value::Kind::DateTime: return write(out, Biff::NumberCell, cell(DateTimeLook).f64(serialDay(value)));
     case Value::Kind::Flag: return write(out, Biff::FlagCell, cell(PlainLook).u8(value.flag()).u8(0));
     case Value::Kind::Text: {
-        const QByteArray text = toWindows1252(value.text());
+        QByteArray text = toWindows1252(value.text());
+        if (longTexts == LongTexts::Cut)
+            text.truncate(longestText);
         requireAtMost(text.size(), longestText, "characters in a cell");
         return write(out, Biff::TextCell, cell(row == 0 ? HeaderLook : PlainLook).u16(text.size()).raw(text));
     }
@@ -121,7 +123,7 @@ void writeCell(LittleEndian& out, int row, int column, const Value& value) {
     }
 }
 
-QByteArray sheetSection(const Worksheet& sheet) {
+QByteArray sheetSection(const Worksheet& sheet, LongTexts longTexts) {
     constexpr int unitsPerCharacter = 256, usualSelectedView = 0x06B6;
     const int columns = static_cast<int>(sheet.headers.size());
     const int records = static_cast<int>(sheet.rows.size());
@@ -134,8 +136,8 @@ QByteArray sheetSection(const Worksheet& sheet) {
     write(out, Biff::Dimensions, Data().u16(0).u16(records + 1).u16(0).u16(columns).u16(0));
     for (int row = 0; row <= records; ++row) {
         for (int column = 0; column < columns; ++column)
-            writeCell(out, row, column,
-                      row == 0 ? Value(sheet.headers[column]) : sheet.rows[row - 1][column]);
+            writeCell(out, row, column, row == 0 ? Value(sheet.headers[column]) : sheet.rows[row - 1][column],
+                      longTexts);
     }
     write(out, Biff::SheetWindow, Data().u16(usualSelectedView).u32(0).u32(0));
     write(out, Biff::End);
@@ -144,12 +146,12 @@ QByteArray sheetSection(const Worksheet& sheet) {
 
 } // namespace
 
-QByteArray toXls(const Worksheet& sheet) {
+QByteArray toXls(const Worksheet& sheet, LongTexts longTexts) {
     requireAtMost(std::ssize(sheet.rows), mostRecords, "records");
     requireAtMost(sheet.headers.size(), mostColumns, "columns");
     // The book's section says where the sheet's begins, which is at its own end.
     const qsizetype sheetOffset = bookSection(0).size();
-    return compoundFile("Book", bookSection(sheetOffset) + sheetSection(sheet));
+    return compoundFile("Book", bookSection(sheetOffset) + sheetSection(sheet, longTexts));
 }
 
 } // namespace nb::output

@@ -168,17 +168,23 @@ void Key::setHoverColor(const QColor& over, const QColor& rest) {
     onHover([this, over, rest](bool isOver) { setBackColor(isOver && isEnabled() ? over : rest); });
 }
 
-void Key::flash(const QString& caption, int milliseconds, const QColor& back) {
+void Key::flash(const QString& caption, int milliseconds, const QColor& back, FlashFont font) {
     if (!flashTimer_)
         flashTimer_ = std::make_unique<Timer>(context().desktop.clock, [this] { endFlash_(); });
     if (flashTimer_->isActive())
         endFlash_();
-    endFlash_ = [this, before = caption_, colorBefore = ownBackColor(), recolors = back.isValid()] {
+    endFlash_ = [this, before = caption_, colorBefore = ownBackColor(), recolors = back.isValid(),
+                 fontBefore = widget()->font()] {
         setCaption(before);
+        widget()->setFont(fontBefore);
         if (recolors)
             setBackColor(colorBefore);
     };
     setCaption(caption);
+    if (font == FlashFont::SmallerBold) {
+        setBold(true);
+        setFontSize(widget()->font().pointSizeF() - 1);
+    }
     if (back.isValid())
         setBackColor(back);
     flashTimer_->startOnce(Milliseconds(milliseconds));

@@ -34,8 +34,11 @@ public:
 
     /// Takes `over` as its back colour while the pointer is on it, and `rest` otherwise.
     void setHoverColor(const QColor& over = colors::hover, const QColor& rest = colors::white);
+    /// The type that a passing caption is shown in.
+    enum class FlashFont { Same, SmallerBold };
     /// Shows a caption, and a back colour if given, for a while; then the key is as before.
-    void flash(const QString& caption, int milliseconds, const QColor& back = {});
+    void flash(const QString& caption, int milliseconds, const QColor& back = {},
+               FlashFont font = FlashFont::Same);
     /// Colours the key by whether the window of that name is open, from now on.
     void showsOpenWindow(const QString& name, const QColor& closed = colors::windowClosed,
                          const QColor& open = colors::windowOpen);

@@ -3,6 +3,7 @@
 #include "platform/core/error.h"
 #include "platform/ui/window.h"
 
+#include <QLayout>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -96,6 +97,8 @@ void PageFrame::setActivePage(int position) {
 
 void PageFrame::activate(Page& page) {
     page.ensureBuilt();
+    if (fitsActivePage_)
+        sizeToActivePage();
     page.fire({EventKind::Activate});
     fire({EventKind::Change});
 }
@@ -106,6 +109,23 @@ void PageFrame::onPageChange(Action handler) {
 
 void PageFrame::hideTabs() {
     tabs()->tabBar()->hide();
+}
+
+void PageFrame::fitActivePage() {
+    fitsActivePage_ = true;
+    sizeToActivePage();
+}
+
+void PageFrame::sizeToActivePage() {
+    for (Page* page : pages_) {
+        const auto policy = page->position() == activePage() ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+        page->widget()->setSizePolicy(policy, policy);
+    }
+    // A hidden page's change reaches no layout by itself, and the window's layout keeps the frame's
+    // former size until it is told.
+    tabs()->updateGeometry();
+    if (QLayout* layout = window().widget()->layout())
+        layout->invalidate();
 }
 
 void PageFrame::describe(ScriptObject& members) {

@@ -48,6 +48,9 @@ public:
     /// Runs whenever another page comes to the front.
     void onPageChange(Action handler);
     void hideTabs();
+    /// Takes the size of the page in front rather than that of the largest page, so that a window
+    /// sized after a change of page fits the page shown, whichever was shown before.
+    void fitActivePage();
 
 protected:
     void describe(ScriptObject& members) override;
@@ -57,8 +60,10 @@ private:
     QTabWidget* tabs() const;
     void activate(Page& page);
     void buildActivePage();
+    void sizeToActivePage();
 
     std::vector<Page*> pages_;
+    bool fitsActivePage_ = false;
 };
 
 } // namespace nb
