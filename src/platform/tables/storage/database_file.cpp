@@ -45,7 +45,7 @@ bool isUsable(Database& database, const QString& path) {
         if (!isSound(database, checksThrough))
             return false;
         prepare(database);
-        mendTables(database, checksThrough);
+        mendTables(database);
         return true;
     } catch (const Error&) {
         if (database.failedOnContents())

@@ -6,17 +6,21 @@
 #include <QHash>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace nb::storage {
 
 namespace {
 
+/// Tables asked about in one statement, well within SQLite's limit on a compound one.
+constexpr int tablesAskedTogether = 100;
+
 /// One stored table as SQLite describes it.
 struct Shape {
-    QString name;
     /// The columns that hold fields, quoted, and their definitions, in order.
     QStringList fieldNames;
     QStringList fieldDefinitions;
@@ -25,35 +29,44 @@ struct Shape {
     bool isKeyed = false;
 };
 
-std::vector<Shape> readShapes(Database& database) {
-    Statement select(database, "SELECT m.name, p.cid, p.name, p.type, p.pk "
-                               "FROM sqlite_schema AS m, pragma_table_info(m.name) AS p "
-                               "WHERE m.type = 'table' ORDER BY m.name, p.cid");
-    std::vector<Shape> shapes;
+Shape readShape(Database& database, const QString& table) {
+    Statement select(database, "SELECT cid, name, type, pk FROM pragma_table_info(?) ORDER BY cid");
+    select.bind(0, table);
+    Shape shape;
     bool hasOtherKey = false;
     while (select.next()) {
-        const QString table = select.text(0);
-        if (!isValidIdentifier(table))
-            continue;
-        if (shapes.empty() || shapes.back().name != table) {
-            shapes.push_back({table});
-            hasOtherKey = false;
-        }
-        Shape& shape = shapes.back();
-        const QString column = select.text(2);
-        const int key = select.integer(4);
+        const QString column = select.text(1);
+        const int key = select.integer(3);
         if (column == "#record") {
             shape.hasRecordColumn = true;
-            shape.isKeyed = select.integer(1) == 0 && select.text(3) == "INTEGER" && key == 1;
+            shape.isKeyed = select.integer(0) == 0 && select.text(2) == "INTEGER" && key == 1;
         } else {
             hasOtherKey |= key != 0;
             shape.fieldNames << quoted(column);
-            shape.fieldDefinitions << quoted(column) + ' ' + select.text(3);
+            shape.fieldDefinitions << quoted(column) + ' ' + select.text(2);
         }
-        shape.isKeyed &= !hasOtherKey;
     }
-    return shapes;
+    shape.isKeyed &= !hasOtherKey;
+    return shape;
 }
+
+/// The tables, and whether each begins as the store makes them, with the record number as its key.
+/// Comparing the text that made it is far quicker than asking SQLite for each table's columns.
+std::vector<std::pair<QString, bool>> readTables(Database& database) {
+    Statement select(database, "SELECT name, substr(sql, 1, length(start)) = start FROM "
+                               "(SELECT name, sql, 'CREATE TABLE \"' || name || "
+                               "'\" (\"#record\" INTEGER PRIMARY KEY, ' AS start "
+                               "FROM sqlite_schema WHERE type = 'table')");
+    std::vector<std::pair<QString, bool>> tables;
+    while (select.next()) {
+        if (const QString name = select.text(0); isValidIdentifier(name))
+            tables.emplace_back(name, select.integer(1) != 0);
+    }
+    return tables;
+}
+
+/// Up to this many records, a table's first reading counts them, which finds gaps between numbers.
+constexpr double largestTableCounted = 100'000;
 
 std::optional<double> valueOf(Database& database, const QString& sql) {
     Statement select(database, sql);
@@ -62,48 +75,48 @@ std::optional<double> valueOf(Database& database, const QString& sql) {
     return std::nullopt;
 }
 
-double largestRecordNumber(Database& database, const QString& table) {
-    return valueOf(database, QString("SELECT max(%1) FROM %2").arg(recordColumn, quoted(table))).value_or(0);
+double largestPossibleCount(Database& database) {
+    // Every row takes at least a byte of the file.
+    const double bytes =
+        valueOf(database, "SELECT page_count * page_size FROM pragma_page_count, pragma_page_size")
+            .value_or(0);
+    return std::min(bytes, double(std::numeric_limits<int>::max()));
 }
 
-/// Whether the records are numbered from 1 on, as far as the question allows. SQLite finds the
-/// least and the greatest number in its index; only counting visits every row.
-bool isNumberedFromOne(Database& database, const Shape& shape, double mostRecords, bool countsRecords) {
-    const QString table = quoted(shape.name);
-    const std::optional<double> first =
-        valueOf(database, QString("SELECT min(%1) FROM %2").arg(recordColumn, table));
-    if (!first)
-        return true;
-    const double last = largestRecordNumber(database, shape.name);
-    if (*first < 1 || last > mostRecords)
-        return false;
-    return !countsRecords || valueOf(database, "SELECT count(*) FROM " + table) == last;
+/// The least and the greatest record number, which SQLite finds in its index.
+std::pair<double, double> numberRange(Database& database, const QString& table) {
+    const auto number = [&](const char* aggregate) {
+        return valueOf(database,
+                       QString("SELECT %1(%2) FROM %3").arg(aggregate, recordColumn, quoted(table)));
+    };
+    const std::optional<double> first = number("min");
+    return first ? std::pair(*first, number("max").value_or(0)) : std::pair(1.0, 0.0);
 }
 
-void runForTable(Database& database, const QString& sql, const Shape& shape) {
+void runForTable(Database& database, const QString& sql, const QString& table) {
     Statement statement(database, sql);
-    statement.bind(0, shape.name.toLower());
+    statement.bind(0, table.toLower());
     statement.run();
 }
 
 /// Numbers the records 1 to n in the order of their old numbers, or of their rows when they had none.
-void renumber(Database& database, const Shape& shape) {
-    const QString table = quoted(shape.name);
+void renumber(Database& database, const QString& name, const Shape& shape) {
+    const QString table = quoted(name);
     if (shape.isKeyed) {
         // A mark follows its record to the new number.
         runForTable(database,
                     QString("DELETE FROM %1 WHERE name = ? AND NOT EXISTS "
                             "(SELECT 1 FROM %2 WHERE %3 = %1.record)")
                         .arg(marksTable, table, recordColumn),
-                    shape);
+                    name);
         runForTable(database,
                     QString("UPDATE %1 SET record = (SELECT count(*) FROM %2 WHERE %3 <= %1.record) "
                             "WHERE name = ?")
                         .arg(marksTable, table, recordColumn),
-                    shape);
+                    name);
     } else {
         // Without a number of their own, the records cannot be told which mark was theirs.
-        runForTable(database, QString("DELETE FROM %1 WHERE name = ?").arg(marksTable), shape);
+        runForTable(database, QString("DELETE FROM %1 WHERE name = ?").arg(marksTable), name);
     }
     const QString mended = quoted("#mended");
     database.run("DROP TABLE IF EXISTS " + mended);
@@ -117,72 +130,83 @@ void renumber(Database& database, const Shape& shape) {
 }
 
 /// Drops the marks that name no record: of a table that is gone, or a number that is not there.
-void dropStrayMarks(Database& database, const std::vector<Shape>& shapes) {
-    QHash<QString, const Shape*> byName;
-    for (const Shape& shape : shapes)
-        byName.insert(shape.name.toLower(), &shape);
-    QHash<QString, double> lastRecords;
+void dropStrayMarks(Database& database, const QStringList& tables) {
+    QHash<QString, std::pair<double, double>> ranges;
+    for (const QString& table : tables)
+        ranges.insert(table.toLower(), {});
     bool hasNoName = false;
     QStringList strayNames;
-
     // Marks are few, so reading them all costs next to nothing.
     Statement select(database, QString("SELECT name, record, typeof(name) = 'text' AND typeof(record) = "
                                        "'integer' FROM %1")
                                    .arg(marksTable));
     while (select.next()) {
         const QString name = select.text(0);
-        if (!select.integer(2)) {
+        const auto found = ranges.find(name);
+        if (found != ranges.end() && *found == std::pair<double, double>{})
+            *found = numberRange(database, name);
+        const double record = select.number(1);
+        if (!select.integer(2) || found == ranges.end() || record < found->first || record > found->second) {
             hasNoName |= !select.isText(0);
             strayNames << name;
-            continue;
         }
-        const Shape* shape = byName.value(name);
-        if (shape && !lastRecords.contains(name))
-            lastRecords.insert(name, largestRecordNumber(database, shape->name));
-        const double record = select.number(1);
-        if (!shape || record < 1 || record > lastRecords.value(name))
-            strayNames << name;
     }
     if (hasNoName)
         database.run(QString("DELETE FROM %1 WHERE typeof(name) <> 'text'").arg(marksTable));
     strayNames.removeDuplicates();
     for (const QString& name : strayNames) {
+        const auto [first, last] = ranges.value(name, {1.0, 0.0});
         Statement drop(database, QString("DELETE FROM %1 WHERE name = ? AND (typeof(record) <> 'integer' "
-                                         "OR record < 1 OR record > ?)")
+                                         "OR record < ? OR record > ?)")
                                      .arg(marksTable));
         drop.bind(0, name);
-        drop.bind(1, lastRecords.value(name, 0.0));
+        drop.bind(1, first);
+        drop.bind(2, last);
         drop.run();
     }
 }
 
-double largestPossibleCount(Database& database) {
-    // Every row takes at least a byte of the file.
-    const double bytes = valueOf(database, "SELECT page_count * page_size FROM pragma_page_count, "
-                                           "pragma_page_size")
-                             .value_or(0);
-    return std::min(bytes, double(std::numeric_limits<int>::max()));
+/// Runs `work` all or nothing, inside a transaction or without one.
+void inSavepoint(Database& database, const std::function<void()>& work) {
+    database.run("SAVEPOINT mending");
+    try {
+        work();
+    } catch (...) {
+        database.run("ROLLBACK TO mending; RELEASE mending");
+        throw;
+    }
+    database.run("RELEASE mending");
 }
 
 } // namespace
 
-void mendTables(Database& database, bool countsRecords) {
-    const std::vector<Shape> shapes = readShapes(database);
-    const double mostRecords = largestPossibleCount(database);
-    database.run("BEGIN");
-    try {
-        for (const Shape& shape : shapes) {
-            if (shape.fieldNames.isEmpty())
-                continue;
-            if (!shape.isKeyed || !isNumberedFromOne(database, shape, mostRecords, countsRecords))
-                renumber(database, shape);
-        }
-        dropStrayMarks(database, shapes);
-        database.run("COMMIT");
-    } catch (...) {
-        database.abandonTransaction();
-        throw;
+void mendTables(Database& database) {
+    QStringList tables;
+    QStringList unkeyed;
+    for (const auto& [name, looksKeyed] : readTables(database)) {
+        if (looksKeyed || readShape(database, name).isKeyed)
+            tables << name;
+        else
+            unkeyed << name;
     }
+    inSavepoint(database, [&] {
+        for (const QString& name : unkeyed) {
+            if (const Shape shape = readShape(database, name); !shape.fieldNames.isEmpty()) {
+                renumber(database, name, shape);
+                tables << name;
+            }
+        }
+        dropStrayMarks(database, tables);
+    });
+}
+
+int mendNumbering(Database& database, const QString& table) {
+    auto [first, last] = numberRange(database, table);
+    if (first >= 1 && last <= largestPossibleCount(database) &&
+        (last > largestTableCounted || valueOf(database, "SELECT count(*) FROM " + quoted(table)) == last))
+        return static_cast<int>(last);
+    inSavepoint(database, [&] { renumber(database, table, readShape(database, table)); });
+    return static_cast<int>(valueOf(database, "SELECT count(*) FROM " + quoted(table)).value_or(0));
 }
 
 } // namespace nb::storage

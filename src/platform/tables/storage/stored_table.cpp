@@ -1,5 +1,7 @@
 #include "platform/tables/storage/stored_table.h"
 
+#include "platform/tables/storage/mending.h"
+
 #include <QDate>
 #include <QDateTime>
 
@@ -110,8 +112,8 @@ std::vector<FieldInfo> StoredTable::readFields() const {
 }
 
 int StoredTable::readCount() const {
-    Statement select(*database_, QString("SELECT max(%1) FROM %2").arg(recordColumn, quoted(name_)));
-    return select.next() ? select.integer(0) : 0;
+    // A file from elsewhere may number its records otherwise; the first reading numbers them afresh.
+    return mendNumbering(*database_, name_);
 }
 
 std::set<int> StoredTable::readMarks() const {
