@@ -201,12 +201,15 @@ void mendTables(Database& database) {
 }
 
 int mendNumbering(Database& database, const QString& table) {
-    auto [first, last] = numberRange(database, table);
-    if (first >= 1 && last <= largestPossibleCount(database) &&
-        (last > largestTableCounted || valueOf(database, "SELECT count(*) FROM " + quoted(table)) == last))
+    const auto [first, last] = numberRange(database, table);
+    const auto count = [&] { return valueOf(database, "SELECT count(*) FROM " + quoted(table)).value_or(0); };
+    // Distinct whole numbers from 1 that are as many as the greatest leave no gap.
+    const bool isWhole =
+        last <= largestTableCounted ? count() == last : last <= largestPossibleCount(database);
+    if (first >= 1 && isWhole)
         return static_cast<int>(last);
     inSavepoint(database, [&] { renumber(database, table, readShape(database, table)); });
-    return static_cast<int>(valueOf(database, "SELECT count(*) FROM " + quoted(table)).value_or(0));
+    return static_cast<int>(count());
 }
 
 } // namespace nb::storage
