@@ -11,10 +11,11 @@ class MendingTest : public StoreTest {
 protected:
     QString path() const { return Store::databasePath(folder.path()); }
 
-    /// Stores the counts 1 to 3, with record 2 marked, then closes the store and changes the file.
+    /// Stores the counts 1 to 3, with records 1 and 3 marked, then closes the store and changes the file.
     void storeFruitsThenRun(const QString& sql) {
         appendCounts(fruits(), 3);
-        fruits().setMarked(2, true);
+        fruits().setMarked(1, true);
+        fruits().setMarked(3, true);
         store.reset();
         storage::Database(path()).run(sql);
     }
@@ -47,7 +48,7 @@ TEST_F(MendingTest, MarksThatNameNoRecordAreDropped) {
         SCOPED_TRACE(record);
         storeFruitsThenRun(QString("INSERT INTO \"#marks\" VALUES ('fruit', %1), ('gone', 1)").arg(record));
         reopen();
-        expectCopyable({1, 2, 3}, {2});
+        expectCopyable({1, 2, 3}, {1, 3});
         store->drop(fruit.tableName());
     }
 }
@@ -57,6 +58,8 @@ TEST_F(MendingTest, RecordsAreNumberedFromOneInTheirOrder) {
         // A gap, and numbers that start late; the mark follows its record.
         "%1 * 10 + 5",
         "-%1",
+        // A mark moves to a number that another mark still holds.
+        "%1 - 2",
         // Beyond what a count can hold.
         "5000000000 + %1",
     };
@@ -66,7 +69,7 @@ TEST_F(MendingTest, RecordsAreNumberedFromOneInTheirOrder) {
                                .arg(QString(change).arg("\"#record\""), QString(change).arg("record")));
         reopen();
         const bool reversed = QString(change).startsWith('-');
-        expectCopyable(reversed ? std::vector<int>{3, 2, 1} : std::vector<int>{1, 2, 3}, {2});
+        expectCopyable(reversed ? std::vector<int>{3, 2, 1} : std::vector<int>{1, 2, 3}, {1, 3});
         store->drop(fruit.tableName());
     }
 }

@@ -1,5 +1,6 @@
 #include "platform/tables/storage/mending.h"
 
+#include "platform/core/error.h"
 #include "platform/tables/schema.h"
 #include "platform/tables/storage/stored_table.h"
 
@@ -9,15 +10,13 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <set>
 #include <utility>
 #include <vector>
 
 namespace nb::storage {
 
 namespace {
-
-/// Tables asked about in one statement, well within SQLite's limit on a compound one.
-constexpr int tablesAskedTogether = 100;
 
 /// One stored table as SQLite describes it.
 struct Shape {
@@ -93,30 +92,20 @@ std::pair<double, double> numberRange(Database& database, const QString& table) 
     return first ? std::pair(*first, number("max").value_or(0)) : std::pair(1.0, 0.0);
 }
 
-void runForTable(Database& database, const QString& sql, const QString& table) {
-    Statement statement(database, sql);
-    statement.bind(0, table.toLower());
-    statement.run();
-}
-
 /// Numbers the records 1 to n in the order of their old numbers, or of their rows when they had none.
 void renumber(Database& database, const QString& name, const Shape& shape) {
     const QString table = quoted(name);
+    // A mark follows its record to the new number. Without a number of their own, the records
+    // cannot be told which mark was theirs.
+    std::set<int> marks;
     if (shape.isKeyed) {
-        // A mark follows its record to the new number.
-        runForTable(database,
-                    QString("DELETE FROM %1 WHERE name = ? AND NOT EXISTS "
-                            "(SELECT 1 FROM %2 WHERE %3 = %1.record)")
-                        .arg(marksTable, table, recordColumn),
-                    name);
-        runForTable(database,
-                    QString("UPDATE %1 SET record = (SELECT count(*) FROM %2 WHERE %3 <= %1.record) "
-                            "WHERE name = ?")
-                        .arg(marksTable, table, recordColumn),
-                    name);
-    } else {
-        // Without a number of their own, the records cannot be told which mark was theirs.
-        runForTable(database, QString("DELETE FROM %1 WHERE name = ?").arg(marksTable), name);
+        Statement select(database,
+                         QString("SELECT (SELECT count(*) FROM %2 WHERE %3 <= m.record) FROM %1 AS m "
+                                 "WHERE m.name = ? AND EXISTS (SELECT 1 FROM %2 WHERE %3 = m.record)")
+                             .arg(marksTable, table, recordColumn));
+        select.bind(0, name.toLower());
+        while (select.next())
+            marks.insert(select.integer(0));
     }
     const QString mended = quoted("#mended");
     database.run("DROP TABLE IF EXISTS " + mended);
@@ -127,6 +116,7 @@ void renumber(Database& database, const QString& name, const Shape& shape) {
             .arg(mended, shape.hasRecordColumn ? recordColumn : "rowid", shape.fieldNames.join(", "), table));
     database.run("DROP TABLE " + table);
     database.run(QString("ALTER TABLE %1 RENAME TO %2").arg(mended, table));
+    StoredTable(database, name).writeMarks(marks);
 }
 
 /// Drops the marks that name no record: of a table that is gone, or a number that is not there.
@@ -172,7 +162,11 @@ void inSavepoint(Database& database, const std::function<void()>& work) {
     try {
         work();
     } catch (...) {
-        database.run("ROLLBACK TO mending; RELEASE mending");
+        try {
+            database.run("ROLLBACK TO mending; RELEASE mending");
+        } catch (const Error&) {
+            // SQLite has taken back the whole transaction already.
+        }
         throw;
     }
     database.run("RELEASE mending");
