@@ -63,7 +63,11 @@ void makeDatabase(const QString& path) {
         Database database(draft);
         prepare(database);
     }
-    if (!QFile::rename(draft, path))
+    if (QFile::rename(draft, path))
+        return;
+    // Another start of the program may have made one at the same moment.
+    QFile::remove(draft);
+    if (!QFile::exists(path))
         throw Error("The data folder cannot be written to.", path);
 }
 
