@@ -8,16 +8,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace nb::killing {
 namespace {
 
 constexpr int memoryCells = 400;
 constexpr double sharesBought = 10'000;
-
-QString workingFolder(const QString& root, const QString& program) {
-    return Folders::under(root, program).working;
-}
 
 /// The numbers of one field, record by record.
 std::vector<double> numbers(Table& table, const QString& field) {
@@ -168,12 +165,6 @@ QString pairingText(int n) {
         .arg(1000 + n % 9000);
 }
 
-QString countOf(const QString& folder, const QString& table) {
-    Store store(folder);
-    const Table* found = store.find(table);
-    return QString("%1 %2").arg(found ? found->count() : 0).arg(table);
-}
-
 QString memoryOrder(const QString& root) {
     Store store(workingFolder(root, "numbrava"));
     Table& cells = store.table("Calc");
@@ -186,10 +177,8 @@ QString importProgress(const QString& root) {
     return countOf(working, "PilotFlightLog") + QString(", %1 copies kept before restoring").arg(kept);
 }
 
-} // namespace
-
-const std::vector<KillCase>& killCases() {
-    static const std::vector<KillCase> cases{
+std::vector<KillCase> storeCases() {
+    return {
         {.name = "memory_sorts",
          .setUp = memoryFilling(),
          .action = [](int n) { return QStringList{n % 2 ? "CalcMemSort(.T.)" : "CalcMemSort(.F.)"}; },
@@ -234,6 +223,27 @@ const std::vector<KillCase>& killCases() {
          .check = checkImports,
          .progress = importProgress},
     };
+}
+
+} // namespace
+
+QString workingFolder(const QString& root, const QString& program) {
+    return Folders::under(root, program).working;
+}
+
+QString countOf(const QString& folder, const QString& table) {
+    Store store(folder);
+    const Table* found = store.find(table);
+    return QString("%1 %2").arg(found ? found->count() : 0).arg(table);
+}
+
+const std::vector<KillCase>& killCases() {
+    static const std::vector<KillCase> cases = [] {
+        std::vector<KillCase> all = storeCases();
+        std::ranges::move(listCases(), std::back_inserter(all));
+        all.push_back(ratesCase());
+        return all;
+    }();
     return cases;
 }
 

@@ -12,6 +12,8 @@ namespace nb::killing {
 struct KillCase {
     QString name;
     bool isCompanion = false;
+    /// Readies the root folder before the setting up, such as writing the program's settings.
+    std::function<void(const QString& root)> prepare = {};
     /// Lines for the driver, carried out to a normal end before the first kill.
     QStringList setUp;
     /// The lines of the n-th action, from 1; a run carries out one action after another until it is killed.
@@ -24,7 +26,18 @@ struct KillCase {
     std::function<QString(const QString& root)> progress;
 };
 
-/// Memory sorts, stored sets, stock sales and pairing imports.
+/// Every case: memory sorts, stored sets, stock sales, pairing imports, the time log, saved
+/// equations, sudoku slots and the currency update.
 const std::vector<KillCase>& killCases();
+
+/// The cases of the windows that keep a list: the time log, saved equations and sudoku slots.
+std::vector<KillCase> listCases();
+/// The currency update, answered by a server on this machine.
+KillCase ratesCase();
+
+/// The working folder of a program below the root folder.
+QString workingFolder(const QString& root, const QString& program);
+/// "n TABLE", the records of a table in the store of that folder.
+QString countOf(const QString& folder, const QString& table);
 
 } // namespace nb::killing

@@ -3,10 +3,12 @@
 
 #include "killing/kill_cases.h"
 #include "platform/core/error.h"
+#include "platform/tables/storage/database.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -81,6 +83,22 @@ QStringList failures(const QString& printed) {
     return failed;
 }
 
+/// The databases below the root folder that SQLite does not find whole, and those set aside.
+QStringList unsoundFiles(const QString& root) {
+    QStringList faults;
+    QDirIterator files(root, {"*.db"}, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        if (path.contains("-damaged-"))
+            faults += "a database was set aside: " + path;
+        storage::Database database(path);
+        storage::Statement check(database, "PRAGMA integrity_check");
+        if (!check.next() || check.text(0) != "ok")
+            faults += path + ": " + check.text(0);
+    }
+    return faults;
+}
+
 struct Tally {
     bool tells = false;
     int kills = 0;
@@ -89,6 +107,8 @@ struct Tally {
 
 void killOften(const QString& driver, const KillCase& kind, int kills, std::mt19937& random, Tally& tally) {
     const QTemporaryDir root;
+    if (kind.prepare)
+        kind.prepare(root.path());
     DriverRun setUp(driver, kind, root.path());
     setUp.send(kind.setUp);
     const QString printed = setUp.finish();
@@ -122,7 +142,7 @@ void killOften(const QString& driver, const KillCase& kind, int kills, std::mt19
         }
         QStringList found;
         try {
-            found = kind.check(root.path());
+            found = unsoundFiles(root.path()) + kind.check(root.path());
         } catch (const Error& error) {
             found += error.message();
         }

@@ -111,7 +111,9 @@ TEST_F(FaultTest, DamageDeepInALargeDatabaseIsAnErrorAndIsSetAsideAtTheNextStart
         fruits().append({{fruit.name, QString(1000, 'a')}});
     damage(0.5);
     reopen();
-    EXPECT_THROW(fruits().column(fruit.name), Error);
+    // Whatever is written from now on goes aside with the file, and the user must know it.
+    EXPECT_THAT([&] { fruits().column(fruit.name); },
+                testing::ThrowsMessage<Error>(testing::HasSubstr("with every change made until then")));
     reopen();
     EXPECT_TRUE(QFile::exists(store->setAsidePath()));
 }

@@ -28,8 +28,9 @@ class Database;
 /// whole action is taken back and an `Error` says so.
 class Store {
 public:
-    /// Opens the folder's database, making both when they are missing. A damaged database is set
-    /// aside and a new one is begun.
+    /// Opens the folder's database, making both when they are missing. A database that breaks
+    /// the store's own rules is mended from its data; one that is damaged, empty or beyond mending
+    /// is set aside and a new one is begun.
     explicit Store(const QString& folder);
     /// Saves what is pending, if it can.
     ~Store();

@@ -195,14 +195,18 @@ void SudokuWindow::clearKey() {
 }
 
 void SudokuWindow::chooseSlot() {
+    if (enableSlotKeys())
+        recall();
+    else
+        clearKey();
+}
+
+bool SudokuWindow::enableSlotKeys() {
     const bool holds = holdsPuzzle(puzzleCells(), static_cast<int>(leadingNumber(slots_.text())));
     recall_.setEnabled(holds);
     overwrite_.setEnabled(holds);
     save_.setEnabled(!holds);
-    if (holds)
-        recall();
-    else
-        clearKey();
+    return holds;
 }
 
 void SudokuWindow::recall() {
@@ -228,6 +232,8 @@ void SudokuWindow::overwrite() {
 void SudokuWindow::deleteAndClear() {
     removePuzzle(puzzleCells(), slot());
     clearCells();
+    // The slot is empty now, so a new puzzle can be saved in it at once.
+    enableSlotKeys();
 }
 
 void SudokuWindow::findOpen() {

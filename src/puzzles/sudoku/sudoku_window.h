@@ -37,6 +37,8 @@ private:
     void saveAndLock();
     void overwrite();
     void deleteAndClear();
+    /// Enables the keys that fit what the chosen slot holds; whether it holds a puzzle.
+    bool enableSlotKeys();
     void findOpen();
     void solvePuzzle();
     void showHint(CellPlace place);

@@ -23,7 +23,9 @@ QString messageFor(int result) {
     case SQLITE_IOERR: return "The disk could not be read or written. It may be full.";
     case SQLITE_BUSY: return "Another program is using the data file.";
     case SQLITE_CORRUPT:
-    case SQLITE_NOTADB: return "The data file is damaged. It will be set aside at the next start.";
+    case SQLITE_NOTADB:
+        return "The data file is damaged. It will be set aside at the next start, together with "
+               "every change made until then.";
     default: return "The data file could not be used.";
     }
 }
@@ -62,6 +64,17 @@ void Database::setCheckpointOnClose(bool enabled) {
     sqlite3_db_config(connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, enabled ? 0 : 1, nullptr);
 }
 
+bool Database::failedOnContents() const {
+    switch (lastFailure_ & 0xff) {
+    case SQLITE_ERROR:
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+    case SQLITE_CONSTRAINT:
+    case SQLITE_MISMATCH: return true;
+    default: return false;
+    }
+}
+
 QString Database::damageMarkerPath(const QString& path) {
     return path + "-check";
 }
@@ -69,6 +82,7 @@ QString Database::damageMarkerPath(const QString& path) {
 void Database::check(int result) {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE)
         return;
+    lastFailure_ = result;
     if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB) {
         isDamaged_ = true;
         QFile(damageMarkerPath(path_)).open(QIODevice::WriteOnly);

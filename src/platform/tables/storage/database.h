@@ -26,6 +26,8 @@ public:
 
     /// Whether SQLite has found the file damaged.
     bool isDamaged() const { return isDamaged_; }
+    /// Whether the last failure came from what the file holds, not from the disk or another program.
+    bool failedOnContents() const;
     /// Whether closing folds the write-ahead log into the file.
     void setCheckpointOnClose(bool enabled);
 
@@ -44,6 +46,7 @@ private:
     QString path_;
     std::unique_ptr<sqlite3, Closer> connection_;
     bool isDamaged_ = false;
+    int lastFailure_ = 0;
 };
 
 /// A prepared statement. Parameters and columns both count from 0.

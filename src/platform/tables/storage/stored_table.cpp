@@ -1,19 +1,18 @@
 #include "platform/tables/storage/stored_table.h"
 
+#include "platform/tables/storage/mending.h"
+
 #include <QDate>
 #include <QDateTime>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <utility>
 
 namespace nb::storage {
 
 namespace {
-
-// No name of a table or field can hold a "#", so these two never clash with one.
-constexpr auto recordColumn = "\"#record\"";
-constexpr auto marksTable = "\"#marks\"";
 
 struct ColumnType {
     FieldKind kind;
@@ -54,7 +53,11 @@ Value readCell(const Statement& row, int column, FieldKind kind) {
     if (isNumeric ? !row.isNumber(column) : !row.isText(column))
         return {};
     switch (kind) {
-    case FieldKind::Number: return row.number(column);
+    case FieldKind::Number:
+        // No table holds an infinity, and no calculation could take one, so it reads as unknown.
+        if (const double number = row.number(column); std::isfinite(number))
+            return number;
+        return {};
     case FieldKind::Flag: return row.integer(column) != 0;
     case FieldKind::Date: return QDate::fromString(row.text(column), Qt::ISODate);
     case FieldKind::DateTime: return QDateTime::fromString(row.text(column), Qt::ISODateWithMs);
@@ -109,8 +112,8 @@ std::vector<FieldInfo> StoredTable::readFields() const {
 }
 
 int StoredTable::readCount() const {
-    Statement select(*database_, QString("SELECT max(%1) FROM %2").arg(recordColumn, quoted(name_)));
-    return select.next() ? select.integer(0) : 0;
+    // A file from elsewhere may number its records otherwise; the first reading numbers them afresh.
+    return mendNumbering(*database_, name_);
 }
 
 std::set<int> StoredTable::readMarks() const {

@@ -13,6 +13,10 @@
 
 namespace nb::storage {
 
+// No name of a table or field can hold a "#", so these two never clash with one.
+inline constexpr auto recordColumn = "\"#record\"";
+inline constexpr auto marksTable = "\"#marks\"";
+
 /// Makes what the database needs beside the tables themselves.
 void prepareCatalogue(Database& database);
 

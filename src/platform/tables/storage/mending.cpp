@@ -1,0 +1,209 @@
+#include "platform/tables/storage/mending.h"
+
+#include "platform/core/error.h"
+#include "platform/tables/schema.h"
+#include "platform/tables/storage/stored_table.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <functional>
+#include <limits>
+#include <optional>
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace nb::storage {
+
+namespace {
+
+/// One stored table as SQLite describes it.
+struct Shape {
+    /// The columns that hold fields, quoted, and their definitions, in order.
+    QStringList fieldNames;
+    QStringList fieldDefinitions;
+    bool hasRecordColumn = false;
+    /// Whether the first column is the record number, as the table's integer key.
+    bool isKeyed = false;
+};
+
+Shape readShape(Database& database, const QString& table) {
+    Statement select(database, "SELECT cid, name, type, pk FROM pragma_table_info(?) ORDER BY cid");
+    select.bind(0, table);
+    Shape shape;
+    bool hasOtherKey = false;
+    while (select.next()) {
+        const QString column = select.text(1);
+        const int key = select.integer(3);
+        if (column == "#record") {
+            shape.hasRecordColumn = true;
+            shape.isKeyed = select.integer(0) == 0 && select.text(2) == "INTEGER" && key == 1;
+        } else {
+            hasOtherKey |= key != 0;
+            shape.fieldNames << quoted(column);
+            shape.fieldDefinitions << quoted(column) + ' ' + select.text(2);
+        }
+    }
+    shape.isKeyed &= !hasOtherKey;
+    return shape;
+}
+
+/// The tables, and whether each begins as the store makes them, with the record number as its key.
+/// Comparing the text that made it is far quicker than asking SQLite for each table's columns.
+std::vector<std::pair<QString, bool>> readTables(Database& database) {
+    Statement select(database, "SELECT name, substr(sql, 1, length(start)) = start FROM "
+                               "(SELECT name, sql, 'CREATE TABLE \"' || name || "
+                               "'\" (\"#record\" INTEGER PRIMARY KEY, ' AS start "
+                               "FROM sqlite_schema WHERE type = 'table')");
+    std::vector<std::pair<QString, bool>> tables;
+    while (select.next()) {
+        if (const QString name = select.text(0); isValidIdentifier(name))
+            tables.emplace_back(name, select.integer(1) != 0);
+    }
+    return tables;
+}
+
+/// Up to this many records, a table's first reading counts them, which finds gaps between numbers.
+constexpr double largestTableCounted = 100'000;
+
+std::optional<double> valueOf(Database& database, const QString& sql) {
+    Statement select(database, sql);
+    if (select.next() && select.isNumber(0))
+        return select.number(0);
+    return std::nullopt;
+}
+
+double largestPossibleCount(Database& database) {
+    // Every row takes at least a byte of the file.
+    const double bytes =
+        valueOf(database, "SELECT page_count * page_size FROM pragma_page_count, pragma_page_size")
+            .value_or(0);
+    return std::min(bytes, double(std::numeric_limits<int>::max()));
+}
+
+/// The least and the greatest record number, which SQLite finds in its index.
+std::pair<double, double> numberRange(Database& database, const QString& table) {
+    const auto number = [&](const char* aggregate) {
+        return valueOf(database,
+                       QString("SELECT %1(%2) FROM %3").arg(aggregate, recordColumn, quoted(table)));
+    };
+    const std::optional<double> first = number("min");
+    return first ? std::pair(*first, number("max").value_or(0)) : std::pair(1.0, 0.0);
+}
+
+/// Numbers the records 1 to n in the order of their old numbers, or of their rows when they had none.
+void renumber(Database& database, const QString& name, const Shape& shape) {
+    const QString table = quoted(name);
+    // A mark follows its record to the new number. Without a number of their own, the records
+    // cannot be told which mark was theirs.
+    std::set<int> marks;
+    if (shape.isKeyed) {
+        Statement select(database,
+                         QString("SELECT (SELECT count(*) FROM %2 WHERE %3 <= m.record) FROM %1 AS m "
+                                 "WHERE m.name = ? AND EXISTS (SELECT 1 FROM %2 WHERE %3 = m.record)")
+                             .arg(marksTable, table, recordColumn));
+        select.bind(0, name.toLower());
+        while (select.next())
+            marks.insert(select.integer(0));
+    }
+    const QString mended = quoted("#mended");
+    database.run("DROP TABLE IF EXISTS " + mended);
+    database.run(QString("CREATE TABLE %1 (%2 INTEGER PRIMARY KEY, %3)")
+                     .arg(mended, recordColumn, shape.fieldDefinitions.join(", ")));
+    database.run(
+        QString("INSERT INTO %1 SELECT row_number() OVER (ORDER BY %2), %3 FROM %4")
+            .arg(mended, shape.hasRecordColumn ? recordColumn : "rowid", shape.fieldNames.join(", "), table));
+    database.run("DROP TABLE " + table);
+    database.run(QString("ALTER TABLE %1 RENAME TO %2").arg(mended, table));
+    StoredTable(database, name).writeMarks(marks);
+}
+
+/// Drops the marks that name no record: of a table that is gone, or a number that is not there.
+void dropStrayMarks(Database& database, const QStringList& tables) {
+    QHash<QString, std::pair<double, double>> ranges;
+    for (const QString& table : tables)
+        ranges.insert(table.toLower(), {});
+    bool hasNoName = false;
+    QStringList strayNames;
+    // Marks are few, so reading them all costs next to nothing.
+    Statement select(database, QString("SELECT name, record, typeof(name) = 'text' AND typeof(record) = "
+                                       "'integer' FROM %1")
+                                   .arg(marksTable));
+    while (select.next()) {
+        const QString name = select.text(0);
+        const auto found = ranges.find(name);
+        if (found != ranges.end() && *found == std::pair<double, double>{})
+            *found = numberRange(database, name);
+        const double record = select.number(1);
+        if (!select.integer(2) || found == ranges.end() || record < found->first || record > found->second) {
+            hasNoName |= !select.isText(0);
+            strayNames << name;
+        }
+    }
+    if (hasNoName)
+        database.run(QString("DELETE FROM %1 WHERE typeof(name) <> 'text'").arg(marksTable));
+    strayNames.removeDuplicates();
+    for (const QString& name : strayNames) {
+        const auto [first, last] = ranges.value(name, {1.0, 0.0});
+        Statement drop(database, QString("DELETE FROM %1 WHERE name = ? AND (typeof(record) <> 'integer' "
+                                         "OR record < ? OR record > ?)")
+                                     .arg(marksTable));
+        drop.bind(0, name);
+        drop.bind(1, first);
+        drop.bind(2, last);
+        drop.run();
+    }
+}
+
+/// Runs `work` all or nothing, inside a transaction or without one.
+void inSavepoint(Database& database, const std::function<void()>& work) {
+    database.run("SAVEPOINT mending");
+    try {
+        work();
+    } catch (...) {
+        try {
+            database.run("ROLLBACK TO mending; RELEASE mending");
+        } catch (const Error&) {
+            // SQLite has taken back the whole transaction already.
+        }
+        throw;
+    }
+    database.run("RELEASE mending");
+}
+
+} // namespace
+
+void mendTables(Database& database) {
+    QStringList tables;
+    QStringList unkeyed;
+    for (const auto& [name, looksKeyed] : readTables(database)) {
+        if (looksKeyed || readShape(database, name).isKeyed)
+            tables << name;
+        else
+            unkeyed << name;
+    }
+    inSavepoint(database, [&] {
+        for (const QString& name : unkeyed) {
+            if (const Shape shape = readShape(database, name); !shape.fieldNames.isEmpty()) {
+                renumber(database, name, shape);
+                tables << name;
+            }
+        }
+        dropStrayMarks(database, tables);
+    });
+}
+
+int mendNumbering(Database& database, const QString& table) {
+    const auto [first, last] = numberRange(database, table);
+    const auto count = [&] { return valueOf(database, "SELECT count(*) FROM " + quoted(table)).value_or(0); };
+    // Distinct whole numbers from 1 that are as many as the greatest leave no gap.
+    const bool isWhole =
+        last <= largestTableCounted ? count() == last : last <= largestPossibleCount(database);
+    if (first >= 1 && isWhole)
+        return static_cast<int>(last);
+    inSavepoint(database, [&] { renumber(database, table, readShape(database, table)); });
+    return static_cast<int>(count());
+}
+
+} // namespace nb::storage
