@@ -235,6 +235,8 @@ void EquationWindow::equationEdited() {
     tab.clear.setEnabled(keys.clear);
     if (keys.hidesIteration)
         hideIteration(tab);
+    // The variable iteration window works on the rows of the equation as it was processed.
+    context().windows.close("oEqCtl");
 }
 
 void EquationWindow::hideIteration(EquationTab& tab) {
@@ -286,16 +288,19 @@ void EquationWindow::calculate() {
     const int number = activeNumber();
     EquationTab& tab = active();
     store()[equationList].goTo(number);
+    bool stopped = false;
     try {
         if (tab.iterates.isChecked())
-            runIteration();
+            stopped = runIteration();
         else
             book_.calculate(number);
     } catch (const Error& error) {
         dialogs::warn(context(), "Execution Error", functionErrorText(error.message()));
     }
     refreshValues();
-    if (tab.iterates.isChecked() && tab.recordSteps.isChecked() && context().windows.isOpen("oEqTable"))
+    // A run that reached its condition shows its rows; any other only renews a table already shown.
+    if (tab.iterates.isChecked() && tab.recordSteps.isChecked() &&
+        (stopped || context().windows.isOpen("oEqTable")))
         tab.showTable.click();
 }
 
@@ -306,7 +311,7 @@ void EquationWindow::autoCalculate() {
         calculate();
 }
 
-void EquationWindow::runIteration() {
+bool EquationWindow::runIteration() {
     EquationTab& tab = active();
     SingleRunRequest request;
     request.tab = activeNumber();
@@ -321,9 +326,10 @@ void EquationWindow::runIteration() {
     request.resultName = resultName();
     LongWork work;
     request.interrupted = [&work] { return work.isStopped(); };
-    if (!runSingleIteration(book_, store(), request))
-        dialogs::warn(context(), "Problem Finding Solution",
-                      "Solution is not converging so processing stopeed!");
+    if (runSingleIteration(book_, store(), request))
+        return true;
+    dialogs::warn(context(), "Problem Finding Solution", "Solution is not converging so processing stopeed!");
+    return false;
 }
 
 void EquationWindow::showIteration(bool show) {
@@ -338,12 +344,21 @@ void EquationWindow::showIteration(bool show) {
 
 void EquationWindow::chooseWatched() {
     EquationTab& tab = active();
-    // Repeating a fixed number of times makes sense only while the stepped variable is watched.
+    // Repeating a fixed number of times makes sense only while the stepped variable is watched. The
+    // first row offers it; it is withheld by its delete mark, under the program-wide hiding that
+    // stays on once the panel has asked for it.
+    Table& conditions = store()[conditionLists[0]];
+    if (tab.watched.index() != 3) {
+        if (conditions.has(1))
+            conditions.setMarked(1, true);
+        store().setHidesMarked(true);
+    } else {
+        conditions.unmarkAll();
+    }
     QStringList comparisons;
-    for (Record row : store()[conditionLists[0]])
-        comparisons << QString(row[conditionLists[0].condition]);
-    if (tab.watched.index() != 3)
-        comparisons.removeAll(fixedRepetitions);
+    for (Record row : conditions)
+        if (!(store().hidesMarked() && row.isMarked()))
+            comparisons << QString(row[conditionLists[0].condition]);
     tab.comparison.setItems(comparisons);
     tab.comparison.setIndex(comparisons.isEmpty() ? 0 : 1);
     adaptToComparison();

@@ -47,7 +47,8 @@ private:
     void showIteration(bool show);
     void chooseWatched();
     void adaptToComparison();
-    void runIteration();
+    /// Runs the tab's iteration and tells whether it reached its condition.
+    bool runIteration();
     void clearResult();
     void clearAllValues();
     void clearPage();
