@@ -176,7 +176,8 @@ void ScriptWindow::setToolTips() {
     readFile_.setToolTip([this] { return "Copy file " + quotedFileName() + " to script " + quotedName(); });
     saveFile_.setToolTip([this] { return "Save script " + quotedName() + " to file " + quotedFileName(); });
     copy_.setToolTip("Copy Script to Windows Clipboard");
-    sort_.setToolTip("Click to Sort in Ascending Order\n -- Or --\nRight-click to Sort in Descending Order");
+    sort_.setToolTip(
+        lib::eitherTip("Click to Sort in Ascending Order", "Right-click to Sort in Descending Order"));
 }
 
 void ScriptWindow::addScriptMembers() {
