@@ -76,6 +76,18 @@ void ToolWindow::moveToArguments(const Arguments& arguments, int first) {
     moveToGiven(conversion::valueAt(arguments, first), conversion::valueAt(arguments, first + 1));
 }
 
+void ToolWindow::standLeftOfMainWindow() {
+    constexpr int gap = 10;
+    constexpr int fromEdge = 20;
+    Window* main = context().windows.find(calc::mainWindowName);
+    if (!main)
+        return;
+    const int left = main->left() - gap - width();
+    if (left < 0)
+        main->moveTo(main->left() - left + fromEdge, main->top());
+    moveTo(std::max(left, fromEdge), main->top());
+}
+
 Window& ToolWindow::mainWindow() const {
     Window* window = context().windows.find(calc::mainWindowName);
     if (!window)

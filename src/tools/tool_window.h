@@ -53,6 +53,10 @@ public:
     void moveToArguments(const Arguments& arguments, int first = 0);
     /// The main window, to stand beside or centre on.
     Window& mainWindow() const;
+    /// Stands 10 pixels left of the main window, when it is open. Where the screen's left edge is
+    /// in the way, the main window first moves right far enough to leave this window 20 pixels
+    /// from the edge.
+    void standLeftOfMainWindow();
 
 private:
     Suite suite_;

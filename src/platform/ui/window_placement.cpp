@@ -70,6 +70,21 @@ void Window::setStatedWidth(int width) {
     widget()->setFixedWidth(width);
 }
 
+void Window::setHeightRange(int least, int most) {
+    state_->leastHeight = least;
+    state_->mostHeight = most;
+    keepHeightRange();
+}
+
+void Window::keepHeightRange() const {
+    if (state_->mostHeight <= 0)
+        return;
+    QWidget& frame = *widget();
+    const int least = std::max(state_->leastHeight, frame.minimumSizeHint().height());
+    frame.setMinimumHeight(least);
+    frame.setMaximumHeight(std::max(state_->mostHeight, least));
+}
+
 void Window::prepareSize() const {
     QWidget& frame = *widget();
     frame.ensurePolished();
@@ -80,6 +95,7 @@ void Window::prepareSize() const {
         // Only now are the fonts of every control known, and with them what the content needs.
         frame.setFixedWidth(std::max(state_->statedWidth, frame.minimumSizeHint().width()));
     }
+    keepHeightRange();
     const QSize least = frame.minimumSizeHint();
     const int width = std::max(wanted.width() > 0 ? wanted.width() : natural.width(), least.width());
     int height = wanted.height() > 0 ? wanted.height() : natural.height();

@@ -17,8 +17,6 @@ namespace {
 
 constexpr auto launcherKey = "Command60";
 constexpr auto calculatorCloseKey = "Command67";
-constexpr int gapToCalculator = 10;
-constexpr int gapToScreenEdge = 20;
 
 } // namespace
 
@@ -42,8 +40,7 @@ EquationWindow::EquationWindow(const tools::Suite& suite, const Arguments& argum
         ->setStyleSheet("QTabBar::tab { color: black; font-weight: normal; }"
                         "QTabBar::tab:selected { color: rgb(0, 130, 0); font-weight: bold; }");
     setStatedWidth(625);
-    widget()->setMinimumHeight(350);
-    widget()->setMaximumHeight(530);
+    setHeightRange(350, 530);
     addScriptMembers();
     onOpen([this, unseen] {
         placeBesideCalculator();
@@ -54,7 +51,6 @@ EquationWindow::EquationWindow(const tools::Suite& suite, const Arguments& argum
                 spinner->setEnabled(false);
         fillSavedList();
         saved_.setEnabled(!savedRows_.empty());
-        fitToContent();
         if (!unseen)
             bringToFront();
     });
@@ -146,15 +142,10 @@ void EquationWindow::showCatalogueState(EquationTab& tab) {
 }
 
 void EquationWindow::placeBesideCalculator() {
+    standLeftOfMainWindow();
     Window* calculator = context().windows.find("oCalc");
     if (!calculator)
         return;
-    int left = calculator->left() - gapToCalculator - width();
-    if (left < 0) {
-        calculator->moveTo(calculator->left() - left + gapToScreenEdge, calculator->top());
-        left = gapToScreenEdge;
-    }
-    moveTo(left, calculator->top());
     if (Control* key = calculator->findControl(launcherKey)) {
         launcherColor_ = key->backColor();
         key->setBackColor(QColor(0, 255, 0));

@@ -37,6 +37,9 @@ struct Window::State {
     QSize wantedSize{0, 0};
     /// The fixed width that the window is meant to have; 0 for none.
     int statedWidth = 0;
+    /// The heights that the user may give the window; 0 where there is no bound.
+    int leastHeight = 0;
+    int mostHeight = 0;
 
     Key* defaultKey = nullptr;
     Key* cancelKey = nullptr;
