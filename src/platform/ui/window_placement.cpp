@@ -70,19 +70,25 @@ void Window::setStatedWidth(int width) {
     widget()->setFixedWidth(width);
 }
 
-void Window::setHeightRange(int least, int most) {
-    state_->leastHeight = least;
-    state_->mostHeight = most;
-    keepHeightRange();
+void Window::setMinimumSize(int width, int height) {
+    state_->leastSize = QSize(width, height);
+    keepStatedBounds();
 }
 
-void Window::keepHeightRange() const {
-    if (state_->mostHeight <= 0)
+void Window::setHeightRange(int least, int most) {
+    state_->leastSize = QSize(state_->leastSize ? state_->leastSize->width() : 0, least);
+    state_->mostHeight = most;
+    keepStatedBounds();
+}
+
+void Window::keepStatedBounds() const {
+    if (!state_->leastSize)
         return;
     QWidget& frame = *widget();
-    const int least = std::max(state_->leastHeight, frame.minimumSizeHint().height());
-    frame.setMinimumHeight(least);
-    frame.setMaximumHeight(std::max(state_->mostHeight, least));
+    const QSize least = state_->leastSize->expandedTo(frame.minimumSizeHint());
+    frame.setMinimumSize(least);
+    if (state_->mostHeight > 0)
+        frame.setMaximumHeight(std::max(state_->mostHeight, least.height()));
 }
 
 void Window::prepareSize() const {
@@ -95,7 +101,7 @@ void Window::prepareSize() const {
         // Only now are the fonts of every control known, and with them what the content needs.
         frame.setFixedWidth(std::max(state_->statedWidth, frame.minimumSizeHint().width()));
     }
-    keepHeightRange();
+    keepStatedBounds();
     const QSize least = frame.minimumSizeHint();
     const int width = std::max(wanted.width() > 0 ? wanted.width() : natural.width(), least.width());
     int height = wanted.height() > 0 ? wanted.height() : natural.height();

@@ -31,7 +31,7 @@ bool WindowWidget::event(QEvent* event) {
     // Controls that come or go change what the content needs.
     case QEvent::LayoutRequest:
         if (window_)
-            window_->keepHeightRange();
+            window_->keepStatedBounds();
         break;
     case QEvent::Move: report(EventKind::Move); [[fallthrough]];
     case QEvent::Resize:
