@@ -86,7 +86,10 @@ void Window::keepStatedBounds() const {
         return;
     QWidget& frame = *widget();
     const QSize least = state_->leastSize->expandedTo(frame.minimumSizeHint());
-    frame.setMinimumSize(least);
+    // A stated width already holds what the content needs.
+    if (state_->statedWidth == 0)
+        frame.setMinimumWidth(least.width());
+    frame.setMinimumHeight(least.height());
     if (state_->mostHeight > 0)
         frame.setMaximumHeight(std::max(state_->mostHeight, least.height()));
 }
