@@ -70,6 +70,8 @@ void EquationWindow::connectRows(EquationTab& tab) {
         box.onLeave([this] { autoCalculate(); });
         Key& key = tab.fromCalculatorKey(row);
         const auto bringIn = [this, &box](bool thenCalculate) {
+            // A number still being typed is taken first, shown and taped, so the next key starts anew.
+            calculator().finishEntry();
             box.setValue(calculator().value());
             if (thenCalculate)
                 calculate();
