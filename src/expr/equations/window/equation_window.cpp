@@ -8,8 +8,6 @@
 #include "platform/ui/layouts.h"
 #include "platform/ui/window_registry.h"
 
-#include <QTabBar>
-#include <QTabWidget>
 #include <QWidget>
 
 namespace nb::expr {
@@ -17,6 +15,7 @@ namespace {
 
 constexpr auto launcherKey = "Command60";
 constexpr auto calculatorCloseKey = "Command67";
+const QColor activeTabColor{0, 130, 0};
 
 } // namespace
 
@@ -34,11 +33,6 @@ EquationWindow::EquationWindow(const tools::Suite& suite, const Arguments& argum
     connectSavedList();
     exit_.setAccessKey('x');
     exit_.onClick([this] { close(); });
-    // The tab in front is the active one: its caption is bold and green.
-    static_cast<QTabWidget*>(pages_.widget())
-        ->tabBar()
-        ->setStyleSheet("QTabBar::tab { color: black; font-weight: normal; }"
-                        "QTabBar::tab:selected { color: rgb(0, 130, 0); font-weight: bold; }");
     setStatedWidth(625);
     setHeightRange(350, 530);
     addScriptMembers();
@@ -114,6 +108,11 @@ EquationTab& EquationWindow::active() {
 
 void EquationWindow::activate(int number) {
     context().windows.close("oEqCtl");
+    // The active tab's caption is bold and green, the others plain black.
+    for (int each = 1; each <= equationTabCount; ++each) {
+        pages_.page(each).setHeaderColor(each == number ? activeTabColor : QColor(Qt::black));
+        pages_.page(each).setHeaderBold(each == number);
+    }
     EquationTab& tab = active();
     store()[equationList].goTo(number);
     if (Window* strings = context().windows.find("oStrDisp"))
