@@ -69,15 +69,8 @@ void EquationWindow::connectRows(EquationTab& tab) {
         box.setToolTip("Right-Click to clear");
         box.onLeave([this] { autoCalculate(); });
         Key& key = tab.fromCalculatorKey(row);
-        const auto bringIn = [this, &box](bool thenCalculate) {
-            // A number still being typed is taken first, shown and taped, so the next key starts anew.
-            calculator().finishEntry();
-            box.setValue(calculator().value());
-            if (thenCalculate)
-                calculate();
-        };
-        key.onClick([bringIn] { bringIn(false); });
-        key.onRightClick([bringIn] { bringIn(true); });
+        key.onClick([this, &box] { bringIn(box, false); });
+        key.onRightClick([this, &box] { bringIn(box, true); });
         key.setToolTip([this, &tab, row] {
             return "Click to Transfer " + QString(quote) + calculator().text().trimmed() + quote + " to " +
                    quote + tab.name(row).caption() + quote + "\nRight-Click to transfer and calculate";
@@ -292,9 +285,12 @@ void EquationWindow::calculate() {
     store()[equationList].goTo(number);
     bool stopped = false;
     try {
-        if (tab.iterates.isChecked())
+        if (tab.iterates.isChecked()) {
             stopped = runIteration();
-        else
+            if (!stopped)
+                dialogs::warn(context(), "Problem Finding Solution",
+                              "Solution is not converging so processing stopeed!");
+        } else
             book_.calculate(number);
     } catch (const Error& error) {
         dialogs::warn(context(), "Execution Error", functionErrorText(error.message()));
@@ -304,6 +300,14 @@ void EquationWindow::calculate() {
     if (tab.iterates.isChecked() && tab.recordSteps.isChecked() &&
         (stopped || context().windows.isOpen("oEqTable")))
         tab.showTable.click();
+}
+
+void EquationWindow::bringIn(NumberBox& box, bool thenCalculate) {
+    // A number still being typed is taken first, shown and taped, so the next key starts anew.
+    calculator().finishEntry();
+    box.setValue(calculator().value());
+    if (thenCalculate)
+        calculate();
 }
 
 void EquationWindow::autoCalculate() {
@@ -328,10 +332,7 @@ bool EquationWindow::runIteration() {
     request.resultName = resultName();
     LongWork work;
     request.interrupted = [&work] { return work.isStopped(); };
-    if (runSingleIteration(book_, store(), request))
-        return true;
-    dialogs::warn(context(), "Problem Finding Solution", "Solution is not converging so processing stopeed!");
-    return false;
+    return runSingleIteration(book_, store(), request);
 }
 
 void EquationWindow::showIteration(bool show) {

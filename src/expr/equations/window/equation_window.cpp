@@ -151,28 +151,4 @@ void EquationWindow::placeBesideCalculator() {
     }
 }
 
-void EquationWindow::addScriptMembers() {
-    addProperty("opagex", [this] { return Value(ObjectRef(active().page)); });
-    addProperty("nactivepage", [this] { return double(activeTab_); });
-    addProperty("nlasttab", [this] { return double(lastTab_); });
-    addMethod("ClearResultVariable()", [this] { clearResult(); });
-    addMethod("RefreshVariables()", [this] { refreshValues(); });
-    addMethod("CreateVariableList()", [this] { processEquation(); });
-    addMethod("Calculate()", [this] { calculate(); });
-    addMethod("AutoCalc(oBox)", [this](Object&) { autoCalculate(); });
-    addMethod("CheckEqChanged()", [this] { equationEdited(); });
-    addMethod("ShowAutomationOptions(lShow)", [this](bool show) { showIteration(show); });
-    addMethod("ClearPage()", [this] { clearPage(); });
-    addMethod("ClearAllVarValues()", [this] { clearAllValues(); });
-    addMethod("DispResultInWindow()", [this] { showResultInWindow(); });
-    addMethod("SaveEquation()", [this] { saveEquation(); });
-    addMethod("EnterEquationName()", [this] { editName(); });
-    addMethod("EnableRecallDelete()", [this] { enableRecallDelete(); });
-    addMethod("PrintTab()", [this] { printTab(); });
-    addMethod("EnterCharVal()", [this] { openStringVariables(); });
-    addMethod("ViewEquations()", [this] { active().equationLabel.click(); });
-    addMethod("TransferToCalc()", [this] { active().toCalculator.click(); });
-    addMethod("TransferToMemory()", [this] { active().toMemory.click(); });
-}
-
 } // namespace nb::expr
