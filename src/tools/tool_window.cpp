@@ -76,16 +76,18 @@ void ToolWindow::moveToArguments(const Arguments& arguments, int first) {
     moveToGiven(conversion::valueAt(arguments, first), conversion::valueAt(arguments, first + 1));
 }
 
-void ToolWindow::standLeftOfMainWindow() {
+void standLeftOf(Window& window, Window& main) {
     constexpr int gap = 10;
     constexpr int fromEdge = 20;
-    Window* main = context().windows.find(calc::mainWindowName);
-    if (!main)
-        return;
-    const int left = main->left() - gap - width();
+    const int left = main.left() - gap - window.width();
     if (left < 0)
-        main->moveTo(main->left() - left + fromEdge, main->top());
-    moveTo(std::max(left, fromEdge), main->top());
+        main.moveTo(main.left() - left + fromEdge, main.top());
+    window.moveTo(std::max(left, fromEdge), main.top());
+}
+
+void ToolWindow::standLeftOfMainWindow() {
+    if (Window* main = context().windows.find(calc::mainWindowName))
+        standLeftOf(*this, *main);
 }
 
 Window& ToolWindow::mainWindow() const {
