@@ -63,7 +63,7 @@ void IterationWindow::layOut() {
     frame_.setToolTip("Assign selected variable name to this tab");
     frame_.onClick([this] { showTab(frame_.activePage()); });
     // The key says what it does until the pointer first comes to it, and then offers both presses.
-    run_.setToolTip("Do the Calculations as Specified");
+    run_.setToolTip("Do the Calculations as Chosen");
     run_.onHover([this](bool over) {
         if (over)
             run_.setToolTip(
