@@ -85,7 +85,10 @@ void Window::keepStatedBounds() const {
     if (!state_->leastSize)
         return;
     QWidget& frame = *widget();
-    const QSize least = state_->leastSize->expandedTo(frame.minimumSizeHint());
+    QSize least = state_->leastSize->expandedTo(frame.minimumSizeHint());
+    // A greatest size that the window fixed itself stays a bound, the window's own choice.
+    if (state_->mostHeight == 0)
+        least = least.boundedTo(frame.maximumSize()).expandedTo(*state_->leastSize);
     // A stated width already holds what the content needs.
     if (state_->statedWidth == 0)
         frame.setMinimumWidth(least.width());
