@@ -1,11 +1,18 @@
 #include "dates/calendar.h"
 
 #include "platform/core/date_text.h"
+#include "platform/core/error.h"
 
 namespace nb::dates {
 
 bool isInCalendar(QDate date) {
     return date.year() >= 1 && date.year() <= lastYear;
+}
+
+QDate inCalendar(QDate date) {
+    if (!isInCalendar(date))
+        throw Error(QString("Dates must lie in the years 1 to %1.").arg(lastYear));
+    return date;
 }
 
 QDate firstOfMonth(QDate date) {

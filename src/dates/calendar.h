@@ -15,6 +15,8 @@ constexpr int lastYear = 9999;
 
 /// Whether the date lies in the years from 1 to `lastYear`.
 bool isInCalendar(QDate date);
+/// The date itself; an Error when it lies outside the calendar.
+QDate inCalendar(QDate date);
 
 /// The first day of the date's month.
 QDate firstOfMonth(QDate date);

@@ -76,6 +76,20 @@ void ToolWindow::moveToArguments(const Arguments& arguments, int first) {
     moveToGiven(conversion::valueAt(arguments, first), conversion::valueAt(arguments, first + 1));
 }
 
+void standLeftOf(Window& window, Window& main) {
+    constexpr int gap = 10;
+    constexpr int fromEdge = 20;
+    const int left = main.left() - gap - window.width();
+    if (left < 0)
+        main.moveTo(main.left() - left + fromEdge, main.top());
+    window.moveTo(std::max(left, fromEdge), main.top());
+}
+
+void ToolWindow::standLeftOfMainWindow() {
+    if (Window* main = context().windows.find(calc::mainWindowName))
+        standLeftOf(*this, *main);
+}
+
 Window& ToolWindow::mainWindow() const {
     Window* window = context().windows.find(calc::mainWindowName);
     if (!window)

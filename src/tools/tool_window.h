@@ -53,9 +53,15 @@ public:
     void moveToArguments(const Arguments& arguments, int first = 0);
     /// The main window, to stand beside or centre on.
     Window& mainWindow() const;
+    /// Stands left of the main window, when it is open, as `standLeftOf` does.
+    void standLeftOfMainWindow();
 
 private:
     Suite suite_;
 };
+
+/// Stands `window` 10 pixels left of `main`. Where the screen's left edge is in the way, `main`
+/// first moves right far enough to leave `window` 20 pixels from the edge.
+void standLeftOf(Window& window, Window& main);
 
 } // namespace nb::tools

@@ -1,6 +1,5 @@
 #include "travel/install.h"
 
-#include "platform/desktop/desktop.h"
 #include "platform/script/routines.h"
 #include "platform/tables/store.h"
 #include "tools/suite.h"
@@ -11,7 +10,6 @@
 #include "travel/flight/flight_time_window.h"
 #include "travel/locations/new_location_dialog.h"
 #include "travel/pairs/pairs_window.h"
-#include "travel/web/route.h"
 #include "travel/web/web_routines.h"
 
 namespace nb::travel {
@@ -24,7 +22,6 @@ void install(const tools::Suite& suite) {
     suite.addWindow<FlightTimeWindow>({FlightTimeWindow::module, FlightTimeWindow::published});
     suite.addWindow<SavedPairsWindow>({SavedPairsWindow::module, SavedPairsWindow::published});
     addPairsReport(suite.context);
-    addRouteRoutine(suite.context.routines, suite.context.desktop);
     addDistanceRoutines(suite.context);
     addWebRoutines(suite.context);
 }

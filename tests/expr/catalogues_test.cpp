@@ -59,6 +59,16 @@ TEST_F(Catalogues, ListEveryOperatorAndRoutineOnceAndNothingElse) {
     EXPECT_TRUE((*cube)[scriptFunctionTable.codes].contains((*heading)[scriptCategoryTable.code]));
 }
 
+TEST_F(Catalogues, OfferNoHeadingWithoutEntries) {
+    refreshMathCatalogue(store(), routines());
+    for (Record heading : store()[mathCategoryTable]) {
+        const QString name = heading[mathCategoryTable.name];
+        EXPECT_TRUE(
+            math().find([&](Record row) { return row[mathFunctionTable.category] == name; }).has_value())
+            << name.toStdString();
+    }
+}
+
 TEST_F(Catalogues, KeepTheUsersWordsThroughARefreshThatAddsAndRemovesEntries) {
     refreshMathCatalogue(store(), routines());
     refreshScriptCatalogue(store(), routines());

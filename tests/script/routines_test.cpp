@@ -79,5 +79,14 @@ TEST_F(RoutinesTest, ListsTheLatestOfEachName) {
     EXPECT_EQ(routines.categories(), QStringList({"Texts", "Numbers"}));
 }
 
+TEST_F(RoutinesTest, DropsAHeadingWhoseOnlyRoutineMovedToAnother) {
+    routines.category("Travel").add(
+        "Route(a)", [](double a) { return a; }, "Goes.");
+    routines.category("Web").add(
+        "Route(a)", [](double a) { return a; }, "Goes by the web.");
+    EXPECT_EQ(routines.categories(), QStringList({"Texts", "Web"}));
+    EXPECT_EQ(routines.find("Route")->category, "Web");
+}
+
 } // namespace
 } // namespace nb

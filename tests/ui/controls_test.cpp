@@ -43,6 +43,18 @@ TEST_F(ControlsTest, AKeyThatActsAtMouseDownKnowsButtonAndHeldKeys) {
     EXPECT_EQ(noted(), "2/1, 4/6, 1/0, 2/0, 1/1");
 }
 
+TEST_F(ControlsTest, AKeyWhoseMouseDownMovesTheFocusStillGetsItsClick) {
+    Key& key = window.add<Key>("Key1");
+    Key& other = window.add<Key>("Key2");
+    key.onMouseDown([&other](const MousePress&) { other.setFocus(); });
+    key.onClick(note("click"));
+    showWith(Row{key, other});
+    click(key);
+    click(key, Qt::LeftButton, Qt::ShiftModifier);
+    EXPECT_EQ(noted(), "click, click");
+    EXPECT_TRUE(other.hasFocus());
+}
+
 TEST_F(ControlsTest, AFlashEndsWithTheCaptionFromBeforeTheFirstOne) {
     Key& key = window.add<Key>("Copy", "Copy");
     key.flash("Copied", 1500, colors::yellow);

@@ -1,7 +1,6 @@
 #include "dates/holidays/work_days.h"
 
 #include "dates/calendar.h"
-#include "platform/core/error.h"
 
 #include <algorithm>
 
@@ -17,10 +16,7 @@ bool isWeekend(QDate date) {
 }
 
 QDate shifted(QDate date, qint64 days) {
-    const QDate result = date.addDays(days);
-    if (!isInCalendar(result))
-        throw Error(QString("Dates must lie in the years 1 to %1.").arg(lastYear));
-    return result;
+    return inCalendar(date.addDays(days));
 }
 
 WorkDays::WorkDays(std::vector<QDate> holidays) : holidays_(std::move(holidays)) {

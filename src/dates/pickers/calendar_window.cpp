@@ -126,7 +126,7 @@ void CalendarWindow::addScriptMembers() {
     addMethod("nDaysInMon(month, year)", daysInMonth);
     addMethod("NewMonth", [this] { redraw(); });
     addMethod("MouseOver(cell)", [this](int cell) { pointAt(cell >= 1 && cell <= cellsPerPage ? cell : 0); });
-    addMethod("RetSelectedDate(cell)", [this](int cell) { pick(dateOf(cell)); });
+    addMethod("RetSelectedDate(cell)", [this](int cell) { pick(inCalendar(dateOf(cell))); });
 }
 
 void CalendarWindow::arrange(const LayoutItem& heading, const LayoutItem& footer) {
@@ -159,7 +159,11 @@ LayoutItem CalendarWindow::addPage() {
 
 DayCell& CalendarWindow::addCell(int cell) {
     auto& day = add<DayCell>(cellName(cell));
-    day.onClick([this, cell] { pick(dateOf(cell)); });
+    // The days that a page shows beyond the calendar's ends cannot be picked.
+    day.onClick([this, cell] {
+        if (isInCalendar(dateOf(cell)))
+            pick(dateOf(cell));
+    });
     day.on(EventKind::MouseEnter, [this, cell] { pointAt(cell); });
     cells_.push_back(&day);
     return day;
@@ -217,7 +221,7 @@ void CalendarWindow::drawCell(int cell) {
     const QDate day = dateOf(cell);
     DayLook look = lookOf(day, cell == cellUnderPointer_);
     look.isToday = day == today_ && inSameMonth(day, month_);
-    cells_[cell - 1]->show(dayCaption(day), look);
+    cells_[cell - 1]->show(isInCalendar(day) ? dayCaption(day) : QString(), look);
 }
 
 DayLook CalendarWindow::plainLook(QDate day, bool marksGivenDate) const {

@@ -21,7 +21,7 @@ ConvertChooser::ConvertChooser(Context& context) : Window(context, "Select Conve
     setFrame(Frame::CloseOnly);
     setModal();
     categories_.setItems(conversionCategories);
-    list_.setColumns({34});
+    list_.setColumns({30, 5});
     list_.setHeightInLines(12);
     Column{
         Row{"Conversion Category", Grow{categories_}},
@@ -38,7 +38,10 @@ ConvertChooser::ConvertChooser(Context& context) : Window(context, "Select Conve
         QGuiApplication::clipboard()->setText("Convert(" + QString::number(code()) + ",");
         close();
     });
-    onOpen([this] { chooseCategory(); });
+    onOpen([this] {
+        categories_.setIndex(1);
+        chooseCategory();
+    });
 }
 
 void ConvertChooser::chooseCategory() {

@@ -72,8 +72,8 @@ void MathCatalogue::connectKeys() {
     copy_.onRightClick([this] { copy(true); });
     copy_.setToolTip([this] {
         const QString shown = lib::quoted(function()) + " ";
-        return "Click to copy function " + shown + "to Windows Clipboard\nRight-click to copy " + shown +
-               "and close Math Function select Window";
+        return lib::eitherTip("Click to copy function " + shown + "to Windows Clipboard",
+                              "Right-click to copy " + shown + "and close Math Function select Window");
     });
     flash_.onTick([this] {
         shown_.setColors(QColor(240, 240, 240), Qt::black);

@@ -117,6 +117,10 @@ void EquationBook::calculate(int number) {
     storeResult(number, evaluate(number));
 }
 
+void EquationBook::calculate(int number, const QString& text) {
+    storeResult(number, Formula(interpreter_, text).valueOn(tab(number)));
+}
+
 void EquationBook::storeResult(int number, const Value& value) {
     const Record record = tab(number);
     const NumberField& result = equationList.slot[0].value;

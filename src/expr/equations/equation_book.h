@@ -47,6 +47,8 @@ public:
     Value evaluate(int tab);
     /// Evaluates and stores the result with its display text and type.
     void calculate(int tab);
+    /// The same for another text over the tab's fields.
+    void calculate(int tab, const QString& text);
     /// Stores a value as the result: numbers as they are, texts as 1, logical values as 1 or 0.
     void storeResult(int tab, const Value& value);
     /// The result shows "0" and is 0.

@@ -11,6 +11,12 @@
 
 namespace nb::expr {
 
+void recordStep(Store& store, double x, double y, const QString& xName, const QString& yName) {
+    const Record row = store[equationTable].append({{equationTable.x, x}, {equationTable.y, y}});
+    if (row.number() == 1)
+        row.set({{equationTable.xName, xName.trimmed()}, {equationTable.yName, yName}});
+}
+
 bool runSingleIteration(EquationBook& book, Store& store, const SingleRunRequest& request) {
     using Subject = SingleRunRequest::Subject;
     Table& steps = store[equationTable];
@@ -28,10 +34,7 @@ bool runSingleIteration(EquationBook& book, Store& store, const SingleRunRequest
         book.calculate(tab);
         if (!request.record)
             return;
-        const Record row = steps.append({{equationTable.x, value()}, {equationTable.y, result()}});
-        if (row.number() == 1)
-            row.set({{equationTable.xName, request.variableName.trimmed()},
-                     {equationTable.yName, request.resultName}});
+        recordStep(store, value(), result(), request.variableName, request.resultName);
     };
 
     if (request.subject == Subject::Variable && request.comparison.contains(QStringLiteral("Fixed"))) {

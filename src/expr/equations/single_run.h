@@ -34,6 +34,9 @@ struct SingleRunRequest {
     std::function<bool()> interrupted;
 };
 
+/// Appends one step to `EqTable`; its first row also carries the two names.
+void recordStep(Store& store, double x, double y, const QString& xName, const QString& yName);
+
 /// Steps the variable and calculates the tab after each step until the condition holds. Gives false
 /// when the tab's limit stopped the run. Errors of the evaluator and unknown operators are thrown.
 bool runSingleIteration(EquationBook& book, Store& store, const SingleRunRequest& request);

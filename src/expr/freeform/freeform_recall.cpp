@@ -30,6 +30,8 @@ void FreeFormWindow::connectRecallKeys() {
         enableArrows();
     });
     previous_.onMouseDown([this](const MousePress& press) {
+        // Each press decides afresh, so a shift-press whose click never came swallows no later click.
+        swallowClick_ = false;
         if (press.button != MouseButton::Left || press.held != Held::Shift)
             return;
         position_ = positionLabel_.caption().section('/', 0, 0).toInt();

@@ -153,7 +153,7 @@ void FreeFormWindow::addScriptMembers() {
 void FreeFormWindow::open(bool hidden) {
     if (Window* main = context().windows.find(calc::mainWindowName)) {
         if (!hidden)
-            placeBeside(*main, Side::Left, {-10, 0});
+            standLeftOfMainWindow();
         if (Control* launcher = main->findControl("Command81")) {
             savedLauncherColor_ = launcher->backColor();
             launcher->setBackColor(windowOpen);

@@ -96,12 +96,12 @@ void MemoryScriptEditor::connectKeys() {
     down_.onRightClick([this] { show(count()); });
     wheelArea_.onWheel([this](int direction) { step(direction > 0 ? -1 : 1); });
     up_.setToolTip([this] {
-        return "Click to Go to Script " + QString::number(shown_ <= 1 ? count() : shown_ - 1) +
-               "\nRight-Click to Go to Script 1";
+        return lib::eitherTip("Click to Go to Script " + QString::number(shown_ <= 1 ? count() : shown_ - 1),
+                              "Right-Click to Go to Script 1");
     });
     down_.setToolTip([this] {
-        return "Click to Go to Script " + QString::number(shown_ >= count() ? 1 : shown_ + 1) +
-               "\nRight-Click to Go to Script " + QString::number(count());
+        return lib::eitherTip("Click to Go to Script " + QString::number(shown_ >= count() ? 1 : shown_ + 1),
+                              "Right-Click to Go to Script " + QString::number(count()));
     });
     test_.onClick([this] { test(); });
     test_.setToolTip([this] {

@@ -34,6 +34,11 @@ MemoryScriptRunner::MemoryScriptRunner(const tools::Suite& suite, const Argument
     addMethod("SetCustomCalcCondition()", [this] { showDomainKey(); });
     addMethod("UpdateMemRange()", [this] { keepTargetInMemory(); });
     addVariable("ncellx", target_);
+    // The memory may lose the target cell, and its domain decides what the domain key offers.
+    keep(memory().changed.connect([this] {
+        keepTargetInMemory();
+        showDomainKey();
+    }));
     const Value row = conversion::valueAt(arguments, 1);
     onOpen([this, row] {
         if (const int height = store().get(runnerHeight); height > 0)
@@ -61,7 +66,7 @@ void MemoryScriptRunner::layOut() {
     });
     grid_.setReadOnly();
     grid_.show(store()[memory::scriptTable]);
-    search_.setToolTip("Enter Search Text for script name\n -- Or --\nRight-click to clear");
+    search_.setToolTip(lib::eitherTip("Enter Search Text for script name", "Right-click to clear"));
     Column{
         heading_,  Grow{grid_}, Form{{"Search:", search_}}, Row{minus_, Grow{onCell_}, plus_}, onAll_,
         onDomain_, edit_,
@@ -89,12 +94,12 @@ void MemoryScriptRunner::connectKeys() {
     minus_.onRightClick([this] { moveTarget(1); });
     plus_.onClick([this] { moveTarget(target_ >= memory().count() ? 1 : target_ + 1); });
     plus_.onRightClick([this] { moveTarget(memory().count()); });
-    minus_.setToolTip("Click to decrease Mem Location by 1 (circular)\nRight-click to go select mem loc " +
-                      lib::quoted("1"));
+    minus_.setToolTip(lib::eitherTip("Click to decrease Mem Location by 1 (circular)",
+                                     "Right-click to go select mem loc " + lib::quoted("1")));
     plus_.setToolTip([this] {
-        return "Click to increase Mem Location by 1 (circular)\nRight-click to go to Last memory Location- "
-               "[" +
-               QString::number(memory().count()) + "]";
+        return lib::eitherTip(
+            "Click to increase Mem Location by 1 (circular)",
+            QString("Right-click to go to Last memory Location- [%1]").arg(memory().count()));
     });
 }
 

@@ -10,14 +10,13 @@
 #include "platform/tables/store.h"
 #include "platform/ui/layouts.h"
 #include "platform/ui/window_registry.h"
+#include "tools/tool_window.h"
 
 namespace nb::expr {
 namespace {
 
 const QColor naming{0, 0, 255};
 const QColor named{0, 255, 0};
-constexpr int gapToMain = 10;
-constexpr int leftWhenPushed = 20;
 constexpr int smallestSavedSize = 100;
 constexpr auto functionsWindow = "oSciFm";
 constexpr auto equationWindow = "oEqProc";
@@ -176,7 +175,8 @@ void ScriptWindow::setToolTips() {
     readFile_.setToolTip([this] { return "Copy file " + quotedFileName() + " to script " + quotedName(); });
     saveFile_.setToolTip([this] { return "Save script " + quotedName() + " to file " + quotedFileName(); });
     copy_.setToolTip("Copy Script to Windows Clipboard");
-    sort_.setToolTip("Click to Sort in Ascending Order\n -- Or --\nRight-click to Sort in Descending Order");
+    sort_.setToolTip(
+        lib::eitherTip("Click to Sort in Ascending Order", "Right-click to Sort in Descending Order"));
 }
 
 void ScriptWindow::addScriptMembers() {
@@ -193,12 +193,7 @@ void ScriptWindow::place() {
     Window* main = context().windows.find(calc::mainWindowName);
     if (!main)
         return center();
-    int left = main->left() - gapToMain - width();
-    if (left < 0) {
-        main->moveTo(width() + 30, main->top());
-        left = leftWhenPushed;
-    }
-    moveTo(left, main->top());
+    tools::standLeftOf(*this, *main);
     const int savedTop = store.get(scriptWindowTop);
     const int savedLeft = store.get(scriptWindowLeft);
     moveTo(savedLeft > 0 ? savedLeft : this->left(), savedTop > 0 ? savedTop : top());

@@ -13,6 +13,8 @@
 #include "platform/tables/store.h"
 #include "platform/ui/window_registry.h"
 
+#include <QGuiApplication>
+
 namespace nb::finance {
 namespace {
 
@@ -49,7 +51,11 @@ void PortfolioWindow::connectPurchase() {
         symbolSearch_.setText({});
         searchBySymbol();
     });
-    symbolSearch_.onLeave([this] { date_.setFocus(); });
+    // Leaving by the keyboard goes on to the date; a click elsewhere lands where it was aimed.
+    symbolSearch_.onLeave([this] {
+        if (QGuiApplication::mouseButtons() == Qt::NoButton)
+            date_.setFocus();
+    });
 
     date_.setToolTip("Right-click for today's date");
     date_.onRightClick([this] { date_.setDate(context().desktop.clock.today()); });

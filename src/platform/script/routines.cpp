@@ -2,6 +2,9 @@
 
 #include "platform/core/error.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace nb {
 
 QString Routine::signature() const {
@@ -13,10 +16,18 @@ void Routines::Category::addCallable(const Callable& callable, const QString& he
 }
 
 void Routines::add(const Routine& routine) {
-    routines_[routine.name().toUpper()] = routine;
+    Routine& slot = routines_[routine.name().toUpper()];
+    const QString replaced = std::exchange(slot, routine).category;
     ++additions_;
     if (!categories_.contains(routine.category))
         categories_.append(routine.category);
+    // A heading whose only routine moved elsewhere would stand empty in the catalogues.
+    const auto uses = [this](const QString& category) {
+        return std::ranges::any_of(routines_,
+                                   [&](const auto& entry) { return entry.second.category == category; });
+    };
+    if (!replaced.isNull() && !uses(replaced))
+        categories_.removeAll(replaced);
 }
 
 const Routine* Routines::find(const QString& name) const {

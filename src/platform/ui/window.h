@@ -61,6 +61,12 @@ public:
     /// Keeps the window at the width it is meant to have, or at the least that its content needs
     /// where that is more, so that nothing in it is cut.
     void setStatedWidth(int width);
+    /// Lets the user make the window no smaller than this, nor smaller than its content needs as
+    /// controls come and go.
+    void setMinimumSize(int width, int height);
+    /// Lets the user make the window as low and as high as stated, though never too low for its
+    /// content. It opens at its natural height, brought within the range.
+    void setHeightRange(int least, int most);
     /// The keys that Enter and Escape press when nothing else takes them. Without a cancel key,
     /// Escape closes a modal window that the user could close by its frame.
     void setDefaultKey(Key& key);
@@ -150,6 +156,8 @@ private:
     void withdraw();
     void applyFlags();
     void prepareSize() const;
+    /// Holds the size within what the window states, widened to what the content needs now.
+    void keepStatedBounds() const;
     void position(std::function<QPoint()> where);
     bool pressesDialogKey(const KeyStroke& stroke);
     QWidget* waitingRoom() const;

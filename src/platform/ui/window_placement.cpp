@@ -70,6 +70,33 @@ void Window::setStatedWidth(int width) {
     widget()->setFixedWidth(width);
 }
 
+void Window::setMinimumSize(int width, int height) {
+    state_->leastSize = QSize(width, height);
+    keepStatedBounds();
+}
+
+void Window::setHeightRange(int least, int most) {
+    state_->leastSize = QSize(state_->leastSize ? state_->leastSize->width() : 0, least);
+    state_->mostHeight = most;
+    keepStatedBounds();
+}
+
+void Window::keepStatedBounds() const {
+    if (!state_->leastSize)
+        return;
+    QWidget& frame = *widget();
+    QSize least = state_->leastSize->expandedTo(frame.minimumSizeHint());
+    // A greatest size that the window fixed itself stays a bound, the window's own choice.
+    if (state_->mostHeight == 0)
+        least = least.boundedTo(frame.maximumSize()).expandedTo(*state_->leastSize);
+    // A stated width already holds what the content needs.
+    if (state_->statedWidth == 0)
+        frame.setMinimumWidth(least.width());
+    frame.setMinimumHeight(least.height());
+    if (state_->mostHeight > 0)
+        frame.setMaximumHeight(std::max(state_->mostHeight, least.height()));
+}
+
 void Window::prepareSize() const {
     QWidget& frame = *widget();
     frame.ensurePolished();
@@ -80,6 +107,7 @@ void Window::prepareSize() const {
         // Only now are the fonts of every control known, and with them what the content needs.
         frame.setFixedWidth(std::max(state_->statedWidth, frame.minimumSizeHint().width()));
     }
+    keepStatedBounds();
     const QSize least = frame.minimumSizeHint();
     const int width = std::max(wanted.width() > 0 ? wanted.width() : natural.width(), least.width());
     int height = wanted.height() > 0 ? wanted.height() : natural.height();

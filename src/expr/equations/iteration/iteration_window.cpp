@@ -62,8 +62,13 @@ IterationWindow::IterationWindow(Context& context, const Arguments& arguments)
 void IterationWindow::layOut() {
     frame_.setToolTip("Assign selected variable name to this tab");
     frame_.onClick([this] { showTab(frame_.activePage()); });
-    run_.setToolTip(
-        [] { return lib::eitherTip("Do the Specified Calculations", "Set the Init Values to Previous"); });
+    // The key says what it does until the pointer first comes to it, and then offers both presses.
+    run_.setToolTip("Do the Calculations as Chosen");
+    run_.onHover([this](bool over) {
+        if (over)
+            run_.setToolTip(
+                lib::clickToTip("Do the Specified Calculations", "Set the Init Values to Previous"));
+    });
     run_.onClick([this] { run(); });
     run_.onRightClick([this] { restoreStartValues(); });
     showTable_.onClick([this] { showTable(); });

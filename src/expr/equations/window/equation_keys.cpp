@@ -69,13 +69,8 @@ void EquationWindow::connectRows(EquationTab& tab) {
         box.setToolTip("Right-Click to clear");
         box.onLeave([this] { autoCalculate(); });
         Key& key = tab.fromCalculatorKey(row);
-        const auto bringIn = [this, &box](bool thenCalculate) {
-            box.setValue(calculator().value());
-            if (thenCalculate)
-                calculate();
-        };
-        key.onClick([bringIn] { bringIn(false); });
-        key.onRightClick([bringIn] { bringIn(true); });
+        key.onClick([this, &box] { bringIn(box, false); });
+        key.onRightClick([this, &box] { bringIn(box, true); });
         key.setToolTip([this, &tab, row] {
             return "Click to Transfer " + QString(quote) + calculator().text().trimmed() + quote + " to " +
                    quote + tab.name(row).caption() + quote + "\nRight-Click to transfer and calculate";
@@ -235,6 +230,8 @@ void EquationWindow::equationEdited() {
     tab.clear.setEnabled(keys.clear);
     if (keys.hidesIteration)
         hideIteration(tab);
+    // The variable iteration window works on the rows of the equation as it was processed.
+    context().windows.close("oEqCtl");
 }
 
 void EquationWindow::hideIteration(EquationTab& tab) {
@@ -286,17 +283,31 @@ void EquationWindow::calculate() {
     const int number = activeNumber();
     EquationTab& tab = active();
     store()[equationList].goTo(number);
+    bool stopped = false;
     try {
-        if (tab.iterates.isChecked())
-            runIteration();
-        else
+        if (tab.iterates.isChecked()) {
+            stopped = runIteration();
+            if (!stopped)
+                dialogs::warn(context(), "Problem Finding Solution",
+                              "Solution is not converging so processing stopeed!");
+        } else
             book_.calculate(number);
     } catch (const Error& error) {
         dialogs::warn(context(), "Execution Error", functionErrorText(error.message()));
     }
     refreshValues();
-    if (tab.iterates.isChecked() && tab.recordSteps.isChecked() && context().windows.isOpen("oEqTable"))
+    // A run that reached its condition shows its rows; any other only renews a table already shown.
+    if (tab.iterates.isChecked() && tab.recordSteps.isChecked() &&
+        (stopped || context().windows.isOpen("oEqTable")))
         tab.showTable.click();
+}
+
+void EquationWindow::bringIn(NumberBox& box, bool thenCalculate) {
+    // A number still being typed is taken first, shown and taped, so the next key starts anew.
+    calculator().finishEntry();
+    box.setValue(calculator().value());
+    if (thenCalculate)
+        calculate();
 }
 
 void EquationWindow::autoCalculate() {
@@ -306,7 +317,7 @@ void EquationWindow::autoCalculate() {
         calculate();
 }
 
-void EquationWindow::runIteration() {
+bool EquationWindow::runIteration() {
     EquationTab& tab = active();
     SingleRunRequest request;
     request.tab = activeNumber();
@@ -321,9 +332,7 @@ void EquationWindow::runIteration() {
     request.resultName = resultName();
     LongWork work;
     request.interrupted = [&work] { return work.isStopped(); };
-    if (!runSingleIteration(book_, store(), request))
-        dialogs::warn(context(), "Problem Finding Solution",
-                      "Solution is not converging so processing stopeed!");
+    return runSingleIteration(book_, store(), request);
 }
 
 void EquationWindow::showIteration(bool show) {
@@ -338,12 +347,21 @@ void EquationWindow::showIteration(bool show) {
 
 void EquationWindow::chooseWatched() {
     EquationTab& tab = active();
-    // Repeating a fixed number of times makes sense only while the stepped variable is watched.
+    // Repeating a fixed number of times makes sense only while the stepped variable is watched. The
+    // first row offers it; it is withheld by its delete mark, under the program-wide hiding that
+    // stays on once the panel has asked for it.
+    Table& conditions = store()[conditionLists[0]];
+    if (tab.watched.index() != 3) {
+        if (conditions.has(1))
+            conditions.setMarked(1, true);
+        store().setHidesMarked(true);
+    } else {
+        conditions.unmarkAll();
+    }
     QStringList comparisons;
-    for (Record row : store()[conditionLists[0]])
-        comparisons << QString(row[conditionLists[0].condition]);
-    if (tab.watched.index() != 3)
-        comparisons.removeAll(fixedRepetitions);
+    for (Record row : conditions)
+        if (!(store().hidesMarked() && row.isMarked()))
+            comparisons << QString(row[conditionLists[0].condition]);
     tab.comparison.setItems(comparisons);
     tab.comparison.setIndex(comparisons.isEmpty() ? 0 : 1);
     adaptToComparison();

@@ -8,8 +8,6 @@
 #include "platform/ui/layouts.h"
 #include "platform/ui/window_registry.h"
 
-#include <QTabBar>
-#include <QTabWidget>
 #include <QWidget>
 
 namespace nb::expr {
@@ -17,8 +15,7 @@ namespace {
 
 constexpr auto launcherKey = "Command60";
 constexpr auto calculatorCloseKey = "Command67";
-constexpr int gapToCalculator = 10;
-constexpr int gapToScreenEdge = 20;
+const QColor activeTabColor{0, 130, 0};
 
 } // namespace
 
@@ -36,14 +33,8 @@ EquationWindow::EquationWindow(const tools::Suite& suite, const Arguments& argum
     connectSavedList();
     exit_.setAccessKey('x');
     exit_.onClick([this] { close(); });
-    // The tab in front is the active one: its caption is bold and green.
-    static_cast<QTabWidget*>(pages_.widget())
-        ->tabBar()
-        ->setStyleSheet("QTabBar::tab { color: black; font-weight: normal; }"
-                        "QTabBar::tab:selected { color: rgb(0, 130, 0); font-weight: bold; }");
     setStatedWidth(625);
-    widget()->setMinimumHeight(350);
-    widget()->setMaximumHeight(530);
+    setHeightRange(350, 530);
     addScriptMembers();
     onOpen([this, unseen] {
         placeBesideCalculator();
@@ -54,7 +45,6 @@ EquationWindow::EquationWindow(const tools::Suite& suite, const Arguments& argum
                 spinner->setEnabled(false);
         fillSavedList();
         saved_.setEnabled(!savedRows_.empty());
-        fitToContent();
         if (!unseen)
             bringToFront();
     });
@@ -118,6 +108,11 @@ EquationTab& EquationWindow::active() {
 
 void EquationWindow::activate(int number) {
     context().windows.close("oEqCtl");
+    // The active tab's caption is bold and green, the others plain black.
+    for (int each = 1; each <= equationTabCount; ++each) {
+        pages_.page(each).setHeaderColor(each == number ? activeTabColor : QColor(Qt::black));
+        pages_.page(each).setHeaderBold(each == number);
+    }
     EquationTab& tab = active();
     store()[equationList].goTo(number);
     if (Window* strings = context().windows.find("oStrDisp"))
@@ -146,43 +141,14 @@ void EquationWindow::showCatalogueState(EquationTab& tab) {
 }
 
 void EquationWindow::placeBesideCalculator() {
+    standLeftOfMainWindow();
     Window* calculator = context().windows.find("oCalc");
     if (!calculator)
         return;
-    int left = calculator->left() - gapToCalculator - width();
-    if (left < 0) {
-        calculator->moveTo(calculator->left() - left + gapToScreenEdge, calculator->top());
-        left = gapToScreenEdge;
-    }
-    moveTo(left, calculator->top());
     if (Control* key = calculator->findControl(launcherKey)) {
         launcherColor_ = key->backColor();
         key->setBackColor(QColor(0, 255, 0));
     }
-}
-
-void EquationWindow::addScriptMembers() {
-    addProperty("opagex", [this] { return Value(ObjectRef(active().page)); });
-    addProperty("nactivepage", [this] { return double(activeTab_); });
-    addProperty("nlasttab", [this] { return double(lastTab_); });
-    addMethod("ClearResultVariable()", [this] { clearResult(); });
-    addMethod("RefreshVariables()", [this] { refreshValues(); });
-    addMethod("CreateVariableList()", [this] { processEquation(); });
-    addMethod("Calculate()", [this] { calculate(); });
-    addMethod("AutoCalc(oBox)", [this](Object&) { autoCalculate(); });
-    addMethod("CheckEqChanged()", [this] { equationEdited(); });
-    addMethod("ShowAutomationOptions(lShow)", [this](bool show) { showIteration(show); });
-    addMethod("ClearPage()", [this] { clearPage(); });
-    addMethod("ClearAllVarValues()", [this] { clearAllValues(); });
-    addMethod("DispResultInWindow()", [this] { showResultInWindow(); });
-    addMethod("SaveEquation()", [this] { saveEquation(); });
-    addMethod("EnterEquationName()", [this] { editName(); });
-    addMethod("EnableRecallDelete()", [this] { enableRecallDelete(); });
-    addMethod("PrintTab()", [this] { printTab(); });
-    addMethod("EnterCharVal()", [this] { openStringVariables(); });
-    addMethod("ViewEquations()", [this] { active().equationLabel.click(); });
-    addMethod("TransferToCalc()", [this] { active().toCalculator.click(); });
-    addMethod("TransferToMemory()", [this] { active().toMemory.click(); });
 }
 
 } // namespace nb::expr

@@ -28,6 +28,13 @@ private:
     void connectIteration(EquationTab& tab);
     void addToolTips(EquationTab& tab);
     void addScriptMembers();
+    void addTabMembers();
+    void addIterationMembers();
+    void addToolTipMembers();
+    /// The value box of the active tab that a script names.
+    NumberBox& valueBox(Object& object);
+    /// Puts the calculator's value into a value box, and calculates the tab when asked.
+    void bringIn(NumberBox& box, bool thenCalculate);
     void placeBesideCalculator();
 
     int activeNumber() const { return pages_.activePage(); }
@@ -47,7 +54,8 @@ private:
     void showIteration(bool show);
     void chooseWatched();
     void adaptToComparison();
-    void runIteration();
+    /// Runs the tab's iteration and tells whether it reached its condition.
+    bool runIteration();
     void clearResult();
     void clearAllValues();
     void clearPage();

@@ -4,10 +4,66 @@
 #include "platform/ui/window.h"
 
 #include <QLayout>
+#include <QStyleOptionTab>
+#include <QStylePainter>
 #include <QTabBar>
 #include <QTabWidget>
 
 namespace nb {
+namespace {
+
+constexpr auto boldTab = "nbBold";
+
+/// A tab bar whose tabs may each have a bold caption.
+class HeaderBar : public QTabBar {
+public:
+    bool isBold(int index) const { return tabData(index).toMap().value(boldTab).toBool(); }
+    void setBold(int index, bool bold) {
+        setTabData(index, QVariantMap{{boldTab, bold}});
+        updateGeometry();
+        update();
+    }
+
+protected:
+    QSize tabSizeHint(int index) const override {
+        QSize size = QTabBar::tabSizeHint(index);
+        if (isBold(index))
+            size.rwidth() += QFontMetrics(boldFont()).horizontalAdvance(tabText(index)) -
+                             fontMetrics().horizontalAdvance(tabText(index));
+        return size;
+    }
+    void paintEvent(QPaintEvent* /*event*/) override {
+        QStylePainter painter(this);
+        // The tab in front overlaps its neighbours, so it comes last.
+        const auto paint = [&](int index) {
+            QStyleOptionTab option;
+            initStyleOption(&option, index);
+            painter.drawControl(QStyle::CE_TabBarTabShape, option);
+            painter.setFont(isBold(index) ? boldFont() : font());
+            painter.drawControl(QStyle::CE_TabBarTabLabel, option);
+        };
+        for (int index = 0; index < count(); ++index)
+            if (index != currentIndex())
+                paint(index);
+        if (currentIndex() >= 0)
+            paint(currentIndex());
+    }
+
+private:
+    QFont boldFont() const {
+        QFont bold = font();
+        bold.setBold(true);
+        return bold;
+    }
+};
+
+class PageTabs : public QTabWidget {
+public:
+    PageTabs() { setTabBar(new HeaderBar); }
+    HeaderBar& headers() const { return static_cast<HeaderBar&>(*tabBar()); }
+};
+
+} // namespace
 
 Page::Page(Container& frame, int position, const QString& caption, Builder build)
     : Container(frame, "Page" + QString::number(position), new QWidget),
@@ -39,12 +95,37 @@ void Page::click(std::vector<Value> arguments) {
     Container::click(std::move(arguments));
 }
 
+QColor Page::headerColor() const {
+    const QColor color = frame_.tabs()->tabBar()->tabTextColor(position_ - 1);
+    return color.isValid() ? color : QColor(Qt::black);
+}
+
+void Page::setHeaderColor(const QColor& color) {
+    frame_.tabs()->tabBar()->setTabTextColor(position_ - 1, color);
+}
+
+bool Page::isHeaderBold() const {
+    return static_cast<PageTabs*>(frame_.tabs())->headers().isBold(position_ - 1);
+}
+
+void Page::setHeaderBold(bool bold) {
+    static_cast<PageTabs*>(frame_.tabs())->headers().setBold(position_ - 1, bold);
+}
+
+void Page::describe(ScriptObject& members) {
+    Container::describe(members);
+    members.addProperty(
+        "ForeColor", [this] { return headerColor(); }, [this](QColor color) { setHeaderColor(color); });
+    members.addProperty(
+        "FontBold", [this] { return isHeaderBold(); }, [this](bool bold) { setHeaderBold(bold); });
+}
+
 void Page::ensureBuilt() {
     if (const Builder build = std::exchange(build_, {}))
         build(*this);
 }
 
-PageFrame::PageFrame(Container& parent, const QString& name) : Container(parent, name, new QTabWidget) {
+PageFrame::PageFrame(Container& parent, const QString& name) : Container(parent, name, new PageTabs) {
     tabs()->setUsesScrollButtons(false);
     QObject::connect(tabs(), &QTabWidget::currentChanged, [this](int index) {
         guarded([this, index] {

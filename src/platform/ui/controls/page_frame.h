@@ -26,6 +26,14 @@ public:
     /// Runs the builder unless it has run.
     void ensureBuilt() override;
     bool isBuilt() const { return !build_; }
+    /// The look of the page's tab, which scripts read as its `ForeColor` and `FontBold`.
+    QColor headerColor() const;
+    void setHeaderColor(const QColor& color);
+    bool isHeaderBold() const;
+    void setHeaderBold(bool bold);
+
+protected:
+    void describe(ScriptObject& members) override;
 
 private:
     PageFrame& frame_;

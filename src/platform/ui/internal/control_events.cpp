@@ -159,8 +159,14 @@ bool ControlEvents::mousePressed(QWidget& watched, QMouseEvent& event) {
 
     // A dialog or menu that a handler opened has swallowed the release.
     auto* button = qobject_cast<QAbstractButton*>(&watched);
-    if (button && !awaitsRelease && !button->isCheckable() && QGuiApplication::mouseButtons() == Qt::NoButton)
+    const bool stillHeld = QGuiApplication::mouseButtons() != Qt::NoButton;
+    if (button && !awaitsRelease && !button->isCheckable() && !stillHeld)
         button->setDown(false);
+    // A key lets go of a press when it loses the focus; a handler that moved the focus elsewhere
+    // must not cost the user the click that the press began.
+    const bool leftDown = event.button() == Qt::LeftButton && pressed_ == Qt::LeftButton;
+    if (button && awaitsRelease && leftDown && stillHeld && !button->isDown() && button->isEnabled())
+        button->setDown(true);
     event.accept();
     return true;
 }

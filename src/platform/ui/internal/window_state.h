@@ -4,8 +4,11 @@
 #include "platform/ui/window.h"
 
 #include <QPointer>
+#include <QSize>
 #include <QStringList>
 #include <QWidget>
+
+#include <optional>
 
 namespace nb {
 
@@ -37,6 +40,10 @@ struct Window::State {
     QSize wantedSize{0, 0};
     /// The fixed width that the window is meant to have; 0 for none.
     int statedWidth = 0;
+    /// The least size and the greatest height that the user may give the window, each widened
+    /// to what the content needs; set only where a window states them.
+    std::optional<QSize> leastSize;
+    int mostHeight = 0;
 
     Key* defaultKey = nullptr;
     Key* cancelKey = nullptr;

@@ -28,6 +28,11 @@ bool WindowWidget::event(QEvent* event) {
     case QEvent::WindowActivate: report(EventKind::Activate); break;
     case QEvent::WindowDeactivate: report(EventKind::Deactivate); break;
     case QEvent::WindowStateChange: report(EventKind::StateChange); break;
+    // Controls that come or go change what the content needs.
+    case QEvent::LayoutRequest:
+        if (window_)
+            window_->keepStatedBounds();
+        break;
     case QEvent::Move: report(EventKind::Move); [[fallthrough]];
     case QEvent::Resize:
         if (window_)

@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QPainter>
 #include <QStyleOption>
+#include <QTabBar>
 
 namespace nb::theme {
 namespace {
@@ -184,7 +185,11 @@ void FlatStyle::drawControl(ControlElement element, const QStyleOption* option, 
     case CE_HeaderEmptyArea: return drawHeader(*option, *painter);
     case CE_TabBarTabLabel:
         if (const auto* tab = qstyleoption_cast<const QStyleOptionTab*>(option)) {
-            const QColor color = has(*tab, State_Selected) ? colors::accent : colors::quietText;
+            QColor color = has(*tab, State_Selected) ? colors::accent : colors::quietText;
+            // A tab given a colour of its own keeps it.
+            if (const auto* bar = qobject_cast<const QTabBar*>(widget); bar && tab->tabIndex >= 0)
+                if (const QColor own = bar->tabTextColor(tab->tabIndex); own.isValid())
+                    color = own;
             painter->setPen(isEnabled(*tab) ? color : colors::disabledText);
             return painter->drawText(tab->rect.adjusted(0, 0, -2, -keySpacing),
                                      Qt::AlignCenter | Qt::TextShowMnemonic, tab->text);
