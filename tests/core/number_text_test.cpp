@@ -114,10 +114,30 @@ bool sameDouble(double a, double b) {
 TEST(NumberText, RoundsAsNumbersExactlyAsTheTextReadsBack) {
     const double largest = std::numeric_limits<double>::max();
     const double hard[] = {
-        2.675,  1.005,  0.125,   -0.125,  -2.5,    -1.005,         -0.0,     0.1 + 0.2,   999.995,
-        -0.004, 1e-20,  5e-324,  1e25,    1.2345678912345e25,      -9.87654321987e-7,     123456789012345.678,
-        1e15 + 0.5,     9007199254740991, 9007199254740993.0,      1.79769313e308,        largest, -largest,
-        std::numeric_limits<double>::infinity(), std::nan(""),
+        2.675,
+        1.005,
+        0.125,
+        -0.125,
+        -2.5,
+        -1.005,
+        -0.0,
+        0.1 + 0.2,
+        999.995,
+        -0.004,
+        1e-20,
+        5e-324,
+        1e25,
+        1.2345678912345e25,
+        -9.87654321987e-7,
+        123456789012345.678,
+        1e15 + 0.5,
+        9007199254740991,
+        9007199254740993.0,
+        1.79769313e308,
+        largest,
+        -largest,
+        std::numeric_limits<double>::infinity(),
+        std::nan(""),
     };
     std::mt19937_64 random(7);
     std::vector<double> values(std::begin(hard), std::end(hard));
