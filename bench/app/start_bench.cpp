@@ -139,10 +139,10 @@ RATIO_BENCHMARK(Start) {
         first.note(Started(screen, "numbrava", home));
         later.note(Started(screen, "numbrava", home));
     }
-    reportRatio("start to the first window, against a bare window of 100 keys", 1.5, later.seconds(),
+    reportRatio("start to the first window, against a bare window of 100 keys", 1.3, later.seconds(),
                 bare.seconds());
-    reportRatio("the same for the very first start", 3, first.seconds(), bare.seconds());
-    reportRatio("resident memory, against that window", 1.5, later.kilobytes(), bare.kilobytes());
+    reportRatio("the same for the very first start", 2, first.seconds(), bare.seconds());
+    reportRatio("resident memory, against that window", 1.35, later.kilobytes(), bare.kilobytes());
 }
 
 RATIO_BENCHMARK(Idle) {

@@ -88,7 +88,7 @@ double secondsForViewerWork(int rows) {
 } // namespace
 
 RATIO_BENCHMARK(FormulaToViewer) {
-    reportRatio("100,000 rows from a formula to an open viewer, against bare inserts", 4,
+    reportRatio("100,000 rows from a formula to an open viewer, against bare inserts", 2,
                 secondsToViewer(manyRows), secondsForBareInserts(manyRows));
 }
 

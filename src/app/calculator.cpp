@@ -26,7 +26,7 @@
 namespace nb::app {
 namespace {
 
-/// The subsystems, each after those that it builds on.
+/// The subsystems that the main window shows or builds on, each after those that it builds on.
 void install(Program& program) {
     Context& context = program.context();
     dialogs::installLibrary(context);
@@ -35,18 +35,24 @@ void install(Program& program) {
     program.models().keep(calc::installTape(context, calc));
     charts::install(context);
     dates::install(context);
-    memory::Memory& memory = program.models().keep(memory::install(context, calc));
+    program.models().keep(memory::install(context, calc));
+    installMainWindowExtras(context, calc);
+}
+
+/// The tools that the main window only opens by name.
+void installRest(Program& program) {
+    Context& context = program.context();
+    calc::Models& calc = *program.models().find<calc::Models>();
     chartdata::install(context);
 
-    const auto& suite =
-        program.models().keep(std::make_unique<tools::Suite>(context, calc.calculator(), memory));
+    const auto& suite = program.models().keep(
+        std::make_unique<tools::Suite>(context, calc.calculator(), *program.models().find<memory::Memory>()));
     math::install(suite, calc);
     finance::install(suite);
     travel::install(suite);
     expr::install(suite);
     time::install(suite);
     puzzles::install(context);
-    installMainWindowExtras(context, calc);
 }
 
 void startUp(Program& program) {
@@ -74,6 +80,7 @@ Product calculator() {
         .alreadyRunningTitle = "Tabrinth Already Running",
         .alreadyRunningText = "Tabrinth is aleady running on your computer.  Check your task bar!",
         .install = install,
+        .installRest = installRest,
         .startUp = startUp,
         .shutDown = shutDown,
     };

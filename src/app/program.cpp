@@ -10,7 +10,36 @@
 #include "platform/ui/window_builtins.h"
 #include "platform/ui/window_registry.h"
 
+#include <QEvent>
+#include <QWidget>
+
+#include <utility>
+
 namespace nb::app {
+namespace {
+
+/// Calls once, when a widget's first paint has reached the screen.
+class AfterFirstPaint : public QObject {
+public:
+    AfterFirstPaint(QWidget& widget, std::function<void()> then) : then_(std::move(then)) {
+        widget.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && then_) {
+            watched->removeEventFilter(this);
+            // Queued, so that the children are painted and the window flushed first.
+            QMetaObject::invokeMethod(this, std::exchange(then_, {}), Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> then_;
+};
+
+} // namespace
 
 struct Program::Parts {
     Parts(std::unique_ptr<WorkingFolder> opened, const Folders& folders, Desktop::Mode mode, StandIn* standIn)
@@ -39,7 +68,7 @@ Program::Program(Product product, const Folders& folders, Desktop::Mode mode, St
     : Program(std::move(product), std::make_unique<WorkingFolder>(folders.working), folders, mode, standIn) {}
 
 Program::Program(Product product, std::unique_ptr<WorkingFolder> workingFolder, const Folders& folders,
-                 Desktop::Mode mode, StandIn* standIn)
+                 Desktop::Mode mode, StandIn* standIn, Installing installing)
     : product_(std::move(product)) {
     theme::apply();
     parts_ = std::make_unique<Parts>(std::move(workingFolder), folders, mode, standIn);
@@ -47,6 +76,11 @@ Program::Program(Product product, std::unique_ptr<WorkingFolder> workingFolder, 
     installWindowBuiltins(context());
     installHelpWindow(context());
     product_.install(*this);
+    restPending_ = product_.installRest != nullptr;
+    if (installing == Installing::Whole)
+        installRest();
+    else if (restPending_)
+        parts_->windows.expectMoreKinds();
 }
 
 Program::~Program() {
@@ -95,6 +129,25 @@ void Program::start() {
     });
     if (parts_->windows.openWindows().empty() && (!parts_->instance.isFirst() || hasMainWindow()))
         end();
+    else
+        installRestOnceShown();
+}
+
+void Program::installRestOnceShown() {
+    if (!restPending_)
+        return;
+    const auto install = [this] { parts_->windows.guard().run([this] { installRest(); }); };
+    Window* main = parts_->windows.find(product_.mainWindow);
+    if (!main || !main->widget()->isVisible())
+        return install();
+    firstPaintWatch_ = std::make_unique<AfterFirstPaint>(*main->widget(), install);
+}
+
+void Program::installRest() {
+    if (!std::exchange(restPending_, false))
+        return;
+    product_.installRest(*this);
+    parts_->windows.allKindsAdded();
 }
 
 bool Program::hasMainWindow() const {

@@ -9,6 +9,8 @@
 
 #include <memory>
 
+class QObject;
+
 namespace nb {
 class StandIn;
 }
@@ -28,8 +30,10 @@ struct Product {
     QString alreadyRunningTitle;
     QString alreadyRunningText;
 
-    /// Registers the subsystems.
+    /// Registers the subsystems that the main window needs.
     void (*install)(Program&) = nullptr;
+    /// Registers the rest, after `install`; if given.
+    void (*installRest)(Program&) = nullptr;
     /// Runs before the main window opens, if given.
     void (*startUp)(Program&) = nullptr;
     /// Runs after every window has closed, if given.
@@ -39,11 +43,17 @@ struct Product {
 /// One whole program on its folders: store, desktop, interpreter, windows and subsystems.
 class Program {
 public:
+    /// When the subsystems that the main window does not need are installed.
+    enum class Installing {
+        Whole,        ///< All at once, before anything opens.
+        RestOnceShown ///< After the main window's first paint, so that it shows sooner.
+    };
+
     /// Builds and installs, and opens nothing yet. With a stand-in nobody need attend.
     Program(Product product, const Folders& folders, Desktop::Mode mode, StandIn* standIn = nullptr);
     /// The same on a working folder that is already claimed and open.
     Program(Product product, std::unique_ptr<WorkingFolder> workingFolder, const Folders& folders,
-            Desktop::Mode mode, StandIn* standIn = nullptr);
+            Desktop::Mode mode, StandIn* standIn = nullptr, Installing installing = Installing::Whole);
     /// Finishes a program that is still running.
     ~Program();
 
@@ -69,11 +79,15 @@ private:
     void pollScript();
     bool hasMainWindow() const;
     void startUp();
+    void installRestOnceShown();
+    void installRest();
     void end();
 
     Product product_;
     std::unique_ptr<Parts> parts_;
     Connection mainWindowWatch_;
+    bool restPending_ = false;
+    std::unique_ptr<QObject> firstPaintWatch_;
     Stage stage_ = Stage::Built;
     bool needsShutDown_ = false;
     bool isClosing_ = false;

@@ -26,7 +26,8 @@ void runUntilEnded(const Product& product, const Folders& folders,
                    std::future<std::unique_ptr<WorkingFolder>>& workingFolder,
                    std::optional<theme::FontWarmUp>& fonts) {
     TerminationWatch termination;
-    Program program(product, workingFolder.get(), folders, Desktop::Mode::Real);
+    Program program(product, workingFolder.get(), folders, Desktop::Mode::Real, nullptr,
+                    Program::Installing::RestOnceShown);
     fonts.reset();
     const Connection closesOnRequest = termination.requested.connect([&program] { program.close(); });
     const Connection leavesLoop = program.ended.connect([] { QCoreApplication::exit(); });

@@ -15,6 +15,10 @@ QString formatNumber(double value, DisplayFormat format) {
     return fixedText(value, format.decimals);
 }
 
+double shownNumber(double value, int decimals) {
+    return decimals == DisplayFormat::scientific ? scientificNumber(value) : fixedNumber(value, decimals);
+}
+
 QString formatCurrency(double value, DisplayFormat format) {
     const QString text = formatNumber(value, format);
     return format.decimals == DisplayFormat::scientific ? text : u'$' + text;

@@ -18,6 +18,9 @@ struct DisplayFormat {
 /// The display text of a number. Commas begin at 1000 before rounding, so 999.5 gives "1000".
 QString formatNumber(double value, DisplayFormat format);
 
+/// The number that `formatNumber` shows, as it reads back from the display, found without the text.
+double shownNumber(double value, int decimals);
+
 /// `formatNumber` with "$" in front, before any minus sign. The scientific form has none.
 QString formatCurrency(double value, DisplayFormat format);
 

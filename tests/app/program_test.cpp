@@ -1,3 +1,4 @@
+#include "app/working_folder.h"
 #include "dialogs/dialogs.h"
 #include "platform/codecs/codecs.h"
 #include "platform/desktop/termination.h"
@@ -5,6 +6,7 @@
 #include "platform/script/interpreter.h"
 #include "platform/speaker/speaker.h"
 #include "platform/tables/store.h"
+#include "platform/ui/controls/key.h"
 #include "platform/ui/window_registry.h"
 #include "platform/web/web.h"
 #include "support/test_program.h"
@@ -17,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <map>
 
 namespace nb::app {
 namespace {
@@ -31,6 +34,7 @@ Product bareProduct() {
         for (const char* module : {"calc6", "tool"})
             program.context().windows.add<Window>({module}, QString(module));
     };
+    product.installRest = nullptr;
     return product;
 }
 
@@ -54,6 +58,33 @@ TEST(Program, ShutDownCompactsAndDropsOnlyChartCopies) {
     EXPECT_TRUE(store.exists("TBLshop") && store.exists("TBL1a"));
     EXPECT_EQ(store.table("memsetlistbig").count(), 1);
     EXPECT_TRUE(QDir(test.context().desktop.folders.paperTapes()).exists());
+}
+
+/// Whether each key of the main window can be pressed, by its name.
+std::map<QString, bool> mainWindowKeys(Program& program) {
+    std::map<QString, bool> keys;
+    for (const Control* control : program.context().windows.find("calc6")->controls()) {
+        if (dynamic_cast<const Key*>(control))
+            keys[control->name()] = control->widget()->isEnabled();
+    }
+    return keys;
+}
+
+TEST(Program, TheToolsInstalledOnceTheMainWindowShowsLeaveItAsAWholeStartDoes) {
+    TestProgram whole;
+    const std::map<QString, bool> expected = mainWindowKeys(whole.program());
+
+    const QTemporaryDir folder;
+    const Folders folders = Folders::under(folder.path(), "numbrava");
+    Program program(calculator(), std::make_unique<WorkingFolder>(folders.working), folders,
+                    Desktop::Mode::Quiet, nullptr, Program::Installing::RestOnceShown);
+    program.start();
+    WindowRegistry& windows = program.context().windows;
+    EXPECT_FALSE(windows.knows("maketable"));
+    EXPECT_EQ(mainWindowKeys(program), expected);
+    EXPECT_TRUE(QTest::qWaitFor([&windows] { return windows.knows("maketable"); }));
+    EXPECT_EQ(mainWindowKeys(program), expected);
+    program.finish();
 }
 
 TEST(Program, ClosingTheMainWindowClosesEveryOther) {

@@ -5,8 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <random>
+#include <vector>
 
 namespace nb {
 namespace {
@@ -100,6 +104,56 @@ TEST(NumberText, ParsesWholeTextsOnly) {
     EXPECT_EQ(parseNumber(u"+1.5E+03"), 1500);
     for (const QString text : {"", "-", "12kg", "nan", "inf", "1E999", "1.2.3", ",5", "+-1"})
         EXPECT_FALSE(parseNumber(text)) << text.toStdString();
+}
+
+/// The same double, bit for bit: 0 and -0 differ, and NaN equals itself.
+bool sameDouble(double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+TEST(NumberText, RoundsAsNumbersExactlyAsTheTextReadsBack) {
+    const double largest = std::numeric_limits<double>::max();
+    const double hard[] = {
+        2.675,
+        1.005,
+        0.125,
+        -0.125,
+        -2.5,
+        -1.005,
+        -0.0,
+        0.1 + 0.2,
+        999.995,
+        -0.004,
+        1e-20,
+        5e-324,
+        1e25,
+        1.2345678912345e25,
+        -9.87654321987e-7,
+        123456789012345.678,
+        1e15 + 0.5,
+        9007199254740991,
+        9007199254740993.0,
+        1.79769313e308,
+        largest,
+        -largest,
+        std::numeric_limits<double>::infinity(),
+        std::nan(""),
+    };
+    std::mt19937_64 random(7);
+    std::vector<double> values(std::begin(hard), std::end(hard));
+    for (int i = 0; i < 2'000; ++i)
+        values.push_back(static_cast<double>(random() % 2'000'000'001) / std::pow(10, i % 17) - 1e3);
+    for (const double value : values) {
+        for (int decimals = 0; decimals <= 12; ++decimals) {
+            const double throughText = parseNumber(fixedText(value, decimals)).value_or(value);
+            ASSERT_TRUE(sameDouble(fixedNumber(value, decimals), throughText)) << value << " " << decimals;
+        }
+        const double throughText = parseNumber(scientificText(value)).value_or(value);
+        ASSERT_TRUE(sameDouble(scientificNumber(value), throughText)) << value;
+    }
+    EXPECT_EQ(fixedNumber(2.675, 2), 2.68);
+    EXPECT_EQ(fixedNumber(-0.125, 2), -0.13);
+    EXPECT_EQ(fixedNumber(1.2345678912345e25, 2), 1.23456789e25);
 }
 
 TEST(NumberPicture, ShowsNumbers) {

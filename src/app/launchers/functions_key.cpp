@@ -32,10 +32,12 @@ void addFunctionsKey(calc::MainWindow& window) {
         window.dockCompanions();
     });
     // The functions work on decimal values only.
-    window.followCalculator([&window, &windows, &key] {
-        key.setEnabled(windows.knows(functionsModule) &&
+    const auto follow = [&window, &windows, &key] {
+        key.setEnabled(windows.mayKnow(functionsModule) &&
                        window.calculator().mode() == calc::NumberMode::Decimal);
-    });
+    };
+    window.followCalculator(follow);
+    window.keep(windows.kindsAdded.connect(follow));
     window.addAt(calc::Slot::FunctionKey, key);
     // Brings the functions window's keys in line with a value or a memory that has changed.
     window.addMethod("CheckSciFmFn()", [&windows] {

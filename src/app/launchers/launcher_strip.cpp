@@ -20,7 +20,9 @@ LayoutItem launcherPair(calc::MainWindow& window, const Launcher& launcher) {
     key.showsOpenWindow(launcher.published);
     close.closesWindow(launcher.published);
     // A tool that is not part of this program yet has nothing to open.
-    key.setEnabled(windows.knows(launcher.module));
+    key.setEnabled(windows.mayKnow(launcher.module));
+    window.keep(windows.kindsAdded.connect(
+        [&windows, &key, &launcher] { key.setEnabled(windows.mayKnow(launcher.module)); }));
     key.setToolTip([&windows, &launcher] { return launcherTip(windows.find(launcher.published), launcher); });
     key.onClickWith([&window, &launcher](const Arguments& flag) { launch(window, launcher, flag); });
     Row pair{key, close, Stretch{}};

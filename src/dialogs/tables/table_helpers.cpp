@@ -2,7 +2,6 @@
 
 #include "lib/display_format.h"
 #include "platform/core/error.h"
-#include "platform/core/number_text.h"
 #include "platform/script/interpreter.h"
 #include "platform/script/script_object.h"
 #include "platform/tables/store.h"
@@ -57,8 +56,7 @@ void roundInto(Table& table, int decimals, const std::vector<RoundedCopy>& copie
     for (const Record record : table) {
         for (const auto& [source, target] : indexes) {
             const double value = NumberField::fromValue(record.value(source));
-            record.setValue(target,
-                            parseNumber(lib::formatNumber(value, {.decimals = decimals})).value_or(value));
+            record.setValue(target, lib::shownNumber(value, decimals));
         }
     }
 }

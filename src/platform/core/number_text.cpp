@@ -55,8 +55,13 @@ QString plainText(const Decimal& number, int decimals) {
     return text;
 }
 
+/// The number to `decimals` decimals of its mantissa.
+Decimal scientificRounding(const Decimal& number, int decimals) {
+    return number.roundedTo(decimals - number.magnitude());
+}
+
 QString scientificForm(const Decimal& number, int decimals) {
-    const Decimal rounded = number.roundedTo(decimals - number.magnitude());
+    const Decimal rounded = scientificRounding(number, decimals);
     const int power = rounded.magnitude();
     Decimal mantissa = rounded.withoutTrailingZeros();
     mantissa.exponent -= power;
@@ -96,6 +101,26 @@ bool appendExponent(QStringView text, Characters& number) {
     for (const QChar character : text.first(end))
         number.append(character.toLatin1());
     return negative;
+}
+
+/// The number that `fixedText` writes, with its count of decimals; none when it turns to scientific form.
+std::optional<Decimal> fixedRounding(double value, int& decimals, int room) {
+    decimals = std::clamp(decimals, 0, mostDecimals);
+    Decimal number = Decimal::rounded(value, decimals);
+    while (decimals > 0 && plainLength(number, decimals) > room)
+        number = Decimal::rounded(value, --decimals);
+    if (wholeLength(number) > room)
+        return std::nullopt;
+    return number;
+}
+
+/// The double that a written number reads back as. Past the largest double the text reads as
+/// nothing, and the number stays as it was.
+double readBack(const Decimal& number, double value) {
+    const double back = number.toDouble();
+    if (std::abs(back) == std::numeric_limits<double>::max())
+        return parseNumber(scientificForm(number, number.digitCount() - 1)).value_or(value);
+    return back + 0.0;
 }
 
 } // namespace
@@ -149,11 +174,15 @@ std::optional<double> parseNumber(QStringView text) {
 QString fixedText(double value, int decimals, int room) {
     if (!std::isfinite(value))
         return nonFiniteText(value);
-    decimals = std::clamp(decimals, 0, mostDecimals);
-    Decimal number = Decimal::rounded(value, decimals);
-    while (decimals > 0 && plainLength(number, decimals) > room)
-        number = Decimal::rounded(value, --decimals);
-    return wholeLength(number) > room ? scientificText(value) : plainText(number, decimals);
+    const std::optional<Decimal> number = fixedRounding(value, decimals, room);
+    return number ? plainText(*number, decimals) : scientificText(value);
+}
+
+double fixedNumber(double value, int decimals, int room) {
+    if (!std::isfinite(value))
+        return value;
+    const std::optional<Decimal> number = fixedRounding(value, decimals, room);
+    return number ? readBack(*number, value) : scientificNumber(value);
 }
 
 QString groupedText(double value, int decimals) {
@@ -168,6 +197,12 @@ QString scientificText(double value, int decimals) {
     if (!std::isfinite(value))
         return nonFiniteText(value);
     return scientificForm(Decimal::of(value), std::clamp(decimals, 0, mostDecimals));
+}
+
+double scientificNumber(double value, int decimals) {
+    if (!std::isfinite(value))
+        return value;
+    return readBack(scientificRounding(Decimal::of(value), std::clamp(decimals, 0, mostDecimals)), value);
 }
 
 QString shortestText(double value) {

@@ -25,6 +25,10 @@ std::optional<double> parseNumber(QStringView text);
 /// would be longer than `room` gives up decimals first and then turns to scientific form.
 QString fixedText(double value, int decimals = 0, int room = widestNumber);
 
+/// The number that `fixedText` writes, as `parseNumber` reads it back, found without the text.
+/// A number that cannot be written stays as it is.
+double fixedNumber(double value, int decimals = 0, int room = widestNumber);
+
 /// `fixedText` with thousands separators: "-1,234.50".
 QString groupedText(double value, int decimals = 0);
 
@@ -33,6 +37,9 @@ QString fieldText(double value, int width, int decimals = 0);
 
 /// The scientific form, with an exponent of at least two digits: "1.23456000E+05".
 QString scientificText(double value, int decimals = scientificDecimals);
+
+/// The number that `scientificText` writes, read back the same way.
+double scientificNumber(double value, int decimals = scientificDecimals);
 
 /// The shortest text that shows the number to 15 digits: "0.3", "12", "1.5E+25".
 QString shortestText(double value);

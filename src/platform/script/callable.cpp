@@ -16,7 +16,8 @@ struct Callable::Body {
 
     ~Body() { operations.destroy(function); }
 
-    QString name() const { return signature.section('(', 0, 0).trimmed(); }
+    // Every routine is indexed by its name at start, so this avoids the general splitting of `section`.
+    QString name() const { return signature.left(signature.indexOf('(')).trimmed(); }
 
     QStringList argumentNames() const {
         QStringList names = signature.section('(', 1).section(')', 0, 0).split(',', Qt::SkipEmptyParts);

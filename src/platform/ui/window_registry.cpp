@@ -10,6 +10,7 @@
 #include <QObject>
 
 #include <ranges>
+#include <utility>
 
 namespace nb {
 namespace {
@@ -55,6 +56,12 @@ const WindowRegistry::Entry* WindowRegistry::findEntry(const QString& name) cons
 
 bool WindowRegistry::knows(const QString& name) const {
     return findEntry(name) != nullptr;
+}
+
+void WindowRegistry::allKindsAdded() {
+    if (std::exchange(complete_, true))
+        return;
+    kindsAdded();
 }
 
 QStringList WindowRegistry::modules() const {

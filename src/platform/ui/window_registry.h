@@ -52,6 +52,13 @@ public:
     bool knows(const QString& name) const;
     QStringList modules() const;
 
+    /// A program that registers part of its kinds after its first window shows says so here. Until
+    /// `allKindsAdded`, a key that opens a kind takes it to be coming and keeps its look.
+    void expectMoreKinds() { complete_ = false; }
+    void allKindsAdded();
+    /// `knows`, or else that the kind may still be added.
+    bool mayKnow(const QString& name) const { return !complete_ || knows(name); }
+
     /// Opens a window, or raises the single one that is open. A modal window is waited for.
     /// Gives null when the window has closed again, and throws for an unknown name.
     Window* open(const QString& name, std::vector<Value> arguments = {});
@@ -109,6 +116,7 @@ public:
     Guard& guard() { return guard_; }
     ValueDrag& drag() { return *drag_; }
 
+    Signal<> kindsAdded;    ///< When the kinds that were expected have been added.
     Signal<Window&> opened; ///< After its `onOpen` handlers and, unless it starts hidden, showing.
     Signal<Window&> closed; ///< After its names have been withdrawn.
     Signal<const DraggedValue&> dragStarted;
@@ -138,6 +146,7 @@ private:
     bool sweepWanted_ = false;
     bool shortYears_ = false;
     bool minuteClock_ = false;
+    bool complete_ = true;
 };
 
 } // namespace nb

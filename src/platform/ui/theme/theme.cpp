@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QToolTip>
 
+#include <utility>
+
 namespace nb::theme {
 namespace {
 
@@ -78,7 +80,17 @@ QIcon icon(const QString& resource) {
 
 int widthForDigits(const QWidget& box, int digits) {
     constexpr int padding = 16;
-    return box.fontMetrics().horizontalAdvance(QString(digits, '0')) + padding;
+    // Measuring a row of digits shapes it and loads its glyph again each time, and a window has
+    // many boxes of a few fonts and widths.
+    static QHash<std::pair<QString, int>, int>* measured = [] {
+        static QHash<std::pair<QString, int>, int> widths;
+        qAddPostRoutine([] { widths.clear(); });
+        return &widths;
+    }();
+    const std::pair key{box.font().key() + u'@' + QString::number(box.logicalDpiY()), digits};
+    if (const auto found = measured->constFind(key); found != measured->constEnd())
+        return *found;
+    return *measured->insert(key, box.fontMetrics().horizontalAdvance(QString(digits, '0')) + padding);
 }
 
 void drawPlate(QPainter& painter, const QRect& area, const QColor& fill, const QColor& border,
