@@ -128,6 +128,9 @@ public:
 
     void onOpen(Action handler);
     void onShown(Action handler);
+    /// Lets whoever answers in the user's place answer the window as it shows: `answer` is handed
+    /// the queued reply. Without one the window stays open, to be worked like any other.
+    void answerForStandIn(std::function<void(const QString& reply)> answer);
     /// Asked when the user closes by the frame; the handler returns false to stay open.
     void onCloseRequest(std::function<bool()> mayClose);
     void onClose(Action handler);
