@@ -161,6 +161,7 @@ private:
     void prepareSize() const;
     /// Holds the size within what the window states, widened to what the content needs now.
     void keepStatedBounds() const;
+    void keepFrameOnScreen();
     void position(std::function<QPoint()> where);
     bool pressesDialogKey(const KeyStroke& stroke);
     QWidget* waitingRoom() const;

@@ -131,6 +131,12 @@ void Window::place(const QRect& bounds) {
         moveTo(bounds.left(), bounds.top());
 }
 
+// A window learns the size of its frame only once it is shown, and the frame must fit as well.
+void Window::keepFrameOnScreen() {
+    if (widget()->frameSize() != widget()->size())
+        widget()->move(onScreen(widget()->frameGeometry()));
+}
+
 void Window::resize(int width, int height) {
     state_->wantedSize = {width, height};
     if (state_->hasBeenShown)
@@ -149,7 +155,7 @@ void Window::giveBackSizeAfter(QSize size, const std::function<void()>& work) {
 }
 
 void Window::position(std::function<QPoint()> where) {
-    const QSize size = bounds().size();
+    const QSize size = bounds().size() + (widget()->frameSize() - widget()->size());
     widget()->move(onScreen({where(), size}));
     state_->wantedPosition = std::move(where);
 }
