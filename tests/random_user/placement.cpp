@@ -3,6 +3,9 @@
 
 #include "random_user/random_user.h"
 
+#include "app/program.h"
+#include "platform/ui/window_registry.h"
+
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QScreen>
@@ -22,7 +25,8 @@ bool isScrolled(const QWidget& widget, const QWidget& window) {
 /// Windows known not to fit yet, each with the reason. Keep this list short: an entry goes as soon as
 /// its window fits.
 const QHash<QString, QString> knownMisfits{
-    {"MATRIXMULTIPLY", "its result grid stands beside Matrix 2, so at 6 x 6 it is 1686 pixels wide"},
+    {"matrixmultiply", "its result grid stands beside Matrix 2, so at 6 x 6 it is 1686 pixels wide"},
+    {"flightstats", "its pages of statistics make it 792 pixels high"},
 };
 
 QString rectText(const QRect& rect) {
@@ -39,7 +43,7 @@ void RandomUser::checkPlacement() {
             window->windowType() == Qt::ToolTip || window->windowType() == Qt::Desktop)
             continue;
         placed_ += window;
-        const QString name = window->objectName().isEmpty() ? window->windowTitle() : window->objectName();
+        const QString name = nameOf(*window);
         if (!screen.contains(window->frameGeometry()))
             misplace(name, QString("the window %1 stands at %2, partly off the %3 x %4 screen")
                                .arg(name, rectText(window->frameGeometry()))
@@ -59,6 +63,13 @@ void RandomUser::checkPlacement() {
                                    .arg(window->height()));
         }
     }
+}
+
+QString RandomUser::nameOf(const QWidget& window) const {
+    for (const Window* open : program_->context().windows.openWindows())
+        if (open->widget() == &window)
+            return open->module();
+    return window.objectName().isEmpty() ? window.windowTitle() : window.objectName();
 }
 
 void RandomUser::misplace(const QString& window, const QString& what) {

@@ -91,6 +91,8 @@ private:
     /// Fails on a window that stands partly off the screen or has a control outside itself.
     void checkPlacement();
     void misplace(const QString& window, const QString& what);
+    /// A window's module name, or for one that the registry does not know its name or caption.
+    QString nameOf(const QWidget& window) const;
 
     QWidget* someWindow() const;
     QWidget* someWidgetOf(QWidget* window) const;
