@@ -217,6 +217,8 @@ TEST_F(WindowTest, TheFrameStaysOnTheScreenAsWellAsTheInside) {
     Window* moved = windows.open("many");
     moved->moveTo(screen.right(), screen.bottom());
     EXPECT_TRUE(screen.contains(moved->widget()->frameGeometry()));
+    moved->resize(moved->bounds().width() + 200, 0);
+    EXPECT_TRUE(screen.contains(moved->widget()->frameGeometry()));
 }
 
 TEST_F(WindowTest, LauncherKeysFollowTheirWindow) {

@@ -133,14 +133,18 @@ void Window::place(const QRect& bounds) {
 
 // A window learns the size of its frame only once it is shown, and the frame must fit as well.
 void Window::keepFrameOnScreen() {
-    if (widget()->frameSize() != widget()->size())
-        widget()->move(onScreen(widget()->frameGeometry()));
+    const QPoint inside = onScreen(widget()->frameGeometry());
+    if (inside != widget()->pos())
+        widget()->move(inside);
 }
 
 void Window::resize(int width, int height) {
     state_->wantedSize = {width, height};
-    if (state_->hasBeenShown)
+    if (state_->hasBeenShown) {
         prepareSize();
+        // A window that grows at its right or bottom edge may not grow off its screen.
+        keepFrameOnScreen();
+    }
 }
 
 void Window::giveBackSizeAfter(QSize size, const std::function<void()>& work) {
