@@ -169,6 +169,8 @@ void MessageDialog::letStandInAnswer() {
     if (!standIn)
         return;
     standIn->read(caption(), plan_.text);
+    if (!isQuestion() && standIn->leavesMessagesOpen())
+        return;
     if (!isQuestion() || standIn->agrees())
         accept();
     else

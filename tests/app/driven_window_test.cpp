@@ -189,9 +189,9 @@ TEST(Driver, TypesDragsAndAnswersPickers) {
 ? oSample.Text2.Value
 => 7
 @answer 255
-@answer chart
 ? oSample.Colour() = RGB(255, 0, 0)
 => .T.
+@answer chart
 ? oSample.File()
 => chart.png
 ? oSample.Colour()

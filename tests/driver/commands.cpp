@@ -5,11 +5,13 @@
 #include "platform/script/interpreter.h"
 #include "platform/tables/store.h"
 #include "platform/ui/controls/edit_box.h"
+#include "platform/ui/prompts/prompts.h"
 #include "platform/ui/window_registry.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QRegularExpression>
 
 #include <ranges>
@@ -59,13 +61,17 @@ Click clickNamed(const QStringList& options) {
 
 void Driver::carryOut(const QString& line) {
     static const QHash<QString, void (Driver::*)(const QString&)> commands{
-        {"@script", &Driver::script},   {"@open", &Driver::open},       {"@type", &Driver::type},
-        {"@click", &Driver::click},     {"@wheel", &Driver::wheel},     {"@drag", &Driver::drag},
-        {"@key", &Driver::key},         {"@tip", &Driver::tip},         {"@menu", &Driver::menu},
-        {"@choose", &Driver::choose},   {"@answer", &Driver::answer},   {"@dialog", &Driver::dialog},
-        {"@field", &Driver::field},     {"@count", &Driver::count},     {"@clipboard", &Driver::clipboard},
-        {"@opened", &Driver::opened},   {"@now", &Driver::now},         {"@wait", &Driver::wait},
-        {"@restart", &Driver::restart}, {"@modules", &Driver::modules}, {"@shot", &Driver::shot},
+        {"@script", &Driver::script},   {"@open", &Driver::open},
+        {"@type", &Driver::type},       {"@click", &Driver::click},
+        {"@wheel", &Driver::wheel},     {"@drag", &Driver::drag},
+        {"@key", &Driver::key},         {"@tip", &Driver::tip},
+        {"@menu", &Driver::menu},       {"@choose", &Driver::choose},
+        {"@answer", &Driver::answer},   {"@messages", &Driver::messages},
+        {"@dialog", &Driver::dialog},   {"@field", &Driver::field},
+        {"@count", &Driver::count},     {"@clipboard", &Driver::clipboard},
+        {"@opened", &Driver::opened},   {"@now", &Driver::now},
+        {"@wait", &Driver::wait},       {"@restart", &Driver::restart},
+        {"@modules", &Driver::modules}, {"@shot", &Driver::shot},
     };
     const auto [word, rest] = splitFirstWord(line);
     if (word.startsWith('?'))
@@ -165,7 +171,20 @@ void Driver::choose(const QString& path) {
 }
 
 void Driver::answer(const QString& text) {
-    answers_ += text;
+    answers_.push_back({text});
+}
+
+void Driver::messages(const QString& openOrClose) {
+    const QString wanted = openOrClose.trimmed();
+    if (wanted != "open" && wanted != "close")
+        throw Error("Messages are left open or closed.");
+    leavesMessagesOpen_ = wanted == "open";
+    if (leavesMessagesOpen_)
+        return;
+    context().prompts.clearNotice();
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible())
+            box->accept();
 }
 
 void Driver::dialog(const QString&) {

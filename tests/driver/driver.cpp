@@ -7,6 +7,9 @@
 
 #include <QCoreApplication>
 #include <QMenu>
+#include <QScopeGuard>
+
+#include <algorithm>
 
 namespace nb::driver {
 
@@ -50,7 +53,16 @@ void Driver::carryOutNextLine() {
     inputEnded_ = !line;
     if (inputEnded_)
         return;
+    // A line that queues a reply leaves it to the line that follows.
+    const QString word = line->trimmed().section(' ', 0, 0).toLower();
+    const bool queues = word.isEmpty() || word == "@answer" || word == "@choose";
+    ++lineDepth_;
+    if (!queues)
+        claimAnswers();
     printingErrors([this, &line] { carryOut(*line); });
+    if (!queues)
+        dropUntakenAnswers();
+    --lineDepth_;
     // The second round runs what the first one posted, such as a new layout after a change.
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
@@ -79,9 +91,40 @@ void Driver::read(const QString& caption, const QString& message) {
     lastDialog_ = caption + "|" + message;
 }
 
+void Driver::claimAnswers() {
+    for (Answer& answer : answers_)
+        if (answer.line == 0)
+            answer.line = lineDepth_;
+}
+
+void Driver::dropUntakenAnswers() {
+    // A line that closed the modal window it ran in leaves its replies to the line that opened it.
+    if (!modalWaits_.empty() && modalWaits_.back()()) {
+        for (Answer& answer : answers_)
+            if (answer.line == lineDepth_)
+                answer.line = lineDepth_ - 1;
+        return;
+    }
+    const auto untaken =
+        std::ranges::partition(answers_, [this](const Answer& a) { return a.line != lineDepth_; });
+    for (const Answer& answer : untaken)
+        print(QString("! No dialog of this line took the answer \"%1\".").arg(answer.text));
+    answers_.erase(untaken.begin(), untaken.end());
+}
+
+// A dialog takes the replies of the line that showed it, and then those of the lines that
+// opened the modal windows around it.
 std::optional<QString> Driver::reply() {
     answering();
-    return answers_.isEmpty() ? std::nullopt : std::optional(answers_.takeFirst());
+    for (int line = lineDepth_; line > 0; --line) {
+        const auto mine = std::ranges::find(answers_, line, &Answer::line);
+        if (mine != answers_.end()) {
+            QString text = mine->text;
+            answers_.erase(mine);
+            return text;
+        }
+    }
+    return std::nullopt;
 }
 
 void Driver::chooseFrom(QMenu& menu) {
@@ -90,6 +133,8 @@ void Driver::chooseFrom(QMenu& menu) {
 }
 
 void Driver::actUntil(const std::function<bool()>& done) {
+    modalWaits_.push_back(done);
+    const auto leave = qScopeGuard([this] { modalWaits_.pop_back(); });
     QCoreApplication::processEvents();
     while (!done() && takesLines())
         carryOutNextLine();

@@ -30,6 +30,7 @@ public:
 private:
     void read(const QString& caption, const QString& message) override;
     std::optional<QString> reply() override;
+    bool leavesMessagesOpen() const override { return leavesMessagesOpen_; }
     void chooseFrom(QMenu& menu) override;
     void actUntil(const std::function<bool()>& done) override;
 
@@ -37,6 +38,8 @@ private:
     bool takesLines() const { return !inputEnded_ && !restartWanted_; }
     void carryOutNextLine();
     void carryOut(const QString& line);
+    void claimAnswers();
+    void dropUntakenAnswers();
     void printingErrors(const std::function<void()>& work);
     void asOneAction(const std::function<void()>& work);
     void print(const QString& text);
@@ -54,6 +57,7 @@ private:
     void menu(const QString& path);
     void choose(const QString& path);
     void answer(const QString& text);
+    void messages(const QString& openOrClose);
     void dialog(const QString&);
     void field(const QString& tableRecordAndField);
     void count(const QString& table);
@@ -69,7 +73,17 @@ private:
     QString folder_;
     Terminal& terminal_;
     Mouse mouse_;
-    QStringList answers_;
+    /// A queued reply, and the depth of the line that claimed it: 0 until a line after it begins.
+    struct Answer {
+        QString text;
+        int line = 0;
+    };
+    std::vector<Answer> answers_;
+    /// How many lines are being carried out, one inside the other under modal windows.
+    int lineDepth_ = 0;
+    bool leavesMessagesOpen_ = false;
+    /// What each modal window that the driver works inside waits for, innermost last.
+    std::vector<std::function<bool()>> modalWaits_;
     QStringList menuChoices_;
     QString lastDialog_;
     bool inputEnded_ = false;

@@ -4,7 +4,7 @@
 
 namespace nb::driver {
 
-void chooseScreen(QTemporaryFile& description) {
+void chooseScreen(QTemporaryFile& description, QSize size) {
     const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
     if (!platform.isEmpty() && platform != "offscreen")
         return;
@@ -12,7 +12,7 @@ void chooseScreen(QTemporaryFile& description) {
     const QString screen =
         R"({"screens": [{"name": "screen", "width": %1, "height": %2, "logicalDpi": 96}]})";
     description.open();
-    description.write(screen.arg(1920 * scale).arg(1080 * scale).toUtf8());
+    description.write(screen.arg(size.width() * scale).arg(size.height() * scale).toUtf8());
     description.close();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + description.fileName().toUtf8());
 }

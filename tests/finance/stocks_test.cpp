@@ -54,6 +54,12 @@ TEST(Quotes, ThePriceListEscapesItsTextsAndIsReadBySymbol) {
     EXPECT_EQ(readPriceList(noSymbolsList).failure, "Invalid JSON: No stocks array found.");
     EXPECT_EQ(readPriceList(R"({"stocks": {}})").failure, "Invalid JSON: Malformed stocks array.");
     EXPECT_EQ(readPriceList(R"({"stocks": []})").failure, "No stocks found in JSON.");
+
+    // A price beyond any number is no price, so nothing infinite reaches the stock tables.
+    const QString huge = R"({"stocks": [{"symbol": "A", "price": "1e999"}, {"symbol": "B", "price": "inf"}, )"
+                         R"({"symbol": "C", "price": "3"}]})";
+    EXPECT_EQ(readPriceList(huge).prices, (QHash<QString, double>{{"C", 3}}));
+    EXPECT_EQ(readPriceEntries(huge).prices, std::vector<double>({0, 0, 3}));
 }
 
 TEST(Portfolio, MoneyHasADollarSignAndSalesAreShortTermForAYear) {

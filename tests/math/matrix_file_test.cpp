@@ -52,6 +52,9 @@ TEST(MatrixFile, ReadsHeadersMarkersAndRows) {
         {"[7,2][2,1]", "Problem with Matrix \"[7,2][2,1]\".  Cannot Import."},
         {"[M1]\n1", "There is a problem with the first line format: [M1]"},
         {"M3\n1", "Error defining matrix object"},
+        // A marker cut short names no matrix, and nothing is read past its end.
+        {"[1,1][1,1]\n[M", "Error defining matrix object"},
+        {"[1,1][1,1]\nM1\n1\n[M\r\n2", "Error defining matrix object"},
         {"[m1]", "There is a problem with the first line format: [m1]"},
         {"1,2", "Error: Matrix object not defined in \"f.txt\""},
     };

@@ -101,6 +101,8 @@ bool RandomUser::run() {
     }
     if (faults.isEmpty())
         checkTables();
+    for (const QString& what : std::as_const(misplaced_))
+        faults += QString("seed %1: %2").arg(plan_.seed).arg(what);
     finishProgram();
     return faults.isEmpty();
 }
@@ -145,6 +147,7 @@ void RandomUser::actOnce() {
         {&RandomUser::turnWheel, 3, true},    {&RandomUser::pickMenuBar, 8, true},
         {&RandomUser::closeWindow, 6, true},  {&RandomUser::passTime, 3, true},
         {&RandomUser::restart, 1, false},     {&RandomUser::drag, 3, true},
+        {&RandomUser::workInWindow, 7, true},
     };
     int total = 0;
     for (const Kind& kind : kinds)
@@ -159,8 +162,7 @@ void RandomUser::actOnce() {
             break;
         }
     }
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
+    settle();
     if (modalDepth_ == 0) {
         // Only an event loop would do this by itself, and only here is no handler running.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

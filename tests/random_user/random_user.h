@@ -4,16 +4,23 @@
 #include "driver/input.h"
 #include "platform/ui/prompts/stand_in.h"
 
+#include <QMap>
+#include <QPointer>
 #include <QStringList>
 
 #include <atomic>
 #include <deque>
 #include <mutex>
 #include <random>
+#include <set>
 
 class QWidget;
 
 namespace nb::monkey {
+
+/// The kinds of event that the random user tallies for each control.
+enum class Event { Click, RightClick, Type, Focus, Wheel, Drag };
+QString eventName(Event event);
 
 /// What a run is asked to do.
 struct Plan {
@@ -69,6 +76,24 @@ private:
     void passTime();
     void restart();
 
+    // Working inside one window, as a person does.
+    void workInWindow();
+    QWidget* windowToWorkIn();
+    void walkFocus(QWidget& window);
+    std::vector<QWidget*> controlsOf(QWidget& window) const;
+    std::vector<Event> eventsFor(const QWidget& control) const;
+    int& tally(const QWidget& control, Event event);
+    std::pair<QWidget*, Event> leastTried(const std::vector<QWidget*>& controls);
+    void actOn(QWidget& control, Event event, const std::vector<QWidget*>& controls);
+    QWidget* keyBeside(QWidget& box, const std::vector<QWidget*>& controls) const;
+    bool stillWorking(const QPointer<QWidget>& window) const;
+    void settle();
+    /// Fails on a window that stands partly off the screen or has a control outside itself.
+    void checkPlacement();
+    void misplace(const QString& window, const QString& what);
+    /// A window's module name, or for one that the registry does not know its name or caption.
+    QString nameOf(const QWidget& window) const;
+
     QWidget* someWindow() const;
     QWidget* someWidgetOf(QWidget* window) const;
     int below(int count) { return std::uniform_int_distribution(0, count - 1)(random_); }
@@ -84,6 +109,15 @@ private:
     mutable std::mutex recentLock_;
     std::map<QString, std::uint64_t> checkedRevisions_;
     int modalDepth_ = 0;
+    /// How often each event has been sent to each control, by window and control name.
+    std::map<QString, int> tallies_;
+    std::set<QString> walkedWindows_;
+    std::map<QString, int> runsIn_;
+    QPointer<QWidget> lastControl_;
+    /// The windows whose placement has been checked since they were last shown.
+    QList<QPointer<QWidget>> placed_;
+    /// What was wrong with the placement of each window, told at the end so that one run finds all.
+    QMap<QString, QString> misplaced_;
 };
 
 } // namespace nb::monkey

@@ -207,6 +207,20 @@ TEST_F(WindowTest, PlacesAreKeptOnTheScreenFollowedAndRemembered) {
     EXPECT_EQ(store.get(savedLeft), 400);
 }
 
+TEST_F(WindowTest, TheFrameStaysOnTheScreenAsWellAsTheInside) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    window.moveTo(100'000, 100'000);
+    showWith("Text");
+    ASSERT_NE(window.widget()->frameSize(), window.widget()->size()) << "the desktop draws no frame";
+    EXPECT_TRUE(screen.contains(window.widget()->frameGeometry()));
+
+    Window* moved = windows.open("many");
+    moved->moveTo(screen.right(), screen.bottom());
+    EXPECT_TRUE(screen.contains(moved->widget()->frameGeometry()));
+    moved->resize(moved->bounds().width() + 200, 0);
+    EXPECT_TRUE(screen.contains(moved->widget()->frameGeometry()));
+}
+
 TEST_F(WindowTest, LauncherKeysFollowTheirWindow) {
     Key& launcher = window.add<Key>("Open");
     Key& closer = window.add<Key>("Close");

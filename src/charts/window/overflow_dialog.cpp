@@ -36,6 +36,14 @@ OverflowDialog::OverflowDialog(Context& context, const Arguments& arguments)
     confirm_.setPrimary();
     setDefaultKey(confirm_);
     confirm_.onClick([this] { finish(choice_.chosen()); });
+    // "yes" confirms the first choice, "no" refuses, and an option's caption or number picks it.
+    answerForStandIn([this](const QString& reply) {
+        if (reply == "no")
+            return close();
+        if (reply != "yes")
+            choice_.enter(reply);
+        confirm_.click();
+    });
 }
 
 } // namespace nb::charts

@@ -82,6 +82,12 @@ CalendarWindow::CalendarWindow(Context& context, const CalendarWording& wording,
             pointAt(0);
     });
     onOpen([this] { redraw(); });
+    // A date as MM/DD/YYYY picks that day, and anything else closes without one.
+    answerForStandIn([this](const QString& reply) {
+        if (const QDate day = parseDate(reply); day.isValid())
+            return pick(day);
+        close();
+    });
 }
 
 void CalendarWindow::addNavigation() {

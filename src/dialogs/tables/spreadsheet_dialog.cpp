@@ -52,6 +52,13 @@ public:
         Column{prompt_, Row{Grow{name_}, save_}, plot_}.attachTo(*this);
         fitToContent();
         name_.setFocus();
+        // A file name saves under it, and "no" cancels as a file picker does.
+        answerForStandIn([this](const QString& reply) {
+            if (reply == "no")
+                return close();
+            name_.enter(reply);
+            save_.click();
+        });
     }
 
 private:

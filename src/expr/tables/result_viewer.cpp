@@ -8,6 +8,7 @@
 #include "lib/text/phrases.h"
 #include "platform/core/error.h"
 #include "platform/core/number_text.h"
+#include "platform/core/rounding.h"
 #include "platform/output/reports/reports.h"
 #include "platform/script/script_object.h"
 #include "platform/tables/store.h"
@@ -345,7 +346,7 @@ void ResultViewer::showRecord() {
 
 void ResultViewer::goToRecord(const QString& text) {
     const std::optional<double> number = parseNumber(QString(text).remove(',').trimmed());
-    const int record = number ? static_cast<int>(std::trunc(*number)) : 0;
+    const int record = number ? clampedInt(integerPart(*number)) : 0;
     if (record < 1 || record > shownTable().count())
         return;
     grid_.activateCell(record, std::max(1, grid_.activeColumn()));

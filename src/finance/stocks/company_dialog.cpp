@@ -25,6 +25,10 @@ CompanyDialog::CompanyDialog(Context& context, const Arguments& arguments) : Win
     ok_.onClick([this] { accept(); });
     Column{prompt_, name_, Row{etf_, Stretch{}, ok_}}.attachTo(*this);
     fitToContent();
+    answerForStandIn([this](const QString& reply) {
+        name_.enter(reply);
+        ok_.click();
+    });
 }
 
 void CompanyDialog::accept() {

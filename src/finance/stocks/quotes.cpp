@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <cmath>
 
 namespace nb::finance {
 namespace {
@@ -58,8 +59,10 @@ std::pair<QJsonArray, QString> entriesOf(const QString& text) {
     return {entries, entries.isEmpty() ? "No stocks found in JSON." : QString()};
 }
 
+/// A price that is not a finite number, "1e999" or "inf" as much as "N/A", is no price.
 double priceOf(const QJsonValue& entry) {
-    return std::max(0.0, entry.toObject().value("price").toString().toDouble());
+    const double price = entry.toObject().value("price").toString().toDouble();
+    return std::isfinite(price) ? std::max(0.0, price) : 0;
 }
 
 } // namespace

@@ -5,8 +5,6 @@
 
 #include <QRegularExpression>
 
-#include <algorithm>
-
 namespace nb::math {
 namespace {
 
@@ -17,9 +15,8 @@ constexpr int valueDecimals = 6;
 int sizeOf(QString text) {
     if (text.endsWith('D', Qt::CaseInsensitive))
         text.chop(1);
-    // A size far beyond any window's range is refused as it is, without overflowing.
-    constexpr double beyondAnyRange = 1'000'000;
-    return static_cast<int>(std::clamp(integerPart(leadingNumber(text)), -beyondAnyRange, beyondAnyRange));
+    // A size far beyond any window's range stays beyond it, without overflowing.
+    return clampedInt(integerPart(leadingNumber(text)));
 }
 
 /// Cuts "[r1,c1][r2,c2]" into its four sizes; nothing when a delimiter is missing or out of order.
@@ -47,10 +44,11 @@ bool isMarker(const QString& line) {
     return line.startsWith('M', Qt::CaseInsensitive) || line.startsWith("[M", Qt::CaseInsensitive);
 }
 
-/// 1 or 2 for the matrix that a marker names, or 0.
-int markedMatrix(const QString& line) {
-    const QChar name = line.startsWith("[M") ? line.at(2) : line.back();
-    return name == '1' ? 1 : name == '2' ? 2 : 0;
+/// 1 or 2 for the matrix that a marker names, or 0. A marker cut short ("[M") names none.
+int markedMatrix(QStringView line) {
+    const qsizetype at = line.startsWith(u"[M") ? 2 : line.size() - 1;
+    const QChar name = at >= 0 && at < line.size() ? line[at] : QChar();
+    return name == u'1' ? 1 : name == u'2' ? 2 : 0;
 }
 
 } // namespace

@@ -46,6 +46,13 @@ PrimePicker::PrimePicker(const tools::Suite& suite) : ToolWindow(suite, "Pick Pr
     });
     value_.onChange([this] { findValue(); });
     select_.onClick([this] { choose(); });
+    // A number picks the prime that is equal or next above it; "no" closes without one.
+    answerForStandIn([this](const QString& reply) {
+        if (reply == "no")
+            return close();
+        value_.enter(reply);
+        select_.click();
+    });
     onOpen([this] {
         center();
         selectPlace(1);

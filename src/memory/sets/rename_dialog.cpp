@@ -19,6 +19,12 @@ RenameDialog::RenameDialog(Context& context, Arguments arguments) : Window(conte
     update_.onClick([this] { finish(name_.text().trimmed()); });
     setDefaultKey(update_);
     onOpen([this] { center(); });
+    answerForStandIn([this](const QString& reply) {
+        name_.enter(reply);
+        if (update_.isEnabled())
+            return update_.click();
+        close();
+    });
 }
 
 } // namespace nb::memory

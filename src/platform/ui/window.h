@@ -128,6 +128,9 @@ public:
 
     void onOpen(Action handler);
     void onShown(Action handler);
+    /// Lets whoever answers in the user's place answer the window as it shows: `answer` is handed
+    /// the queued reply. Without one the window stays open, to be worked like any other.
+    void answerForStandIn(std::function<void(const QString& reply)> answer);
     /// Asked when the user closes by the frame; the handler returns false to stay open.
     void onCloseRequest(std::function<bool()> mayClose);
     void onClose(Action handler);
@@ -158,6 +161,7 @@ private:
     void prepareSize() const;
     /// Holds the size within what the window states, widened to what the content needs now.
     void keepStatedBounds() const;
+    void keepFrameOnScreen();
     void position(std::function<QPoint()> where);
     bool pressesDialogKey(const KeyStroke& stroke);
     QWidget* waitingRoom() const;

@@ -1,6 +1,8 @@
 #include "platform/desktop/desktop.h"
 #include "platform/ui/internal/control_events.h"
 #include "platform/ui/internal/window_state.h"
+#include "platform/ui/prompts/prompts.h"
+#include "platform/ui/prompts/stand_in.h"
 #include "platform/ui/window.h"
 
 namespace nb {
@@ -11,6 +13,14 @@ void Window::onOpen(Action handler) {
 
 void Window::onShown(Action handler) {
     on(EventKind::Shown, std::move(handler));
+}
+
+void Window::answerForStandIn(std::function<void(const QString& reply)> answer) {
+    onShown([this, answer = std::move(answer)] {
+        if (StandIn* standIn = context_.prompts.standIn())
+            if (const std::optional<QString> reply = standIn->reply())
+                answer(*reply);
+    });
 }
 
 void Window::onCloseRequest(std::function<bool()> mayClose) {

@@ -131,10 +131,20 @@ void Window::place(const QRect& bounds) {
         moveTo(bounds.left(), bounds.top());
 }
 
+// A window learns the size of its frame only once it is shown, and the frame must fit as well.
+void Window::keepFrameOnScreen() {
+    const QPoint inside = onScreen(widget()->frameGeometry());
+    if (inside != widget()->pos())
+        widget()->move(inside);
+}
+
 void Window::resize(int width, int height) {
     state_->wantedSize = {width, height};
-    if (state_->hasBeenShown)
+    if (state_->hasBeenShown) {
         prepareSize();
+        // A window that grows at its right or bottom edge may not grow off its screen.
+        keepFrameOnScreen();
+    }
 }
 
 void Window::giveBackSizeAfter(QSize size, const std::function<void()>& work) {
@@ -149,7 +159,7 @@ void Window::giveBackSizeAfter(QSize size, const std::function<void()>& work) {
 }
 
 void Window::position(std::function<QPoint()> where) {
-    const QSize size = bounds().size();
+    const QSize size = bounds().size() + (widget()->frameSize() - widget()->size());
     widget()->move(onScreen({where(), size}));
     state_->wantedPosition = std::move(where);
 }

@@ -4,6 +4,7 @@
 #include "dialogs/dialogs.h"
 #include "platform/core/error.h"
 #include "platform/core/number_text.h"
+#include "platform/core/rounding.h"
 #include "platform/desktop/desktop.h"
 #include "platform/output/reports/reports.h"
 #include "platform/script/conversion.h"
@@ -202,7 +203,7 @@ void SudokuWindow::chooseSlot() {
 }
 
 bool SudokuWindow::enableSlotKeys() {
-    const bool holds = holdsPuzzle(puzzleCells(), static_cast<int>(leadingNumber(slots_.text())));
+    const bool holds = holdsPuzzle(puzzleCells(), clampedInt(leadingNumber(slots_.text())));
     recall_.setEnabled(holds);
     overwrite_.setEnabled(holds);
     save_.setEnabled(!holds);

@@ -32,8 +32,9 @@ void Prompts::notice(const QString& text, double seconds) {
     notice_->setSwallowsInput(false);
     notice_->present(text);
     noticeTimer_->stop();
-    if (standIn_) {
+    if (standIn_)
         standIn_->read({}, text);
+    if (standIn_ && !standIn_->leavesMessagesOpen()) {
         clearNotice();
     } else if (seconds > 0) {
         noticeTimer_->startOnce(Milliseconds(qRound64(seconds * 1000)));
@@ -59,6 +60,11 @@ void Prompts::messageBox(const QString& caption, const QString& message, Icon ic
                                                                : QMessageBox::Information;
     QMessageBox box(look, {}, {}, QMessageBox::Ok);
     setUp(box, caption, message);
+    if (standIn_ && standIn_->leavesMessagesOpen()) {
+        standIn_->read(caption, message);
+        showUntilClosed(box);
+        return;
+    }
     runModally(box);
     if (standIn_)
         standIn_->read(caption, message);
@@ -107,8 +113,12 @@ void Prompts::cancelAll() {
         dialog->reject();
 }
 
-// The dialog has no parent widget, which could be destroyed while it waits.
 bool Prompts::runModally(QDialog& dialog) {
+    return showUntilClosed(dialog, standIn_ != nullptr);
+}
+
+// The dialog has no parent widget, which could be destroyed while it waits.
+bool Prompts::showUntilClosed(QDialog& dialog, bool refusedAtOnce) {
     if (isEnding_)
         return false;
     openDialogs_.push_back(&dialog);
@@ -116,7 +126,7 @@ bool Prompts::runModally(QDialog& dialog) {
     dialog.setModal(true);
     dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
     dialog.show();
-    if (standIn_)
+    if (refusedAtOnce)
         dialog.reject();
     waitUntil([&dialog] { return dialog.isHidden(); });
     return dialog.result() == QDialog::Accepted;

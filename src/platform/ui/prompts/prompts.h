@@ -74,6 +74,7 @@ public:
 
 private:
     std::optional<QString> pickFile(const FileRequest& request, bool toSave);
+    bool showUntilClosed(QDialog& dialog, bool refusedAtOnce = false);
 
     StandIn* standIn_;
     Guard* guard_ = nullptr;

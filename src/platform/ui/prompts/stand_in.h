@@ -18,6 +18,8 @@ public:
     virtual void read(const QString& caption, const QString& message) = 0;
     /// The reply to a question, an input dialog or a picker; none refuses or cancels it.
     virtual std::optional<QString> reply() = 0;
+    /// Whether warnings, messages and notices stay open, to be worked and timed like any window.
+    virtual bool leavesMessagesOpen() const { return false; }
     /// Picks a bar of a context menu, or none.
     virtual void chooseFrom(QMenu& menu) = 0;
     /// Whether the reply to a question is "yes".
