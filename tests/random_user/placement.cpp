@@ -25,7 +25,6 @@ bool isScrolled(const QWidget& widget, const QWidget& window) {
 /// Windows known not to fit yet, each with the reason. Keep this list short: an entry goes as soon as
 /// its window fits.
 const QHash<QString, QString> knownMisfits{
-    {"matrixmultiply", "its result grid stands beside Matrix 2, so at 6 x 6 it is 1686 pixels wide"},
     {"flightstats", "its pages of statistics make it 792 pixels high"},
 };
 
