@@ -4,6 +4,7 @@
 #include "dialogs/dialogs.h"
 #include "lib/text/phrases.h"
 #include "memory/memory.h"
+#include "platform/core/array.h"
 #include "platform/core/error.h"
 #include "platform/core/number_text.h"
 #include "platform/desktop/desktop.h"
@@ -92,6 +93,9 @@ void GridMatrixWindow::addMethods() {
     addProperty("cmatrixobject",
                 [this] { return importMatrix_ == 0 ? QString() : QString::number(importMatrix_); });
     addProperty("ncurrentrow", [this] { return importRow_; });
+    const char* const cellArrays[] = {"Matrix1", "Matrix2", "ResultMatrix"};
+    for (int part = 0; part < 3; ++part)
+        addProperty(cellArrays[part], [this, part] { return cellsOf(static_cast<MatrixPart>(part)); });
     addMethod("UpdateMatrix", [this] { showSet(); });
     addMethod("DefineMatrixSize", [this] { showCells(); });
     addMethod("CheckAddOk", [this] { showCells(); });
@@ -187,6 +191,21 @@ void GridMatrixWindow::layOut() {
         .attachTo(*this);
 }
 
+NumberBox& GridMatrixWindow::boxShowing(MatrixPart which, int row, int column) const {
+    const int slot = cellField(which, row, column, columnsOf(which)).mid(2, 1).toInt();
+    return *boxes_[static_cast<int>(which)][boxIndex(slot, row)];
+}
+
+Value GridMatrixWindow::cellsOf(MatrixPart which) const {
+    auto cells = std::make_shared<Array>(largestMatrix, largestMatrix);
+    for (int row = 1; row <= rowsOf(which); ++row) {
+        for (int column = 1; column <= columnsOf(which); ++column) {
+            cells->at(row, column) = ObjectRef(boxShowing(which, row, column));
+        }
+    }
+    return cells;
+}
+
 void GridMatrixWindow::showCells() {
     for (int part = 0; part < 3; ++part) {
         const auto which = static_cast<MatrixPart>(part);
@@ -194,9 +213,7 @@ void GridMatrixWindow::showCells() {
             box->setVisible(false);
         for (int row = 1; row <= rowsOf(which); ++row) {
             for (int column = 1; column <= columnsOf(which); ++column) {
-                const QString field = cellField(which, row, column, columnsOf(which));
-                const int slot = field.mid(2, 1).toInt();
-                NumberBox& box = *boxes_[part][boxIndex(slot, row)];
+                NumberBox& box = boxShowing(which, row, column);
                 box.setVisible(true);
                 box.refresh();
             }

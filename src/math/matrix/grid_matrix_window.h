@@ -23,6 +23,9 @@ private:
     void setCell(MatrixPart part, int row, int column, double value);
     int columnsOf(MatrixPart part) const;
     int rowsOf(MatrixPart part) const;
+    /// For scripts: for each cell within a matrix's size, the box that shows it.
+    Value cellsOf(MatrixPart which) const;
+    NumberBox& boxShowing(MatrixPart which, int row, int column) const;
 
     void addMethods();
     void addCells();
