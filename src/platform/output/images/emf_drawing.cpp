@@ -8,6 +8,7 @@
 #include <QPainterPath>
 #include <QTextItem>
 
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -262,38 +263,34 @@ private:
         bool operator==(const Stroke&) const = default;
     };
 
-    void replace(Handle handle, int stockObject, bool existed) {
-        records.add(emf::SelectObject, words({stockObject}));
-        if (existed)
+    /// Selects the stock object for no paint, or makes the paint anew in its handle and selects it.
+    /// The paint that held the handle is let go only once nothing selects it any more.
+    void selectMade(Handle handle, int none, emf::RecordType maker, const std::optional<QByteArray>& paint) {
+        records.add(emf::SelectObject, words({none}));
+        if (!paint)
+            return;
+        if (made_[handle])
             records.add(emf::DeleteObject, words({handle}));
+        records.add(maker, words({handle}) + *paint);
+        records.add(emf::SelectObject, words({handle}));
+        made_[handle] = true;
     }
 
     void selectPen(const std::optional<Stroke>& stroke) {
         if (stroke == selectedPen_)
             return;
-        if (!stroke) {
-            records.add(emf::SelectObject, words({nullPen}));
-        } else {
-            replace(PenHandle, nullPen, madePen_);
-            records.add(emf::CreatePen,
-                        words({PenHandle, stroke->style, stroke->width, 0, emf::colorRef(stroke->color)}));
-            records.add(emf::SelectObject, words({PenHandle}));
-            madePen_ = true;
-        }
+        selectMade(PenHandle, nullPen, emf::CreatePen,
+                   stroke
+                       ? std::optional(words({stroke->style, stroke->width, 0, emf::colorRef(stroke->color)}))
+                       : std::nullopt);
         selectedPen_ = stroke;
     }
 
     void selectBrush(const std::optional<QColor>& color) {
         if (color == selectedBrush_)
             return;
-        if (!color) {
-            records.add(emf::SelectObject, words({nullBrush}));
-        } else {
-            replace(BrushHandle, nullBrush, madeBrush_);
-            records.add(emf::CreateBrush, words({BrushHandle, solidBrush, emf::colorRef(*color), 0}));
-            records.add(emf::SelectObject, words({BrushHandle}));
-            madeBrush_ = true;
-        }
+        selectMade(BrushHandle, nullBrush, emf::CreateBrush,
+                   color ? std::optional(words({solidBrush, emf::colorRef(*color), 0})) : std::nullopt);
         selectedBrush_ = color;
     }
 
@@ -304,14 +301,13 @@ private:
         const QString key = QString("%1|%2|%3|%4").arg(font.key()).arg(height).arg(angle).arg(font.family());
         if (key == selectedFont_)
             return;
-        replace(FontHandle, systemFont, !selectedFont_.isEmpty());
         QByteArray face(reinterpret_cast<const char*>(font.family().left(faceNameLength - 1).utf16()),
                         std::min<qsizetype>(font.family().size(), faceNameLength - 1) * 2);
         const int flags = (font.italic() ? 1 : 0) | (font.underline() ? 1 << 8 : 0) |
                           (font.strikeOut() ? 1 << 16 : 0) | defaultCharacterSet << 24;
-        records.add(emf::CreateFont, words({FontHandle, height, 0, angle, angle, font.weight(), flags, 0}) +
-                                         face.leftJustified(faceNameLength * 2, '\0'));
-        records.add(emf::SelectObject, words({FontHandle}));
+        selectMade(FontHandle, systemFont, emf::CreateFont,
+                   words({height, 0, angle, angle, font.weight(), flags, 0}) +
+                       face.leftJustified(faceNameLength * 2, '\0'));
         selectedFont_ = key;
     }
 
@@ -323,8 +319,8 @@ private:
     std::optional<QColor> selectedBrush_;
     std::optional<QColor> textColor_;
     QString selectedFont_;
-    bool madePen_ = false;
-    bool madeBrush_ = false;
+    /// Whether each handle holds a paint of ours yet.
+    std::array<bool, FontHandle + 1> made_{};
     int fillRule_ = 0;
 };
 
