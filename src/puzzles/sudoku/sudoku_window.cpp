@@ -146,6 +146,7 @@ void SudokuWindow::addScriptMembers() {
     addMethod("findfirstopen()", [this] { findOpen(); });
     addMethod("playsoundno(number)", [this](int number) { playSound(number); });
     addMethod("Solveit()", [this] { solvePuzzle(); });
+    addMethod("CheckNextCell(row, column)", [this](int row, int column) { walkOnFrom(row, column); });
     addIndexed("Cell(row, column)",
                [this](int row, int column) { return cells_.board()[placeOf(row, column)].candidates; });
     addIndexed("onumx(row, column)",
