@@ -3,6 +3,8 @@
 #include "script/failure.h"
 #include "script/language_fixture.h"
 
+#include <cmath>
+
 namespace nb {
 namespace {
 
@@ -48,6 +50,31 @@ TEST_F(Formulas, AnInfinityInMidFormulaIsAnErrorEvenWhenTheEndIsFinite) {
         SCOPED_TRACE(each.text);
         const Formula formula{interpreter, each.text, {"x"}};
         EXPECT_EQ(failureOf([&] { formula.number({1e200}); }), each.message);
+    }
+}
+
+TEST_F(Formulas, KeepEachOperandInItsPlaceWhateverTheOrderOfTheSteps) {
+    // Each shape passes a result to the next step, or keeps it for a later one, on either side of an
+    // operator that does not commute.
+    const struct {
+        const char* text;
+        double (*expected)(double);
+    } cases[] = {
+        {"1 - (x + 1) * 2", [](double x) { return 1 - (x + 1) * 2; }},
+        {"(x + 1) - x * 2", [](double x) { return (x + 1) - x * 2; }},
+        {"x * 2 - (x + 1)", [](double x) { return x * 2 - (x + 1); }},
+        {"(x + 1) / (x - 3)", [](double x) { return (x + 1) / (x - 3); }},
+        {"2 ^ (x + 1) - x ^ 2", [](double x) { return std::pow(2, x + 1) - x * x; }},
+        {"(x + 4) % (x * x + 1)", [](double x) { return std::fmod(x + 4, x * x + 1); }},
+        {"-(x - 5) * (x + 2)", [](double x) { return -(x - 5) * (x + 2); }},
+        {"(x - 5) ^ 2 + 1", [](double x) { return (x - 5) * (x - 5) + 1; }},
+        {"sqrt(x * x + 1) - sin(x) / 2", [](double x) { return std::sqrt(x * x + 1) - std::sin(x) / 2; }},
+        {"(x - 1) * (x - 2) * (x - 3) + x", [](double x) { return (x - 1) * (x - 2) * (x - 3) + x; }},
+    };
+    for (const auto& each : cases) {
+        const Formula formula{interpreter, each.text, {"x"}};
+        for (const double x : {0.5, -2.25, 7.0})
+            EXPECT_EQ(formula.number({x}), each.expected(x)) << each.text << " at " << x;
     }
 }
 

@@ -51,15 +51,16 @@ Value Formula::evaluate(const Record* record, std::span<const Value> values) con
 double Formula::evaluateNumber(const Record* record, std::span<const double> values) const {
     if (const NumberProgram* shortcut = unit_->expression.shortcut.get()) {
         const double result = shortcut->run(
-            [&](const Place& place) {
-                if (place.slot < 0)
-                    return NumberProgram::numberIn(environment_->find(*place.symbol, record));
-                return std::cmp_less(place.slot, values.size()) ? values[place.slot] : NumberProgram::givenUp;
-            },
+            values,
+            [&](Symbol& symbol) { return NumberProgram::numberIn(environment_->find(symbol, record)); },
             environment_->meaningsChanged());
-        if (!std::isnan(result))
+        if (!std::isnan(result)) [[likely]]
             return result;
     }
+    return evaluateSlowly(record, values);
+}
+
+double Formula::evaluateSlowly(const Record* record, std::span<const double> values) const {
     return finite(evaluate(record, Evaluator::Values(values.begin(), values.end())).number());
 }
 

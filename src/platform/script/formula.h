@@ -42,6 +42,9 @@ private:
 
     Value evaluate(const Record* record, std::span<const Value> values) const;
     double evaluateNumber(const Record* record, std::span<const double> values) const;
+    /// The way through the evaluator, for what the compiled arithmetic gives up on.
+    [[gnu::noinline, gnu::cold]] double evaluateSlowly(const Record* record,
+                                                       std::span<const double> values) const;
 
     language::Environment* environment_;
     std::shared_ptr<const language::Unit> unit_;

@@ -22,6 +22,7 @@ std::unique_ptr<NumberProgram> NumberProgram::compile(const Expression& expressi
     if (!result)
         return nullptr;
     program->result_ = *result;
+    program->linkSteps();
     return program;
 }
 
@@ -38,12 +39,13 @@ NumberProgram::Register NumberProgram::translate(const Expression& node) {
 }
 
 NumberProgram::Register NumberProgram::translateName(const Place& place) {
-    for (const Input& input : inputs_) {
+    std::vector<Input>& inputs = place.slot >= 0 ? boundInputs_ : otherInputs_;
+    for (const Input& input : inputs) {
         if (input.place.symbol == place.symbol)
             return input.target;
     }
-    inputs_.push_back({place, addRegister()});
-    return inputs_.back().target;
+    inputs.push_back({place, addRegister()});
+    return inputs.back().target;
 }
 
 NumberProgram::Register NumberProgram::translatePrefix(const Expression& node) {
@@ -121,6 +123,30 @@ int NumberProgram::addSum(Action action, int left, int right) {
     return addStep({action, left, right});
 }
 
+void NumberProgram::linkSteps() {
+    const auto isFused = [](Action action) {
+        return action == Action::MultiplyAdd || action == Action::MultiplySubtract ||
+               action == Action::SubtractProduct;
+    };
+    const auto reads = [&](const Step& step, int made) {
+        return step.left == made || step.right == made || (isFused(step.action) && step.third == made);
+    };
+    // A step's result is read by one later step only, or is the program's result, which the last
+    // step gives as it is.
+    for (std::size_t index = 0; index < steps_.size(); ++index) {
+        Step& step = steps_[index];
+        StepLinks links;
+        if (index > 0) {
+            const int made = steps_[index - 1].target;
+            links.leftLast = step.left == made;
+            links.rightLast = step.right == made;
+            links.thirdLast = isFused(step.action) && step.third == made;
+        }
+        links.kept = index + 1 < steps_.size() && !reads(steps_[index + 1], step.target);
+        step.perform = performerOf(step.action, links);
+    }
+}
+
 bool NumberProgram::takeCalledRoutines() const {
     if (!std::ranges::all_of(called_, [](const Symbol* symbol) { return namesArithmetic(*symbol); }))
         return false;
@@ -130,54 +156,6 @@ bool NumberProgram::takeCalledRoutines() const {
             step.function = (*called++)->routine->arithmetic;
     }
     return true;
-}
-
-double NumberProgram::runSteps() const {
-    // Sums, differences and products keep an infinity or NaN, so only the steps that could turn one
-    // into a number test what they are given, and the result is tested at the end.
-    double* const registers = registers_.data();
-    const auto areFinite = [](double left, double right) {
-        return std::isfinite(left) && std::isfinite(right);
-    };
-    for (const Step& step : steps_) {
-        const double left = registers[step.left];
-        const double right = registers[step.right];
-        double& result = registers[step.target];
-        switch (step.action) {
-        case Action::Add: result = left + right; break;
-        case Action::Subtract: result = left - right; break;
-        case Action::Multiply: result = left * right; break;
-        case Action::MultiplyAdd: result = left * right + registers[step.third]; break;
-        case Action::MultiplySubtract: result = left * right - registers[step.third]; break;
-        case Action::SubtractProduct: result = registers[step.third] - left * right; break;
-        case Action::Negate: result = -left; break;
-        case Action::Divide:
-            if (!areFinite(left, right))
-                return givenUp;
-            result = left / right;
-            break;
-        case Action::Remainder:
-            if (!areFinite(left, right) || right == 0)
-                return givenUp;
-            result = modulo(left, right);
-            break;
-        case Action::Power:
-            if (!areFinite(left, right))
-                return givenUp;
-            result = std::pow(left, right);
-            break;
-        case Action::Call:
-            if (!std::isfinite(left))
-                return givenUp;
-            result = step.function(left);
-            break;
-        default:
-            // Every action has its case: this spares the dispatch a test of its range.
-            __builtin_unreachable();
-        }
-    }
-    const double result = registers[result_];
-    return std::isfinite(result) ? result : givenUp;
 }
 
 } // namespace nb::language
