@@ -78,6 +78,36 @@ TEST_F(Formulas, KeepEachOperandInItsPlaceWhateverTheOrderOfTheSteps) {
     }
 }
 
+TEST_F(Formulas, AColumnGivesEachRowItsOwnValueOrError) {
+    const std::vector<double> xs{4, 0, -9, 2.5};
+    const Formula plain{interpreter, "sqrt(x) + 1 / x", {"x"}};
+    const FormulaColumn column{plain, xs};
+    EXPECT_EQ(column.number(0), 2.25);
+    EXPECT_EQ(failureOf([&] { column.number(1); }), "Division by zero.");
+    EXPECT_EQ(failureOf([&] { column.value(2); }), "The value is outside the domain of SQRT().");
+    EXPECT_EQ(column.number(3), std::sqrt(2.5) + 1 / 2.5);
+
+    // A long column is evaluated in blocks.
+    std::vector<double> many(1000);
+    for (std::size_t row = 0; row < many.size(); ++row)
+        many[row] = static_cast<double>(row) / 8;
+    const Formula square{interpreter, "x * x - 3 * x", {"x"}};
+    const FormulaColumn squares{square, many};
+    for (std::size_t row = 0; row < many.size(); row += 37)
+        EXPECT_EQ(squares.number(row), many[row] * many[row] - 3 * many[row]) << row;
+
+    // A variable is read at each row, and a value need not be a number.
+    interpreter.set("k", 3);
+    const Formula withName{interpreter, "x * k", {"x"}};
+    const FormulaColumn scaled{withName, xs};
+    interpreter.set("k", 5);
+    EXPECT_EQ(scaled.number(3), 12.5);
+    const Formula texts{interpreter, "IIF(x > 1, 'big', x)", {"x"}};
+    const FormulaColumn mixed{texts, xs};
+    EXPECT_EQ(mixed.value(0), Value("big"));
+    EXPECT_EQ(mixed.value(2), Value(-9));
+}
+
 TEST_F(Formulas, FollowLaterDefinitionsOfAName) {
     const Formula root{interpreter, "sqrt(x) + 1", {"x"}};
     EXPECT_EQ(root.number({16}), 5);

@@ -64,6 +64,20 @@ double Formula::evaluateSlowly(const Record* record, std::span<const double> val
     return finite(evaluate(record, Evaluator::Values(values.begin(), values.end())).number());
 }
 
+FormulaColumn::FormulaColumn(const Formula& formula, std::span<const double> inputs)
+    : formula_(formula), inputs_(inputs), numbers_(inputs.size(), NumberProgram::givenUp) {
+    if (const NumberProgram* shortcut = formula.unit_->expression.shortcut.get())
+        shortcut->runColumn(inputs, numbers_, formula.environment_->meaningsChanged());
+}
+
+Value FormulaColumn::value(std::size_t row) const {
+    return std::isnan(numbers_[row]) ? formula_.value({inputs_[row]}) : Value(numbers_[row]);
+}
+
+double FormulaColumn::number(std::size_t row) const {
+    return std::isnan(numbers_[row]) ? formula_.number({inputs_[row]}) : numbers_[row];
+}
+
 Condition::Condition(Interpreter& interpreter, const QString& text)
     : test_(interpreter, compileCondition(interpreter.environment(), text, target_)) {}
 

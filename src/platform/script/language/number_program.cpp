@@ -144,6 +144,7 @@ void NumberProgram::linkSteps() {
         }
         links.kept = index + 1 < steps_.size() && !reads(steps_[index + 1], step.target);
         step.perform = performerOf(step.action, links);
+        step.performColumn = columnPerformerOf(step.action);
     }
 }
 
@@ -154,6 +155,32 @@ bool NumberProgram::takeCalledRoutines() const {
     for (Step& step : steps_) {
         if (step.action == Action::Call)
             step.function = (*called++)->routine->arithmetic;
+    }
+    return true;
+}
+
+bool NumberProgram::runColumn(std::span<const double> inputs, std::span<double> results,
+                              std::uint64_t meanings) const {
+    // Other names are found anew for each row, and a second bound name has no column here.
+    if (!otherInputs_.empty() ||
+        !std::ranges::all_of(boundInputs_, [](const Input& input) { return input.place.slot == 0; }) ||
+        !takeRoutinesOf(meanings))
+        return false;
+    // A block of rows is small enough for every register's column to stay near the processor.
+    constexpr std::size_t block = 256;
+    std::vector<double> columns(registers_.size() * block);
+    for (std::size_t index = 0; index < registers_.size(); ++index)
+        std::fill_n(columns.begin() + static_cast<std::ptrdiff_t>(index * block), block, registers_[index]);
+    for (std::size_t first = 0; first < inputs.size(); first += block) {
+        const std::size_t count = std::min(block, inputs.size() - first);
+        for (const Input& input : boundInputs_)
+            std::copy_n(inputs.begin() + static_cast<std::ptrdiff_t>(first), count,
+                        columns.begin() + static_cast<std::ptrdiff_t>(input.target * block));
+        for (const Step& step : steps_)
+            step.performColumn(step, columns.data(), block, count);
+        const double* const made = columns.data() + result_ * block;
+        for (std::size_t row = 0; row < count; ++row)
+            results[first + row] = std::isfinite(made[row]) ? made[row] : givenUp;
     }
     return true;
 }

@@ -69,6 +69,11 @@ public:
         return runSteps();
     }
 
+    /// The result for each of `inputs` given to the first bound name, a block of rows at a time, with
+    /// `givenUp` for each row that needs the long way. False, and no results, for a program that reads
+    /// other names or more than one bound name.
+    bool runColumn(std::span<const double> inputs, std::span<double> results, std::uint64_t meanings) const;
+
     /// The number that a value holds, or `givenUp`.
     static double numberIn(const Value* value) {
         return value && value->isNumber() ? value->number() : givenUp;

@@ -59,6 +59,16 @@ double perform(const NumberStep& step, double* registers, double last) {
     return result;
 }
 
+template <NumberAction action>
+void performColumn(const NumberStep& step, double* columns, std::size_t stride, std::size_t count) {
+    const double* const left = columns + step.left * stride;
+    const double* const right = columns + step.right * stride;
+    const double* const third = columns + step.third * stride;
+    double* const target = columns + step.target * stride;
+    for (std::size_t row = 0; row < count; ++row)
+        target[row] = apply<action>(step, left[row], right[row], [&] { return third[row]; });
+}
+
 constexpr std::size_t codeOf(NumberAction action, StepLinks links) {
     return static_cast<std::size_t>(action) * linkCount + (links.leftLast ? 8 : 0) +
            (links.rightLast ? 4 : 0) + (links.thirdLast ? 2 : 0) + (links.kept ? 1 : 0);
@@ -75,12 +85,23 @@ constexpr std::array<NumberStep::Perform, sizeof...(codes)> performers(std::inde
     return {performerAt<codes>()...};
 }
 
+template <std::size_t... actions>
+constexpr std::array<NumberStep::PerformColumn, sizeof...(actions)>
+columnPerformers(std::index_sequence<actions...>) {
+    return {&performColumn<static_cast<NumberAction>(actions)>...};
+}
+
 constexpr auto everyPerformer = performers(std::make_index_sequence<actionCount * linkCount>());
+constexpr auto everyColumnPerformer = columnPerformers(std::make_index_sequence<actionCount>());
 
 } // namespace
 
 NumberStep::Perform performerOf(NumberAction action, StepLinks links) {
     return everyPerformer[codeOf(action, links)];
+}
+
+NumberStep::PerformColumn columnPerformerOf(NumberAction action) {
+    return everyColumnPerformer[static_cast<std::size_t>(action)];
 }
 
 } // namespace nb::language

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 namespace nb::language {
 
 /// What a step of compiled arithmetic does. The last three are a product and a sum in one step,
@@ -24,6 +26,9 @@ enum class NumberAction {
 struct NumberStep {
     /// Does the step, given what the step before made. NaN gives up, and every later step keeps it.
     using Perform = double (*)(const NumberStep& step, double* registers, double last);
+    /// Does the step for each of `count` rows. `columns` holds a column of `stride` rows for each register.
+    using PerformColumn = void (*)(const NumberStep& step, double* columns, std::size_t stride,
+                                   std::size_t count);
 
     NumberAction action;
     int left;
@@ -33,6 +38,7 @@ struct NumberStep {
     /// The addend of a fused step.
     int third = 0;
     Perform perform = nullptr;
+    PerformColumn performColumn = nullptr;
 };
 
 /// Which operands of a step are what the step before made, and whether its own result must be stored
@@ -46,5 +52,7 @@ struct StepLinks {
 
 /// The code that does an action with those links.
 NumberStep::Perform performerOf(NumberAction action, StepLinks links);
+/// The code that does an action for a column of rows.
+NumberStep::PerformColumn columnPerformerOf(NumberAction action);
 
 } // namespace nb::language
