@@ -42,9 +42,10 @@ TEST_F(Formulas, AnInfinityInMidFormulaIsAnErrorEvenWhenTheEndIsFinite) {
         const char* text;
         const char* message;
     } cases[] = {
-        {"1 / (x * x)", "Numeric overflow."}, {"atan(x * x) + 1", "Numeric overflow."},
-        {"exp(-x * x)", "Numeric overflow."}, {"1 / (1 / (x - x))", "Division by zero."},
-        {"(x * x) ^ 0", "Numeric overflow."},
+        {"1 / (x * x)", "Numeric overflow."},    {"atan(x * x) + 1", "Numeric overflow."},
+        {"exp(-x * x)", "Numeric overflow."},    {"1 / (1 / (x - x))", "Division by zero."},
+        {"(x * x) ^ 0", "Numeric overflow."},    {"atan(sqrt(x * x))", "Numeric overflow."},
+        {"sin(x * x) * 0", "Numeric overflow."},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.text);

@@ -14,6 +14,14 @@ bool namesArithmetic(const Symbol& symbol) {
     return symbol.routine && symbol.routine->arithmetic && !symbol.function && !symbol.holdsArray();
 }
 
+/// Whether a routine gives an infinity or NaN for each of them, which an arithmetic routine, having
+/// no effects, may be asked.
+bool keepsNonFinite(double (*function)(double)) {
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    return !std::isfinite(function(infinity)) && !std::isfinite(function(-infinity)) &&
+           !std::isfinite(function(std::numeric_limits<double>::quiet_NaN()));
+}
+
 } // namespace
 
 std::unique_ptr<NumberProgram> NumberProgram::compile(const Expression& expression) {
@@ -123,7 +131,7 @@ int NumberProgram::addSum(Action action, int left, int right) {
     return addStep({action, left, right});
 }
 
-void NumberProgram::linkSteps() {
+void NumberProgram::linkSteps() const {
     const auto isFused = [](Action action) {
         return action == Action::MultiplyAdd || action == Action::MultiplySubtract ||
                action == Action::SubtractProduct;
@@ -153,9 +161,12 @@ bool NumberProgram::takeCalledRoutines() const {
         return false;
     auto called = called_.begin();
     for (Step& step : steps_) {
-        if (step.action == Action::Call)
+        if (step.action == Action::Call || step.action == Action::CallKeepingNonFinite) {
             step.function = (*called++)->routine->arithmetic;
+            step.action = keepsNonFinite(step.function) ? Action::CallKeepingNonFinite : Action::Call;
+        }
     }
+    linkSteps();
     return true;
 }
 

@@ -100,7 +100,7 @@ private:
     /// A sum or difference, as one step with the product just before it where that makes one.
     int addSum(Action action, int left, int right);
     /// Gives each step the code that takes its operands from the step before where it can.
-    void linkSteps();
+    void linkSteps() const;
 
     /// Has the steps call the routines that their names stand for now. False once a routine that is
     /// not plain arithmetic, a script's function or an array has taken a called built-in's name.

@@ -44,6 +44,8 @@ double apply(const NumberStep& step, double left, double right, const Third& thi
         return areFinite(left, right) && right != 0 ? modulo(left, right) : givenUp;
     else if constexpr (action == Power)
         return areFinite(left, right) ? std::pow(left, right) : givenUp;
+    else if constexpr (action == CallKeepingNonFinite)
+        return step.function(left);
     else
         return std::isfinite(left) ? step.function(left) : givenUp;
 }

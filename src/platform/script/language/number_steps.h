@@ -15,6 +15,9 @@ enum class NumberAction {
     Power,
     Negate,
     Call,
+    /// A call of a routine that gives no number for an infinity or NaN, so that its argument needs no
+    /// test of its own: the result is tested.
+    CallKeepingNonFinite,
     MultiplyAdd,
     MultiplySubtract,
     SubtractProduct
