@@ -156,6 +156,36 @@ TEST_F(TableTest, AgreesWithAPlainListThroughRandomEditsAndRestarts) {
     EXPECT_EQ(fruits().column(fruit.count), expected);
 }
 
+TEST_F(TableTest, TextsThatRepeatOrChangeDownAColumnSurviveLargeSaves) {
+    // Runs of equal texts, blanks and nulls across enough records for several statements and a
+    // few left over, then changes among the stored records in the same save as new ones.
+    const std::vector<Value> names{"fig", "", Value(), "Fig", "fig"};
+    std::vector<RecordValues> expected;
+    const auto add = [&](int count) {
+        for (int number = 1; number <= count; ++number) {
+            const RecordValues values{names[number / 3 % names.size()], std::ssize(expected) + 1};
+            fruits().appendValues(values);
+            expected.push_back(values);
+        }
+    };
+    const auto stored = [&] {
+        reopen();
+        std::vector<RecordValues> records;
+        for (const Record record : fruits())
+            records.push_back(record.values());
+        return records;
+    };
+    add(70);
+    EXPECT_EQ(stored(), expected);
+
+    fruits()[2].setValue(fruit.name, "pear");
+    fruits()[40].setValue(fruit.name, Value());
+    expected[1][0] = "pear";
+    expected[39][0] = Value();
+    add(40);
+    EXPECT_EQ(stored(), expected);
+}
+
 TEST_F(TableTest, AppendsByFieldName) {
     Table& other = store->create("Other", {{"extra", FieldKind::Flag}, {"COUNT", FieldKind::Number}});
     appendCounts(other, 3);

@@ -235,6 +235,7 @@ void Contents::saveRecords(const StoredTable& table) {
         }
         page->unsaved.reset();
     }
+    writer.finish();
 }
 
 } // namespace nb::storage

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <set>
 #include <span>
 #include <vector>
@@ -32,6 +33,8 @@ public:
     /// Empty when the database has no such table.
     std::vector<FieldInfo> readFields() const;
     int readCount() const;
+    /// The greatest record number in the database, or 0.
+    int readGreatestNumber() const;
     std::set<int> readMarks() const;
     /// Fills `cells` with whole records from number `first` on.
     void readRecords(const std::vector<FieldInfo>& fields, int first, std::span<Value> cells) const;
@@ -44,15 +47,41 @@ public:
     void copyTo(const QString& name) const;
     void renameTo(const QString& name) const;
 
-    /// Adds or replaces records, one after another.
+    /// Adds or replaces records, one after another. Records one past the greatest stored number are
+    /// added several to a statement and numbered by the database; only a record that it holds
+    /// already is replaced.
     class Writer {
     public:
         Writer(const StoredTable& table, const std::vector<FieldInfo>& fields);
         void write(int number, std::span<const Value> cells);
+        /// Adds the records still held back. Call it once, after the last write.
+        void finish();
 
     private:
+        /// A statement and the texts, dates and blanks that it was last given, which stay bound
+        /// from one execution to the next: a column of equal texts is encoded once.
+        struct Bound {
+            Bound(Database& database, const QString& sql, std::size_t cells, int firstCell);
+            Statement statement;
+            std::vector<Value> kept;
+            /// The parameter of the first cell, after the record number if there is one.
+            int firstCell;
+        };
+
+        Bound& appendStatement(std::optional<Bound>& statement, int records);
+        void bind(Bound& target, int record, std::span<const Value> cells) const;
+        void addHeld();
+
+        const StoredTable& table_;
         const std::vector<FieldInfo>& fields_;
-        Statement insert_;
+        const int recordsPerStatement_;
+        /// Read at the first write.
+        std::optional<int> greatest_;
+        /// The cells of the records that are yet to be added, after one another.
+        std::vector<Value> held_;
+        std::optional<Bound> appendOne_;
+        std::optional<Bound> appendMany_;
+        std::optional<Bound> replace_;
     };
 
 private:
