@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QTextLayout>
 
 namespace nb {
 namespace {
@@ -13,20 +14,28 @@ namespace {
 /// A label that stands on a rounded plate once it has a back colour.
 class PlateLabel : public QLabel {
 public:
-    void setElided() {
-        elided_ = true;
-        setSizePolicy(QSizePolicy::Ignored, sizePolicy().verticalPolicy());
+    void setElided(int lines) {
+        lines_ = std::max(lines, 1);
+        setWordWrap(false);
+        setSizePolicy(QSizePolicy::Ignored, lines_ > 1 ? QSizePolicy::Fixed : sizePolicy().verticalPolicy());
+        updateGeometry();
     }
+
+    QSize sizeHint() const override { return lines_ > 1 ? linesSize() : QLabel::sizeHint(); }
+    QSize minimumSizeHint() const override { return lines_ > 1 ? linesSize() : QLabel::minimumSizeHint(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override {
         QPainter painter(this);
         if (hasPlate())
             theme::drawPlate(painter, rect(), palette().window().color(), {}, theme::cornerRadius - 1);
-        if (elided_) {
+        if (lines_ > 0) {
             const QRect area = contentsRect().adjusted(std::max(indent(), 0), 0, -std::max(indent(), 0), 0);
-            painter.drawText(area, alignment().toInt(),
-                             fontMetrics().elidedText(text(), Qt::ElideRight, area.width()));
+            if (lines_ == 1)
+                painter.drawText(area, alignment().toInt(),
+                                 fontMetrics().elidedText(text(), Qt::ElideRight, area.width()));
+            else
+                drawWrapped(painter, area);
             return;
         }
         painter.end();
@@ -40,11 +49,45 @@ protected:
     }
 
 private:
+    /// Room for the lines, however long the text: the window must not grow with what a user typed.
+    QSize linesSize() const {
+        const QMargins margins = contentsMargins();
+        return {margins.left() + margins.right(),
+                lines_ * fontMetrics().lineSpacing() + margins.top() + margins.bottom()};
+    }
+
+    /// Wraps at words where it can and anywhere in a word too long for a line; the last line ends
+    /// with "…" when text is left over.
+    void drawWrapped(QPainter& painter, const QRect& area) const {
+        const QString shown = text();
+        QTextLayout layout(shown, font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        const int spacing = fontMetrics().lineSpacing();
+        const int used = std::clamp(area.height() / spacing, 1, lines_);
+        QRect row(area.left(), area.top() + (area.height() - used * spacing) / 2, area.width(), spacing);
+        layout.beginLayout();
+        for (int line = 0; line < used; ++line, row.translate(0, spacing)) {
+            QTextLine laid = layout.createLine();
+            if (!laid.isValid())
+                break;
+            laid.setLineWidth(area.width());
+            const bool isLast = line == used - 1;
+            const QString part = isLast ? shown.mid(laid.textStart()) : shown.mid(laid.textStart(), laid.textLength());
+            const QString trimmed = part.trimmed();
+            painter.drawText(row, alignment().toInt(),
+                             isLast ? fontMetrics().elidedText(trimmed, Qt::ElideRight, area.width()) : trimmed);
+        }
+        layout.endLayout();
+    }
+
     bool hasPlate() const {
         return testAttribute(Qt::WA_SetPalette) && palette().window() != parentWidget()->palette().window();
     }
 
-    bool elided_ = false;
+    /// How many lines an elided text may fill; 0 while it is a plain label.
+    int lines_ = 0;
 };
 
 PlateLabel* widgetOf(const Label& label) {
@@ -76,8 +119,8 @@ void Label::setWordWrap(bool wrap) {
     widgetOf(*this)->setWordWrap(wrap);
 }
 
-void Label::setElided() {
-    widgetOf(*this)->setElided();
+void Label::setElided(int lines) {
+    widgetOf(*this)->setElided(lines);
 }
 
 void Label::setQuiet() {
