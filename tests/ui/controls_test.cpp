@@ -307,8 +307,8 @@ TEST_F(ControlsTest, ElidedCaptionsDoNotGrowTheWindowWhateverTheirLength) {
     showWith(Column{line, Row{key, Stretch{}}});
     const int height = window.widget()->sizeHint().height();
     std::optional<std::pair<QSize, QSize>> longest;
-    for (const QString& text : {QString("a b c ").repeated(30), QString("a b c ").repeated(300),
-                                QString("xy").repeated(600)}) {
+    for (const QString& text :
+         {QString("a b c ").repeated(30), QString("a b c ").repeated(300), QString("xy").repeated(600)}) {
         line.setCaption(text);
         key.setCaption("Recall \"" + text + "\"");
         QApplication::processEvents();

@@ -55,7 +55,8 @@ protected:
         initStyleOption(&option);
         const int iconRoom = icon().isNull() ? 0 : iconSize().width() + theme::keySpacing;
         const int room = width() - iconRoom - (compact_ ? compactPadding : 2 * theme::margin);
-        option.text = fontMetrics().elidedText(text(), Qt::ElideRight, std::max(room, 0), Qt::TextShowMnemonic);
+        option.text =
+            fontMetrics().elidedText(text(), Qt::ElideRight, std::max(room, 0), Qt::TextShowMnemonic);
         QStylePainter(this).drawControl(QStyle::CE_PushButton, option);
     }
 

@@ -57,29 +57,32 @@ private:
     }
 
     /// Wraps at words where it can and anywhere in a word too long for a line; the last line ends
-    /// with "…" when text is left over.
+    /// with "…" when text is left over. The lines stand in the middle of the room, as a label's do.
     void drawWrapped(QPainter& painter, const QRect& area) const {
         const QString shown = text();
+        const int spacing = fontMetrics().lineSpacing();
+        const int room = std::clamp(area.height() / spacing, 1, lines_);
+        QStringList rows;
         QTextLayout layout(shown, font());
         QTextOption option;
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         layout.setTextOption(option);
-        const int spacing = fontMetrics().lineSpacing();
-        const int used = std::clamp(area.height() / spacing, 1, lines_);
-        QRect row(area.left(), area.top() + (area.height() - used * spacing) / 2, area.width(), spacing);
         layout.beginLayout();
-        for (int line = 0; line < used; ++line, row.translate(0, spacing)) {
-            QTextLine laid = layout.createLine();
-            if (!laid.isValid())
-                break;
-            laid.setLineWidth(area.width());
-            const bool isLast = line == used - 1;
-            const QString part = isLast ? shown.mid(laid.textStart()) : shown.mid(laid.textStart(), laid.textLength());
-            const QString trimmed = part.trimmed();
-            painter.drawText(row, alignment().toInt(),
-                             isLast ? fontMetrics().elidedText(trimmed, Qt::ElideRight, area.width()) : trimmed);
+        for (QTextLine line = layout.createLine(); line.isValid() && rows.size() < room;
+             line = layout.createLine()) {
+            line.setLineWidth(area.width());
+            const bool isLast = rows.size() == room - 1;
+            rows += shown.mid(line.textStart(), isLast ? -1 : line.textLength()).trimmed();
         }
         layout.endLayout();
+        if (!rows.isEmpty())
+            rows.last() = fontMetrics().elidedText(rows.last(), Qt::ElideRight, area.width());
+        QRect row(area.left(), area.top() + (area.height() - int(rows.size()) * spacing) / 2, area.width(),
+                  spacing);
+        for (const QString& text : std::as_const(rows)) {
+            painter.drawText(row, alignment().toInt(), text);
+            row.translate(0, spacing);
+        }
     }
 
     bool hasPlate() const {
