@@ -55,8 +55,10 @@ protected:
         initStyleOption(&option);
         const int iconRoom = icon().isNull() ? 0 : iconSize().width() + theme::keySpacing;
         const int room = width() - iconRoom - (compact_ ? compactPadding : 2 * theme::margin);
-        option.text =
-            fontMetrics().elidedText(text(), Qt::ElideRight, std::max(room, 0), Qt::TextShowMnemonic);
+        QStringList lines = text().split('\n');
+        for (QString& line : lines)
+            line = fontMetrics().elidedText(line, Qt::ElideRight, std::max(room, 0), Qt::TextShowMnemonic);
+        option.text = lines.join('\n');
         QStylePainter(this).drawControl(QStyle::CE_PushButton, option);
     }
 
