@@ -64,7 +64,7 @@ void RandomUser::checkPlacement() {
 
 QString RandomUser::nameOf(const QWidget& window) const {
     for (const Window* open : program_->context().windows.openWindows())
-        if (open->widget() == &window)
+        if (open->widget() == &window && !open->module().isEmpty())
             return open->module();
     return window.objectName().isEmpty() ? window.windowTitle() : window.objectName();
 }
