@@ -82,6 +82,12 @@ double largestPossibleCount(Database& database) {
     return std::min(bytes, double(std::numeric_limits<int>::max()));
 }
 
+int holeCount(Database& database, const QString& table) {
+    Statement select(database, QString("SELECT count(*) FROM %1 WHERE name = ?").arg(holesTable));
+    select.bind(0, table.toLower());
+    return select.next() ? select.integer(0) : 0;
+}
+
 /// The least and the greatest key, which SQLite finds in its index.
 std::pair<double, double> keyRange(Database& database, const QString& table) {
     const auto key = [&](const char* aggregate) {
@@ -95,9 +101,7 @@ std::pair<double, double> keyRange(Database& database, const QString& table) {
 /// The numbers that a mark may name: those of the records, or of the keys while there are no holes,
 /// which is how a table to be numbered afresh reads its marks.
 std::pair<double, double> markRange(Database& database, const QString& table) {
-    Statement select(database, QString("SELECT count(*) FROM %1 WHERE name = ?").arg(holesTable));
-    select.bind(0, table.toLower());
-    const int holes = select.next() ? select.integer(0) : 0;
+    const int holes = holeCount(database, table);
     const auto [first, last] = keyRange(database, table);
     return holes == 0 ? std::pair(first, last) : std::pair(1.0, last - holes);
 }
@@ -105,14 +109,20 @@ std::pair<double, double> markRange(Database& database, const QString& table) {
 /// Numbers the records 1 to n in the order of their old numbers, or of their rows when they had none.
 void renumber(Database& database, const QString& name, const Shape& shape) {
     const QString table = quoted(name);
-    // A mark follows its record to the new number, taking the old one for its key as a file without
-    // holes has it. Without a number of their own, the records cannot be told which mark was theirs.
+    // A mark follows its record to the new number. Beside holes it names the record by its place in
+    // the order of keys, which stays; else by its key, as in a file from elsewhere. Without a number
+    // of their own, the records cannot be told which mark was theirs.
     std::set<int> marks;
     if (shape.isKeyed) {
-        Statement select(database,
-                         QString("SELECT (SELECT count(*) FROM %2 WHERE %3 <= m.record) FROM %1 AS m "
-                                 "WHERE m.name = ? AND EXISTS (SELECT 1 FROM %2 WHERE %3 = m.record)")
-                             .arg(marksTable, table, recordColumn));
+        const QString sql =
+            holeCount(database, name) > 0
+                ? QString("SELECT record FROM %1 WHERE name = ? AND record BETWEEN 1 AND "
+                          "(SELECT count(*) FROM %2)")
+                      .arg(marksTable, table)
+                : QString("SELECT (SELECT count(*) FROM %2 WHERE %3 <= m.record) FROM %1 AS m "
+                          "WHERE m.name = ? AND EXISTS (SELECT 1 FROM %2 WHERE %3 = m.record)")
+                      .arg(marksTable, table, recordColumn);
+        Statement select(database, sql);
         select.bind(0, name.toLower());
         while (select.next())
             marks.insert(select.integer(0));
