@@ -176,7 +176,8 @@ TEST_F(TableTest, RemovingLeavesTheRecordsBehindInTheirRowsAndTheirNumbersRight)
             EXPECT_EQ(fruits().column(fruit.count), expected);
             for (int number = 1; number <= std::ssize(expected); ++number) {
                 EXPECT_EQ(fruits().isMarked(number), markedCounts.contains(expected[number - 1])) << number;
-                EXPECT_EQ(fruits().value(number, fruits().fieldIndex(fruit.count)), Value(expected[number - 1]));
+                EXPECT_EQ(fruits().value(number, fruits().fieldIndex(fruit.count)),
+                          Value(expected[number - 1]));
             }
         };
         fruits().remove(test.removed);

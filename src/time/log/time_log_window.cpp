@@ -241,7 +241,8 @@ void TimeLogWindow::remove() {
         log_.remove(entry->number());
         const std::vector<QString> column = log_.column(timeLogTable.code);
         const QSet<QString> logged(column.begin(), column.end());
-        codeTable_.removeIf([&logged](Record code) { return !logged.contains(code[codesAndRatesTable.code]); });
+        codeTable_.removeIf(
+            [&logged](Record code) { return !logged.contains(code[codesAndRatesTable.code]); });
     }
     reload();
 }

@@ -65,9 +65,7 @@ private:
     };
 
     int lastKey() const { return count_ + static_cast<int>(holes_.size()); }
-    int keyOf(int number) const {
-        return holes_.empty() ? number : number + holesBefore(number);
-    }
+    int keyOf(int number) const { return holes_.empty() ? number : number + holesBefore(number); }
     int holesBefore(int number) const;
     Page& pageOf(int key) {
         const int index = (key - 1) / pageSize;
