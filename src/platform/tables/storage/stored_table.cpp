@@ -101,6 +101,9 @@ void prepareCatalogue(Database& database) {
     database.run(QString("CREATE TABLE IF NOT EXISTS %1 "
                          "(name TEXT, record INT, PRIMARY KEY (name, record)) WITHOUT ROWID")
                      .arg(marksTable));
+    database.run(QString("CREATE TABLE IF NOT EXISTS %1 "
+                         "(name TEXT, hole INT, PRIMARY KEY (name, hole)) WITHOUT ROWID")
+                     .arg(holesTable));
 }
 
 QStringList storedTableNames(Database& database) {
@@ -124,7 +127,7 @@ std::vector<FieldInfo> StoredTable::readFields() const {
     return fields;
 }
 
-int StoredTable::readCount() const {
+Numbering StoredTable::readNumbering() const {
     // A file from elsewhere may number its records otherwise; the first reading numbers them afresh.
     return mendNumbering(*database_, name_);
 }
@@ -153,9 +156,9 @@ void StoredTable::readRecords(const std::vector<FieldInfo>& fields, int first, s
     select.bind(1, end);
     while (select.next()) {
         // Only a damaged file answers with a number that was not asked for.
-        const int number = std::clamp(select.integer(0), first, end - 1);
+        const int key = std::clamp(select.integer(0), first, end - 1);
         for (int index = 0; index < width; ++index)
-            cells[(number - first) * width + index] = readCell(select, index + 1, fields[index].kind);
+            cells[(key - first) * width + index] = readCell(select, index + 1, fields[index].kind);
     }
 }
 
@@ -170,12 +173,27 @@ void StoredTable::create(const std::vector<FieldInfo>& fields) const {
 void StoredTable::drop() const {
     database_->run("DROP TABLE IF EXISTS " + quoted(name_));
     writeMarks({});
+    truncateHoles(0);
 }
 
-void StoredTable::truncate(int count) const {
+void StoredTable::truncate(int lastKey) const {
     // Without a condition SQLite frees the pages instead of visiting each row.
-    const QString condition = count == 0 ? QString() : QString(" WHERE %1 > %2").arg(recordColumn).arg(count);
+    const QString condition =
+        lastKey == 0 ? QString() : QString(" WHERE %1 > %2").arg(recordColumn).arg(lastKey);
     database_->run("DELETE FROM " + quoted(name_) + condition);
+    truncateHoles(lastKey);
+}
+
+void StoredTable::removeRows(std::span<const int> keys) const {
+    Statement remove(*database_, QString("DELETE FROM %1 WHERE %2 = ?").arg(quoted(name_), recordColumn));
+    Statement insert(*database_, QString("INSERT OR IGNORE INTO %1 VALUES (?, ?)").arg(holesTable));
+    insert.bind(0, name_.toLower());
+    for (const int key : keys) {
+        remove.bind(0, key);
+        remove.run();
+        insert.bind(1, key);
+        insert.run();
+    }
 }
 
 void StoredTable::writeMarks(const std::set<int>& marks) const {
@@ -198,6 +216,7 @@ void StoredTable::copyTo(const QString& name) const {
     target.create(readFields());
     database_->run(QString("INSERT INTO %1 SELECT * FROM %2").arg(quoted(name), quoted(name_)));
     target.writeMarks(readMarks());
+    copyHolesTo(name);
 }
 
 void StoredTable::renameTo(const QString& name) const {
@@ -205,7 +224,24 @@ void StoredTable::renameTo(const QString& name) const {
     target.drop();
     target.writeMarks(readMarks());
     writeMarks({});
+    copyHolesTo(name);
+    truncateHoles(0);
     database_->run(QString("ALTER TABLE %1 RENAME TO %2").arg(quoted(name_), quoted(name)));
+}
+
+void StoredTable::truncateHoles(int lastKey) const {
+    Statement clear(*database_, QString("DELETE FROM %1 WHERE name = ? AND hole > ?").arg(holesTable));
+    clear.bind(0, name_.toLower());
+    clear.bind(1, lastKey);
+    clear.run();
+}
+
+void StoredTable::copyHolesTo(const QString& name) const {
+    Statement copy(*database_,
+                   QString("INSERT INTO %1 SELECT ?, hole FROM %1 WHERE name = ?").arg(holesTable));
+    copy.bind(0, name.toLower());
+    copy.bind(1, name_.toLower());
+    copy.run();
 }
 
 StoredTable::Writer::Writer(const StoredTable& table, const std::vector<FieldInfo>& fields)

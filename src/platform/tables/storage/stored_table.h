@@ -17,6 +17,15 @@ namespace nb::storage {
 // No name of a table or field can hold a "#", so these two never clash with one.
 inline constexpr auto recordColumn = "\"#record\"";
 inline constexpr auto marksTable = "\"#marks\"";
+inline constexpr auto holesTable = "\"#holes\"";
+
+/// Where the rows of a table are. Their keys run from 1 to `lastKey`, but for the holes that
+/// removals leave, so that a removal does not move the rows behind it. Record n is the n-th row.
+struct Numbering {
+    int lastKey = 0;
+    /// The keys below `lastKey` that hold no row, in order.
+    std::vector<int> holes;
+};
 
 /// Makes what the database needs beside the tables themselves.
 void prepareCatalogue(Database& database);
@@ -24,25 +33,29 @@ void prepareCatalogue(Database& database);
 /// The names of the tables in the database.
 QStringList storedTableNames(Database& database);
 
-/// All the SQL about one table. The record number is the row's key, so reaching a record and
-/// counting are look-ups. Delete marks are rare, and kept in one list for all tables.
+/// All the SQL about one table. A row's key is its record number but for the holes before it, so
+/// reaching a record and counting are look-ups. Delete marks and holes are few, and each kind is
+/// kept in one list for all tables; a mark names a record number.
 class StoredTable {
 public:
     StoredTable(Database& database, QString name);
 
     /// Empty when the database has no such table.
     std::vector<FieldInfo> readFields() const;
-    int readCount() const;
-    /// The greatest record number in the database, or 0.
+    Numbering readNumbering() const;
+    /// The greatest key in the database, or 0.
     int readGreatestNumber() const;
     std::set<int> readMarks() const;
-    /// Fills `cells` with whole records from number `first` on.
+    /// Fills `cells` with the rows from key `first` on, leaving the cells of a hole as they are.
     void readRecords(const std::vector<FieldInfo>& fields, int first, std::span<Value> cells) const;
 
     /// Makes the table anew, empty.
     void create(const std::vector<FieldInfo>& fields) const;
     void drop() const;
-    void truncate(int count) const;
+    /// Drops the rows and the holes after key `lastKey`.
+    void truncate(int lastKey) const;
+    /// Drops the rows of these keys, which become holes.
+    void removeRows(std::span<const int> keys) const;
     void writeMarks(const std::set<int>& marks) const;
     void copyTo(const QString& name) const;
     void renameTo(const QString& name) const;
@@ -85,6 +98,9 @@ public:
     };
 
 private:
+    void truncateHoles(int lastKey) const;
+    void copyHolesTo(const QString& name) const;
+
     Database* database_;
     QString name_;
 };
