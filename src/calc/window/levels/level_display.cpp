@@ -14,7 +14,6 @@
 namespace nb::calc {
 namespace {
 
-constexpr double figurePoints = 18;
 constexpr double smallestFigurePoints = 7;
 constexpr int lineHeight = 36;
 constexpr int narrowestText = 290;
@@ -51,7 +50,8 @@ public:
         number_.setQuiet();
         number_.setFixedWidth(markWidth);
         number_.setAlignment(Qt::AlignHCenter);
-        bracket_.setHeading();
+        // The display's own figures, which cost no font more than the numbers beside them.
+        bracket_.widget()->setFont(theme::figureFont(theme::displayPoints));
         bracket_.setFixedWidth(markWidth);
         bracket_.setToning([](const theme::Tones& set) {
             return theme::calmed({colors::display, set.fore});
@@ -93,8 +93,8 @@ private:
     void fitFigures() {
         QWidget& box = *text_.widget();
         const int room = box.width() - 2 * theme::margin;
-        const int needed = QFontMetrics(theme::figureFont(figurePoints)).horizontalAdvance(text_.text());
-        const double points = needed > room ? std::floor(figurePoints * room / needed) : figurePoints;
+        const int needed = QFontMetrics(theme::figureFont(theme::displayPoints)).horizontalAdvance(text_.text());
+        const double points = needed > room ? std::floor(theme::displayPoints * room / needed) : theme::displayPoints;
         box.setFont(theme::figureFont(std::max(points, smallestFigurePoints)));
     }
 
