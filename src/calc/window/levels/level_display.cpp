@@ -14,6 +14,7 @@
 namespace nb::calc {
 namespace {
 
+constexpr double figurePoints = theme::displayPoints;
 constexpr double smallestFigurePoints = 7;
 constexpr int lineHeight = 36;
 constexpr int narrowestText = 290;
@@ -51,7 +52,7 @@ public:
         number_.setFixedWidth(markWidth);
         number_.setAlignment(Qt::AlignHCenter);
         // The display's own figures, which cost no font more than the numbers beside them.
-        bracket_.widget()->setFont(theme::figureFont(theme::displayPoints));
+        bracket_.widget()->setFont(theme::figureFont(figurePoints));
         bracket_.setFixedWidth(markWidth);
         bracket_.setToning([](const theme::Tones& set) {
             return theme::calmed({colors::display, set.fore});
@@ -93,8 +94,8 @@ private:
     void fitFigures() {
         QWidget& box = *text_.widget();
         const int room = box.width() - 2 * theme::margin;
-        const int needed = QFontMetrics(theme::figureFont(theme::displayPoints)).horizontalAdvance(text_.text());
-        const double points = needed > room ? std::floor(theme::displayPoints * room / needed) : theme::displayPoints;
+        const int needed = QFontMetrics(theme::figureFont(figurePoints)).horizontalAdvance(text_.text());
+        const double points = needed > room ? std::floor(figurePoints * room / needed) : figurePoints;
         box.setFont(theme::figureFont(std::max(points, smallestFigurePoints)));
     }
 
