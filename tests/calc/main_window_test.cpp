@@ -8,6 +8,7 @@
 #include "platform/ui/window_registry.h"
 #include "support/test_program.h"
 
+#include <QSet>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -36,6 +37,18 @@ TEST_F(MainWindowTest, FitsASmallScreenAndIsStillWhenIdle) {
     EXPECT_LE(window.width(), 1366);
     EXPECT_LE(window.height(), 768 - panelAndTitleBar);
     EXPECT_FALSE(context.desktop.clock.hasActiveTimers());
+}
+
+TEST_F(MainWindowTest, ShowsFewFonts) {
+    // Each family, size and weight that a window shows is a font of its own to load as it opens.
+    QSet<QString> fonts;
+    for (const QWidget* child : window.widget()->findChildren<QWidget*>()) {
+        if (child->isVisibleTo(window.widget())) {
+            const QFont font = child->font();
+            fonts.insert(QString("%1 %2 %3").arg(font.family()).arg(font.pointSizeF()).arg(font.weight()));
+        }
+    }
+    EXPECT_LE(fonts.size(), 4) << fonts.values().join(", ").toStdString();
 }
 
 TEST_F(MainWindowTest, CompanionsMoveAndShrinkWithIt) {

@@ -87,7 +87,6 @@ MemoryPanel::Parts::Parts(Window& window, Memory& memory) : PanelPart(window, me
         rows.emplace_back(window, memory, highlight_, position);
     buffer_.emplace(window, memory, rows);
 
-    status_.setBold(true);
     followMemory([this] {
         status_.setCaption(
             QString("Memory: [%1]      Dom: [%2]").arg(memory_.count()).arg(memory_.domainWords().brief));

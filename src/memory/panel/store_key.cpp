@@ -10,7 +10,6 @@ namespace nb::memory {
 
 StoreKey::StoreKey(Window& window, Memory& memory, Highlight& highlight)
     : PanelPart(window, memory), highlight_(highlight) {
-    key.setBold(true);
     offerActions(key, [this] { return storeKeyTip(memory_); });
 
     // The real right button clears whatever is held; a press that another window forwards must be plain.

@@ -29,11 +29,10 @@ void style(Key& key, KeyFamily family) {
     key.setCompact();
     key.setExpanding();
     key.setMinimumSize(size.width(), size.height());
-    // Figures in the heading font, words in the text font: the keypad adds no sizes of its own.
-    if (!isWord) {
-        key.setFontSize(theme::largePoints);
-        key.setBold(true);
-    }
+    // Figures as the display shows them, words in the text font: each size and weight of a font
+    // that the first window shows costs its start a font of its own to load.
+    if (!isWord)
+        key.widget()->setFont(theme::figureFont(theme::displayPoints));
     if (family == KeyFamily::Equals)
         return styleEqualsKey(key);
 

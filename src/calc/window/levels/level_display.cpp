@@ -14,7 +14,7 @@
 namespace nb::calc {
 namespace {
 
-constexpr double figurePoints = 18;
+constexpr double figurePoints = theme::displayPoints;
 constexpr double smallestFigurePoints = 7;
 constexpr int lineHeight = 36;
 constexpr int narrowestText = 290;
@@ -51,7 +51,8 @@ public:
         number_.setQuiet();
         number_.setFixedWidth(markWidth);
         number_.setAlignment(Qt::AlignHCenter);
-        bracket_.setHeading();
+        // The display's own figures, which cost no font more than the numbers beside them.
+        bracket_.widget()->setFont(theme::figureFont(figurePoints));
         bracket_.setFixedWidth(markWidth);
         bracket_.setToning([](const theme::Tones& set) {
             return theme::calmed({colors::display, set.fore});

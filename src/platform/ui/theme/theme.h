@@ -26,6 +26,8 @@ constexpr int compactHeight = 22;
 constexpr double smallPoints = 8.25;
 constexpr double textPoints = 9.75;
 constexpr double largePoints = 12.75;
+/// Large figures, as on a display, in `figureFont`.
+constexpr double displayPoints = 18;
 
 /// Gives the application its style, palette and font. Calling it again does nothing.
 void apply();
