@@ -32,6 +32,8 @@ DataWindow::DataWindow(Context& context) : Window(context, "Data Value Entry and
         y_[slot] = &add<NumberBox>(QString("ny%1").arg(slot + 1), "99999999999.9999");
     }
     title_.setMaxLength(30);
+    // The key names the chart type, and the types are a table's rows, which may be of any length.
+    generate_.setElided();
     previous_.setIcon(":/icons/previous-record.svg");
     next_.setIcon(":/icons/next-record.svg");
     const std::vector<QString> names = context.store[chartOptions].column(chartOptions.name);

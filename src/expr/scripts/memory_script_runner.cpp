@@ -77,6 +77,8 @@ void MemoryScriptRunner::layOut() {
 }
 
 void MemoryScriptRunner::connectKeys() {
+    // The key names the memory's domain, in the words that the user gave it.
+    onDomain_.setElided();
     grid_.onRowChange([this] { enableRunKeys(); });
     onCell_.onClick([this] { run(static_cast<int>(memory::Domain::Selected)); });
     onAll_.onClick([this] { run(static_cast<int>(memory::Domain::All)); });

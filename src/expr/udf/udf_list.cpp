@@ -43,6 +43,8 @@ UdfList::UdfList(Context& context, const Arguments& arguments)
     grid_.setReadOnly();
     grid_.setMinimumSize(520, 260);
     grid_.show(view_);
+    // The key names the chosen function's call, whose name and arguments a user gave.
+    copy_.setElided();
     Column{Grow{grid_}, copy_}.attachTo(*this);
     grid_.onRowChange([this] { choose(); });
     copy_.onClick([this] {

@@ -91,6 +91,8 @@ void DriveTimeWindow::layOut() {
     speedLabel_.setCaption(inKilometres_ ? "Average Driving Speed (kph)" : "Average Driving Speed (mph)");
     perDayHeading_.setCaption(inKilometres_ ? "km/day" : "Mi/day");
     tripLine_.setBold(true);
+    // The line names the two places as the user typed them.
+    tripLine_.setElided(2);
     for (Label* heading : {&speedHeading_, &timeHeading_, &perDayHeading_, &lastDayHeading_})
         heading->setBold(true);
     for (Label* time : {&time1_, &time2_, &time3_})
