@@ -33,7 +33,7 @@ double seconds(const std::function<void()>& work, const std::function<void()>& p
 
 void reportRatio(const std::string& what, double bar, double measured, double reference) {
     const double ratio = measured / reference;
-    std::printf("%-4s %6.2f x (bar %4.1f)  %s  [%.4g against %.4g]\n", ratio <= bar ? "ok" : "OVER", ratio,
+    std::printf("%-4s %6.2f x (bar %5.2f)  %s  [%.4g against %.4g]\n", ratio <= bar ? "ok" : "OVER", ratio,
                 bar, what.c_str(), measured, reference);
     std::fflush(stdout);
 }

@@ -1,9 +1,11 @@
 # What `cmake --install` puts where, and the Debian package that CPack makes of it. The modules go
 # into a folder of their own, which the programs find from their own place (platform/desktop/modules).
+# It lies two levels below the library folder, so that the package does not run ldconfig for
+# libraries that only the programs load, by path.
 
 include(GNUInstallDirs)
 
-set(NUMBRAVA_MODULE_FOLDER ${CMAKE_INSTALL_LIBDIR}/numbrava)
+set(NUMBRAVA_MODULE_FOLDER ${CMAKE_INSTALL_LIBDIR}/numbrava/modules)
 file(RELATIVE_PATH NUMBRAVA_MODULES_FROM_PROGRAMS
     ${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR} ${CMAKE_INSTALL_PREFIX}/${NUMBRAVA_MODULE_FOLDER})
 

@@ -12,6 +12,9 @@ set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
 add_compile_options(-fPIC -fno-semantic-interposition -pipe)
 add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
 add_link_options(LINKER:--as-needed LINKER:--no-undefined)
+# Static initialisers and cold paths in sections of their own: the start then touches fewer pages of
+# the program's code, which otherwise each run of initialisers spreads over all of it.
+add_link_options(LINKER:-z,keep-text-section-prefix)
 
 if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
     # GCC 12 reports these inside std::optional and std::string once they are inlined.

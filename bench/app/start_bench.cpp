@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -75,9 +76,11 @@ public:
         environment.insert("XDG_RUNTIME_DIR", home.path());
         process_.setProcessEnvironment(environment);
 
+        // A program of this build, or another by its command name.
+        const QString own = QCoreApplication::applicationDirPath() + "/" + name;
         QElapsedTimer watch;
         watch.start();
-        process_.start(QCoreApplication::applicationDirPath() + "/" + name, {});
+        process_.start(QFile::exists(own) ? own : QStandardPaths::findExecutable(name), {});
         screen.waitForWindow();
         seconds_ = static_cast<double>(watch.nsecsElapsed()) / 1e9;
         QThread::msleep(settlingMilliseconds);
@@ -143,6 +146,30 @@ RATIO_BENCHMARK(Start) {
                 bare.seconds());
     reportRatio("the same for the very first start", 2, first.seconds(), bare.seconds());
     reportRatio("resident memory, against that window", 1.35, later.kilobytes(), bare.kilobytes());
+}
+
+/// Other calculators, where `NUMBRAVA_PEERS` names their commands: each start and its memory against
+/// this program's, in turns within one run. Those not installed are left out.
+RATIO_BENCHMARK(Peers) {
+    QStringList peers = qEnvironmentVariable("NUMBRAVA_PEERS").split(' ', Qt::SkipEmptyParts);
+    peers.removeIf([](const QString& peer) { return QStandardPaths::findExecutable(peer).isEmpty(); });
+    if (peers.isEmpty())
+        return;
+    Screen screen;
+    Cost own;
+    std::vector<Cost> others(peers.size());
+    for (int run = 0; run < runs; ++run) {
+        const QTemporaryDir home;
+        Started(screen, "numbrava", home); // the first start, which makes the tables
+        own.note(Started(screen, "numbrava", home));
+        for (int peer = 0; peer < std::ssize(peers); ++peer)
+            others[peer].note(Started(screen, peers[peer], home));
+    }
+    for (int peer = 0; peer < std::ssize(peers); ++peer) {
+        const std::string name = peers[peer].toStdString();
+        reportRatio("start to the first window, against " + name, 1, own.seconds(), others[peer].seconds());
+        reportRatio("resident memory, against " + name, 1, own.kilobytes(), others[peer].kilobytes());
+    }
 }
 
 RATIO_BENCHMARK(Idle) {

@@ -58,7 +58,7 @@ RATIO_BENCHMARK(Formulas) {
 
     const Formula ofName{interpreter, text, {"x"}};
     const double nameSeconds = secondsForAll([&](int number) { return ofName.number({xOf(number)}); });
-    reportRatio("a formula of x against muparser", 1.5, nameSeconds, muparserSeconds());
+    reportRatio("a formula of x against muparser", 0.95, nameSeconds, muparserSeconds());
 
     const PointSchema schema{"Points"};
     Table& points = store[schema];

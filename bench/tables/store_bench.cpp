@@ -98,6 +98,25 @@ double secondsToReach(int count) {
         reach, [&] { filled.reopen(); }, 20);
 }
 
+/// The time to remove records from the middle of a table one at a time, each in an action of its own.
+double secondsToRemoveFromTheMiddle(int count) {
+    // At 1,000 records the holes pass their share and are closed once in each run.
+    constexpr int removals = 200;
+    std::optional<FilledStore> filled;
+    const auto remove = [&] {
+        Table& table = filled->table();
+        for (int removal = 0; removal < removals; ++removal) {
+            table.remove(table.count() / 2);
+            filled->store->commit();
+        }
+    };
+    // Reopening folds the filling's log into the file, which would otherwise fall to the first removal.
+    return seconds(remove, [&] {
+        filled.emplace(count);
+        filled->reopen();
+    });
+}
+
 } // namespace
 
 RATIO_BENCHMARK(Appending) {
@@ -124,6 +143,11 @@ RATIO_BENCHMARK(Updating) {
     bare.insert();
     reportRatio("update 100,000 records against a bare update loop", 2, seconds(update),
                 seconds([&] { bare.update(); }));
+}
+
+RATIO_BENCHMARK(Removing) {
+    reportRatio("remove a record from the middle of 100,000 against 1,000, one action each", 2,
+                secondsToRemoveFromTheMiddle(manyRecords), secondsToRemoveFromTheMiddle(1'000));
 }
 
 RATIO_BENCHMARK(Copying) {

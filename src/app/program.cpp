@@ -130,17 +130,20 @@ void Program::start() {
     if (parts_->windows.openWindows().empty() && (!parts_->instance.isFirst() || hasMainWindow()))
         end();
     else
-        installRestOnceShown();
+        followFirstPaint();
 }
 
-void Program::installRestOnceShown() {
-    if (!restPending_)
-        return;
-    const auto install = [this] { parts_->windows.guard().run([this] { installRest(); }); };
+void Program::followFirstPaint() {
+    const auto follow = [this] {
+        parts_->windows.guard().run([this] {
+            installRest();
+            shown();
+        });
+    };
     Window* main = parts_->windows.find(product_.mainWindow);
     if (!main || !main->widget()->isVisible())
-        return install();
-    firstPaintWatch_ = std::make_unique<AfterFirstPaint>(*main->widget(), install);
+        return follow();
+    firstPaintWatch_ = std::make_unique<AfterFirstPaint>(*main->widget(), follow);
 }
 
 void Program::installRest() {

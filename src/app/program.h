@@ -70,6 +70,9 @@ public:
 
     /// The last window has closed.
     Signal<> ended;
+    /// The main window has been painted for the first time, and the rest installed: what the first
+    /// window can do without follows now. At once when there is no main window to wait for.
+    Signal<> shown;
 
 private:
     enum class Stage { Built, Running, Ended, Finished };
@@ -79,7 +82,7 @@ private:
     void pollScript();
     bool hasMainWindow() const;
     void startUp();
-    void installRestOnceShown();
+    void followFirstPaint();
     void installRest();
     void end();
 

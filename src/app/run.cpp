@@ -22,6 +22,16 @@
 namespace nb::app {
 namespace {
 
+/// What the first window can be shown without.
+void settle(const Product& product) {
+    // Drawn at four sizes from its SVG, which would cost the first window a millisecond.
+    QApplication::setWindowIcon(QIcon(":/icons/" + product.name + ".svg"));
+#ifdef __GLIBC__
+    // The start-up threads have ended, and what they and the building left free goes back.
+    malloc_trim(0);
+#endif
+}
+
 void runUntilEnded(const Product& product, const Folders& folders,
                    std::future<std::unique_ptr<WorkingFolder>>& workingFolder,
                    std::optional<theme::FontWarmUp>& fonts) {
@@ -31,6 +41,7 @@ void runUntilEnded(const Product& product, const Folders& folders,
     fonts.reset();
     const Connection closesOnRequest = termination.requested.connect([&program] { program.close(); });
     const Connection leavesLoop = program.ended.connect([] { QCoreApplication::exit(); });
+    const Connection settles = program.shown.connect([&product] { settle(product); });
 
     program.start();
     if (!program.hasEnded())
@@ -59,7 +70,6 @@ int run(int argc, char** argv, const Product& product) {
     const std::jthread connectsBus([] { QDBusConnection::sessionBus(); });
     QApplication::setApplicationName(product.name);
     QApplication::setApplicationVersion(version());
-    QApplication::setWindowIcon(QIcon(":/icons/" + product.name + ".svg"));
     QApplication::setQuitOnLastWindowClosed(false);
     try {
         runUntilEnded(product, folders, workingFolder, fonts);

@@ -54,6 +54,11 @@ void ToolWindow::dragsNumber(Control& box, std::function<double()> number) {
     });
 }
 
+double ToolWindow::takeFromCalculator() const {
+    calculator().finishEntry();
+    return calculator().value();
+}
+
 QString ToolWindow::quotedCalculatorValue() const {
     return lib::quoted(calculator().format().text(calculator().value()));
 }

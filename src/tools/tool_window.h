@@ -28,6 +28,9 @@ public:
     memory::Memory& memory() const { return suite_.memory; }
     Store& store() const { return suite_.context.store; }
 
+    /// The calculator's active value for a key that brings it in. A number still being typed there
+    /// is taken first, shown and taped, so that the calculator's next key starts a new one.
+    double takeFromCalculator() const;
     /// Puts a figure into the calculator's active level, and on the tape.
     void toCalculator(const Figure& figure) const;
     /// Stores each figure in the first empty cell, or in a new one.

@@ -7,6 +7,7 @@
 #include "support/test_program.h"
 
 #include <QImage>
+#include <QScreen>
 #include <QTest>
 #include <gmock/gmock.h>
 
@@ -113,7 +114,11 @@ TEST_F(ChartWindowTest, AClickDetachesASliceAndAnotherPutsItBack) {
 TEST_F(ChartWindowTest, OpensNoLargerThanItsLimitAndSavesWhatItShows) {
     store().set(settings::height, 900);
     ChartWindow& window = open(tableOf(3), {});
-    EXPECT_EQ(window.height(), 800);
+    // The limit holds where the screen has room for it and the window's frame.
+    const QWidget& frame = *window.widget();
+    const int room =
+        frame.screen()->availableGeometry().height() - (frame.frameSize() - frame.size()).height();
+    EXPECT_EQ(window.height(), std::min(800, room));
 
     app_.answers = {app_.folder() + "/chart.png"};
     window.control("Command1").click();

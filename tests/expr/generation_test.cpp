@@ -165,6 +165,20 @@ TEST_F(ResultTables, AFailingFormulaKeepsTheRowsBeforeIt) {
     EXPECT_THROW(fill({.method = Method::Count, .begin = 0, .increment = 1, .limit = 2}, "x +"), Error);
 }
 
+TEST_F(ResultTables, ALongTableRunsOnAcrossBlocksOfRowsAndStopsWhereAsked) {
+    Table& table = store()[mathTable];
+    fill({.method = Method::Range, .begin = 0, .increment = 1, .limit = 2999}, "x * x - 1");
+    ASSERT_EQ(table.count(), 3000);
+    EXPECT_EQ(table[1025][mathTable.y], 1024.0 * 1024 - 1);
+    EXPECT_EQ(table[3000][mathTable.y], 2999.0 * 2999 - 1);
+
+    fillResultTable(app_.context().interpreter, store(),
+                    {.method = Method::Count, .begin = 0, .increment = 1, .limit = 3000}, "x * x - 1",
+                    "Named", [&] { return table.count() == 1500; });
+    ASSERT_EQ(table.count(), 1500);
+    EXPECT_EQ(table[1500][mathTable.y], 1499.0 * 1499 - 1);
+}
+
 TEST_F(ResultTables, ASumSeesBothXAndN) {
     fill({.method = Method::Sum, .begin = 1, .increment = 1, .limit = 3, .x = 2}, "x^n");
     Table& table = store()[mathTable];

@@ -12,13 +12,17 @@
 namespace nb::killing {
 namespace {
 
-// The time log: each action logs an interval under a new code, which adds the code with its rate.
+// The time log: each action logs an interval under a new code, which adds the code with its rate,
+// and every third deletes the second entry, which takes its code with it when that was the last.
 
 QString logCode(int n) {
     return QString::number(1000 + n % 9000);
 }
 
 QStringList logOnce(int n) {
+    if (n % 3 == 0)
+        return {"@click oDateTimeCalc.OpenTimeLog", "oTimeLog.Grid1.ActivateCell(2, 1)",
+                "@click oTimeLog.Delete", "@click oDateTimeCalc.CloseTimeLog"};
     return {QString("@type oDateTimeCalc.thr2 %1").arg(11 + n % 5), "@click oDateTimeCalc.LogTime",
             "@type oTop.Code " + logCode(n), "@type oTop.Purpose Work " + logCode(n), "@click oTop.ok"};
 }

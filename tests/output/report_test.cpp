@@ -2,11 +2,10 @@
 #include "platform/output/reports/html.h"
 #include "platform/output/reports/typesetter.h"
 #include "platform/tables/store.h"
+#include "support/pdf_text.h"
 
 #include <QPainter>
 #include <QPdfWriter>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -117,13 +116,7 @@ QString extractedText(const Pages& pages, const QString& path) {
             pages.paintInto(painter, QRectF(0, 0, writer.width(), writer.height()), page);
         }
     }
-    const QString extractor = QStandardPaths::findExecutable("pdftotext");
-    if (extractor.isEmpty())
-        return "pdftotext is missing: ./dev installs it";
-    QProcess process;
-    process.start(extractor, {"-layout", path, "-"});
-    process.waitForFinished();
-    return QString::fromUtf8(process.readAllStandardOutput());
+    return test::pdfText(path);
 }
 
 TEST_F(Report, TimesDatesAndAmountsCopyOutOfThePrintedFileAsTheyRead) {

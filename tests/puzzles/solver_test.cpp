@@ -49,6 +49,21 @@ TEST(SudokuSolver, ADigitTypedInAnOpenCellDoesNotBlockItsOwnPlace) {
     EXPECT_EQ(textOf(board), solution);
 }
 
+TEST(SudokuSolver, GoesOnFromALaterCellWithTheCellsBeforeItAsTheyStand) {
+    // The first row typed in, not locked: a walk from the second row keeps it and counts its digits.
+    Board board = savedBoard(puzzle);
+    for (int column = 1; column <= boardSide; ++column)
+        board[CellPlace{1, column}].text = QString(QChar(solution[column - 1]));
+    EXPECT_EQ(solve(board, {}, boardSide), SolveOutcome::Solved);
+    EXPECT_EQ(textOf(board), solution);
+
+    // A wrong digit before the start is not walked, so nothing after it can be solved.
+    Board wrong = savedBoard(puzzle);
+    wrong[CellPlace{1, 3}].text = "1";
+    EXPECT_EQ(solve(wrong, {}, 3), SolveOutcome::NoSolution);
+    EXPECT_EQ(textOf(wrong).left(4), "531.");
+}
+
 TEST(SudokuSolver, EndsAtOnceWithoutASolution) {
     Board clash = savedBoard(("55" + QString(".").repeated(cellCount - 2)).toLatin1().constData());
     int asked = 0;

@@ -6,6 +6,7 @@
 #include "app/program.h"
 #include "platform/ui/window_registry.h"
 #include "random_user/rubbish.h"
+#include "random_user/typing.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -17,21 +18,28 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 #include <QTextEdit>
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 
 namespace nb::monkey {
 namespace {
 
-constexpr int shortestRun = 10;
-constexpr int longestRun = 40;
-/// The share of a run's steps that go on to the next control, as a person does; the rest go to
-/// what has been tried least.
-constexpr double inOrder = 0.75;
-constexpr double keyInstead = 0.25;
+constexpr int shortestRun = 20;
+constexpr int longestRun = 45;
+/// The share of runs that go to a window already open rather than to the one worked in least.
+constexpr double anyOpenWindow = 0.1;
+/// The share of the inputs that a person leaves as they are on the way through a window.
+constexpr double leftAsIs = 0.25;
+/// The share of key presses that go to the keys that do the window's work.
+constexpr double mainKeyShare = 0.75;
+/// The share of a run's steps that go to whatever has been tried least, out of turn.
+constexpr double outOfTurn = 0.2;
 
 bool takesTyping(const QWidget& widget) {
     if (const auto* line = qobject_cast<const QLineEdit*>(&widget))
@@ -56,20 +64,41 @@ bool isControl(const QWidget& widget) {
            widget.focusPolicy() != Qt::NoFocus;
 }
 
-/// What a person fills in on their way through a window.
-bool isInput(const QWidget& widget) {
-    return takesTyping(widget) || qobject_cast<const QCheckBox*>(&widget) ||
-           qobject_cast<const QComboBox*>(&widget) || qobject_cast<const QRadioButton*>(&widget);
+bool isOption(const QWidget& widget) {
+    return qobject_cast<const QCheckBox*>(&widget) || qobject_cast<const QRadioButton*>(&widget);
 }
 
-/// What a person types into a box: mostly numbers and formulas, now and then anything.
-QString typedText(std::mt19937& random) {
-    static const QStringList numbers{"4", "12.5", "-3", "0", "100", "2.75", "1e3"};
-    static const QStringList formulas{"a + 10 * b", "x^2 - y / 3", "2 * r + h", "p * (1 + i)"};
-    const int kind = std::uniform_int_distribution(0, 9)(random);
-    const QStringList& list = kind < 4 ? numbers : formulas;
-    return kind < 7 ? list[std::uniform_int_distribution<qsizetype>(0, list.size() - 1)(random)]
-                    : rubbish(random);
+bool isKey(const QWidget& widget) {
+    return qobject_cast<const QAbstractButton*>(&widget) && !isOption(widget);
+}
+
+/// What a person fills in on the way through a window: boxes and lists.
+bool isInput(const QWidget& widget) {
+    return takesTyping(widget) || qobject_cast<const QComboBox*>(&widget);
+}
+
+/// The first control after `from` in the order of the eye that `wanted` accepts, or null.
+QWidget* nextOf(const QWidget& from, const std::vector<QWidget*>& controls,
+                const std::function<bool(const QWidget&)>& wanted) {
+    auto next = std::ranges::find(controls, &from);
+    if (next == controls.end())
+        return nullptr;
+    next = std::find_if(std::next(next), controls.end(),
+                        [&](const QWidget* control) { return wanted(*control); });
+    return next == controls.end() ? nullptr : *next;
+}
+
+/// A key whose caption says that it does the window's work, which a person presses once the boxes
+/// are filled.
+bool isMainKey(const QWidget& widget) {
+    static const QStringList verbs{"process", "calculate", "compute", "solve", "convert", "plot",
+                                   "find",    "go",        "apply",   "ok",    "add",     "run"};
+    const auto* key = qobject_cast<const QAbstractButton*>(&widget);
+    if (!key || isOption(widget))
+        return false;
+    const QString caption = key->text().remove('&');
+    const QString first = caption.section(QRegularExpression("[^A-Za-z]"), 0, 0, QString::SectionSkipEmpty);
+    return verbs.contains(first, Qt::CaseInsensitive);
 }
 
 QString describedIn(const QWidget& widget) {
@@ -112,72 +141,142 @@ int& RandomUser::tally(const QWidget& control, Event event) {
     return tallies_[describedIn(control) + ' ' + eventName(event)];
 }
 
-QWidget* RandomUser::windowToWorkIn() {
-    // Mostly a window that has been worked in least, opened for the purpose, as a person opens a
-    // window to use it.
-    if (modalDepth_ > 0 || modules_.isEmpty() || chance(0.3))
-        return someWindow();
-    const auto fewestRuns = std::ranges::min(modules_, {}, [this](const QString& m) { return runsIn_[m]; });
-    QStringList least;
+std::pair<QWidget*, QString> RandomUser::windowToWorkIn() {
+    // Mostly the window that has been worked in least, opened for the purpose, as a person opens a
+    // window to use it. Counting actions rather than runs brings back soon a window whose run was cut
+    // short.
+    if (modalDepth_ > 0 || modules_.isEmpty() || chance(anyOpenWindow))
+        return {someWindow(), {}};
+    const auto least = std::ranges::min(modules_, {}, [this](const QString& m) { return workedIn_[m]; });
+    QStringList candidates;
     for (const QString& module : std::as_const(modules_))
-        if (runsIn_[module] == runsIn_[fewestRuns])
-            least += module;
-    const QString module = least[below(int(least.size()))];
-    ++runsIn_[module];
+        if (workedIn_[module] == workedIn_[least])
+            candidates += module;
+    const QString module = candidates[below(int(candidates.size()))];
     note("open " + module + " to work in it");
     Context& context = program_->context();
     context.windows.guard().run([&] { context.windows.open(module); });
     if (program_->hasEnded())
-        return nullptr;
+        return {nullptr, module};
     const Window* opened = context.windows.find(module);
-    return opened && opened->widget()->isVisible() && !QApplication::activeModalWidget() ? opened->widget()
-                                                                                         : someWindow();
+    const bool usable = opened && opened->widget()->isVisible() && !QApplication::activeModalWidget();
+    return {usable ? opened->widget() : someWindow(), module};
 }
 
 void RandomUser::workInWindow() {
-    QPointer<QWidget> window = windowToWorkIn();
-    if (!window)
-        return;
+    const long before = done;
+    const auto [chosen, module] = windowToWorkIn();
+    if (QPointer<QWidget> window = chosen)
+        workIn(window);
+    if (!module.isEmpty())
+        workedIn_[module] += std::max(1L, done - before);
+}
+
+void RandomUser::workIn(const QPointer<QWidget>& window) {
     note("work in " + window->objectName());
     if (walkedWindows_.insert(window->objectName()).second)
         walkFocus(*window);
-    const int steps = shortestRun + below(longestRun - shortestRun + 1);
-    QSet<QWidget*> setInRun;
-    for (int step = 0; step < steps && stillWorking(window); ++step) {
-        std::vector<QWidget*> controls = controlsOf(*window);
+    const int length = shortestRun + below(longestRun - shortestRun + 1);
+    // A person starts at the top of a window.
+    lastControl_ = nullptr;
+    setInRun_.clear();
+    plannedSteps_.clear();
+    const bool wasWorking = std::exchange(working_, true);
+    for (int step = 0; step < length && stillWorking(window); ++step) {
+        const std::vector<QWidget*> controls = controlsOf(*window);
         if (controls.empty())
-            return;
-        const auto last = std::ranges::find(controls, lastControl_.data());
-        QWidget* control = nullptr;
-        Event event = Event::Click;
-        if (last != controls.end() && chance(inOrder)) {
-            // The next box or option, or now and then one of the window's keys.
-            const bool anyKey = chance(keyInstead);
-            auto next = std::next(last);
-            // An option that was set in this run stays as it is.
-            const auto isSet = [&](QWidget* widget) {
-                return qobject_cast<QCheckBox*>(widget) && setInRun.contains(widget);
-            };
-            for (; next != controls.end() && !anyKey && (!isInput(**next) || isSet(*next)); ++next) {
-            }
-            control = next != controls.end() && !anyKey ? *next : controls[below(int(controls.size()))];
-            event = takesTyping(*control) ? Event::Type : Event::Click;
-        } else {
-            std::tie(control, event) = leastTried(controls);
-        }
+            break;
         ++done;
-        if (event == Event::Click)
-            setInRun.insert(control);
-        actOn(*control, event, controls);
+        takeStep(controls);
         settle();
     }
+    working_ = wasWorking;
 }
 
-std::pair<QWidget*, Event> RandomUser::leastTried(const std::vector<QWidget*>& controls) {
+void RandomUser::takeStep(const std::vector<QWidget*>& controls) {
+    Step step = nextStep();
+    std::optional<std::pair<QWidget*, Event>> chosen = choose(step, controls);
+    if (!chosen && step == Step::Fill) {
+        // Past the last box: on to the keys, and from the top again in the next round.
+        std::erase(plannedSteps_, Step::Fill);
+        lastControl_ = nullptr;
+        step = nextStep();
+        chosen = choose(step, controls);
+    }
+    if (!chosen)
+        chosen = leastTried(controls, {});
+    const auto [control, event] = *chosen;
+    if (event == Event::Click && isOption(*control))
+        setInRun_.insert(control);
+    actOn(*control, event, controls, step == Step::BoxToBox ? MoveOn::IntoNextBox : MoveOn::AsAPersonDoes);
+}
+
+RandomUser::Step RandomUser::nextStep() {
+    // A person fills the boxes, presses the keys that do the work, ticks options, then goes from one
+    // box into the next; and now and then does anything at all.
+    if (plannedSteps_.empty()) {
+        const auto add = [this](Step step, int fewest, int most) {
+            plannedSteps_.insert(plannedSteps_.end(), fewest + below(most - fewest + 1), step);
+        };
+        add(Step::Fill, 2, 6);
+        add(Step::PressKey, 1, 2);
+        add(Step::Tick, 1, 2);
+        add(Step::BoxToBox, 2, 4);
+    }
+    if (chance(outOfTurn))
+        return Step::LeastTried;
+    const Step step = plannedSteps_.front();
+    plannedSteps_.pop_front();
+    return step;
+}
+
+std::optional<std::pair<QWidget*, Event>> RandomUser::choose(Step step,
+                                                             const std::vector<QWidget*>& controls) {
+    const auto clickOnly = [](Event event) { return event == Event::Click; };
+    switch (step) {
+    case Step::Fill:
+        if (QWidget* next = nextInput(controls))
+            return std::pair{next, takesTyping(*next) ? Event::Type : Event::Click};
+        return std::nullopt;
+    case Step::PressKey:
+        if (chance(mainKeyShare))
+            if (auto key = leastTried(controls, [&](const QWidget& control, Event event) {
+                    return isMainKey(control) && clickOnly(event);
+                }))
+                return key;
+        return leastTried(controls, [&](const QWidget& control, Event event) {
+            return isKey(control) && clickOnly(event);
+        });
+    case Step::Tick:
+        return leastTried(controls, [&](const QWidget& control, Event event) {
+            return isOption(control) && clickOnly(event) && !setInRun_.contains(&control);
+        });
+    case Step::BoxToBox:
+        return leastTried(controls, [](const QWidget&, Event event) { return event == Event::Type; });
+    case Step::LeastTried: break;
+    }
+    return std::nullopt;
+}
+
+QWidget* RandomUser::nextInput(const std::vector<QWidget*>& controls) {
+    // The next box or list in the order of the eye, none past the last; some are left as they are.
+    const auto last = std::ranges::find(controls, lastControl_.data());
+    for (auto next = last == controls.end() ? controls.begin() : std::next(last); next != controls.end();
+         ++next)
+        if (isInput(**next) && !chance(leftAsIs))
+            return *next;
+    return nullptr;
+}
+
+std::optional<std::pair<QWidget*, Event>>
+RandomUser::leastTried(const std::vector<QWidget*>& controls,
+                       const std::function<bool(const QWidget&, Event)>& allowed) {
     int fewest = std::numeric_limits<int>::max();
     std::vector<std::pair<QWidget*, Event>> candidates;
     for (QWidget* control : controls) {
         for (const Event event : eventsFor(*control)) {
+            if (allowed && !allowed(*control, event))
+                continue;
             const int tried = tally(*control, event);
             if (tried < fewest)
                 candidates.clear();
@@ -186,10 +285,12 @@ std::pair<QWidget*, Event> RandomUser::leastTried(const std::vector<QWidget*>& c
             fewest = std::min(fewest, tried);
         }
     }
+    if (candidates.empty())
+        return std::nullopt;
     return candidates[below(int(candidates.size()))];
 }
 
-void RandomUser::actOn(QWidget& target, Event event, const std::vector<QWidget*>& controls) {
+void RandomUser::actOn(QWidget& target, Event event, const std::vector<QWidget*>& controls, MoveOn moveOn) {
     QPointer<QWidget> control = &target;
     ++tally(target, event);
     lastControl_ = control;
@@ -212,7 +313,7 @@ void RandomUser::actOn(QWidget& target, Event event, const std::vector<QWidget*>
     QPointer<QWidget> focused = QApplication::focusWidget();
     if (focused && chance(0.5))
         QTest::keyClick(focused, Qt::Key_A, Qt::ControlModifier);
-    const QString text = typedText(random_);
+    const QString text = plausibleText(kindOf(*control), random_);
     note(QString("type \"%1\"").arg(text.left(40)));
     for (const QChar character : text) {
         if (!focused)
@@ -221,47 +322,26 @@ void RandomUser::actOn(QWidget& target, Event event, const std::vector<QWidget*>
             character == '\t' ? Qt::Key_Tab : static_cast<Qt::Key>(character.toUpper().unicode());
         QTest::sendKeyEvent(QTest::Click, focused, key, QString(character), Qt::NoModifier);
     }
-    // A person moves on by Tab, by a click into the next box, by the key beside the box, or by a
-    // key of the keyboard.
-    if (!focused || !focused->window()->isVisible())
-        return;
-    const int how = below(4);
-    if (how == 0)
-        return driver::pressKey(*focused->window(), "Tab");
-    if (how == 1)
-        return driver::pressKey(*focused->window(), keyNames()[below(int(keyNames().size()))]);
-    auto next = std::ranges::find(controls, control.data());
-    if (next != controls.end())
-        ++next;
-    QPointer<QWidget> aimed = how == 2                 ? keyBeside(*control, controls)
-                              : next != controls.end() ? *next
-                                                       : nullptr;
-    if (aimed) {
-        note("click into " + describedIn(*aimed));
-        mouse_.click(*aimed, {});
-        if (how == 2)
-            lastControl_ = aimed;
-    }
+    if (focused && focused->window()->isVisible())
+        leaveBox(*control, controls, moveOn);
 }
 
-QWidget* RandomUser::keyBeside(QWidget& box, const std::vector<QWidget*>& controls) const {
-    // The nearest key to the right of the box or below it, as the eye finds it.
-    const QPoint from = box.mapTo(box.window(), QPoint(box.width(), box.height() / 2));
-    QWidget* nearest = nullptr;
-    int shortest = std::numeric_limits<int>::max();
-    for (QWidget* control : controls) {
-        if (!qobject_cast<QPushButton*>(control))
-            continue;
-        const QPoint to = control->mapTo(box.window(), QPoint(0, control->height() / 2));
-        const QPoint way = to - from;
-        const int distance =
-            way.manhattanLength() + (way.x() < -box.width() || way.y() < -box.height() ? 10000 : 0);
-        if (distance < shortest) {
-            shortest = distance;
-            nearest = control;
-        }
-    }
-    return nearest;
+void RandomUser::leaveBox(QWidget& box, const std::vector<QWidget*>& controls, MoveOn moveOn) {
+    // A person moves on by a click into the next box, by Tab, by the key that follows the box, or
+    // by a key of the keyboard.
+    const int how = moveOn == MoveOn::IntoNextBox ? below(2) : below(10);
+    if (how == 1 || how == 2)
+        return driver::pressKey(*box.window(), "Tab");
+    if (how == 9)
+        return driver::pressKey(*box.window(), keyNames()[below(int(keyNames().size()))]);
+    QPointer<QWidget> aimed = how < 6 ? nextOf(box, controls, takesTyping) : nextOf(box, controls, isKey);
+    if (!aimed)
+        return driver::pressKey(*box.window(), "Tab");
+    note("click into " + describedIn(*aimed));
+    // The box clicked into is the next to fill; a key pressed is where the way goes on from.
+    if (isKey(*aimed))
+        lastControl_ = aimed;
+    mouse_.click(*aimed, {});
 }
 
 void RandomUser::walkFocus(QWidget& walked) {

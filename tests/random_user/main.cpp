@@ -11,10 +11,14 @@
 #include <QTemporaryDir>
 
 #include <chrono>
+#include <csignal>
 #include <iostream>
 #include <mutex>
 #include <set>
 #include <thread>
+#include <vector>
+
+#include <signal.h>
 
 namespace nb::monkey {
 namespace {
@@ -53,6 +57,43 @@ QWidget* escapeTarget() {
             return window;
     }
     return nullptr;
+}
+
+/// The user of the run, whose last actions a crash tells.
+std::atomic<const RandomUser*> crashedUser{nullptr};
+std::atomic<unsigned> crashedSeed{0};
+
+/// Tells the last actions before the program dies of a crash. It runs on a stack of its own, so that
+/// a stack that has run out can still be told of, and it is written for that moment only: nothing
+/// else runs any more.
+[[maybe_unused]] void tellCrash(int signal) {
+    if (const RandomUser* user = crashedUser.exchange(nullptr))
+        printLines(QString("FAULT seed %1, action %2: the program crashed with signal %3")
+                       .arg(crashedSeed.load())
+                       .arg(user->done.load())
+                       .arg(signal),
+                   user->recentActions());
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+void catchCrashes(const RandomUser& user, unsigned seed) {
+#ifndef __SANITIZE_ADDRESS__
+    static std::vector<char> stack(1 << 20);
+    const stack_t own{.ss_sp = stack.data(), .ss_flags = 0, .ss_size = stack.size()};
+    sigaltstack(&own, nullptr);
+    struct sigaction action {};
+    action.sa_handler = tellCrash;
+    action.sa_flags = SA_ONSTACK;
+    for (const int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
+        sigaction(signal, &action, nullptr);
+    crashedSeed = seed;
+    crashedUser = &user;
+#else
+    // The sanitizer tells of a crash itself, with more than this could.
+    static_cast<void>(user);
+    static_cast<void>(seed);
+#endif
 }
 
 /// Ends the run when no action has finished for a long time. Halfway there it presses Escape, as a
@@ -125,11 +166,13 @@ int runAsAsked() {
     if (options.isSet(companion))
         plan.product = app::companion();
     RandomUser user(plan);
+    catchCrashes(user, plan.seed);
     bool passed = false;
     {
         const Watchdog watchdog(user, std::chrono::seconds(options.value(patience).toInt()));
         passed = user.run();
     }
+    crashedUser = nullptr;
     QStringList messages;
     {
         const std::lock_guard lock(messagesLock);

@@ -24,9 +24,7 @@ bool isScrolled(const QWidget& widget, const QWidget& window) {
 
 /// Windows known not to fit yet, each with the reason. Keep this list short: an entry goes as soon as
 /// its window fits.
-const QHash<QString, QString> knownMisfits{
-    {"flightstats", "its pages of statistics make it 792 pixels high"},
-};
+const QHash<QString, QString> knownMisfits{};
 
 QString rectText(const QRect& rect) {
     return QString("%1,%2 %3 x %4").arg(rect.left()).arg(rect.top()).arg(rect.width()).arg(rect.height());
@@ -66,7 +64,7 @@ void RandomUser::checkPlacement() {
 
 QString RandomUser::nameOf(const QWidget& window) const {
     for (const Window* open : program_->context().windows.openWindows())
-        if (open->widget() == &window)
+        if (open->widget() == &window && !open->module().isEmpty())
             return open->module();
     return window.objectName().isEmpty() ? window.windowTitle() : window.objectName();
 }

@@ -30,6 +30,8 @@ namespace {
 constexpr int actionsKept = 40;
 constexpr int tablesCheckedEvery = 25;
 constexpr int deepestModal = 3;
+/// Inside a run in one window, a dialog that comes up is dealt with in a few actions, then closed.
+constexpr int actionsInRunDialog = 4;
 /// Reference tables are far larger than what a user fills.
 constexpr int largestFilledTable = 200;
 
@@ -142,19 +144,23 @@ void RandomUser::actOnce() {
         bool underModal;
     };
     static const std::vector<Kind> kinds{
-        {&RandomUser::openWindow, 10, false}, {&RandomUser::click, 40, true},
-        {&RandomUser::typeRubbish, 15, true}, {&RandomUser::pressKeys, 15, true},
-        {&RandomUser::turnWheel, 3, true},    {&RandomUser::pickMenuBar, 8, true},
-        {&RandomUser::closeWindow, 6, true},  {&RandomUser::passTime, 3, true},
-        {&RandomUser::restart, 1, false},     {&RandomUser::drag, 3, true},
-        {&RandomUser::workInWindow, 7, true},
+        {&RandomUser::openWindow, 10, false},  {&RandomUser::click, 40, true},
+        {&RandomUser::typeRubbish, 15, true},  {&RandomUser::pressKeys, 15, true},
+        {&RandomUser::turnWheel, 3, true},     {&RandomUser::pickMenuBar, 8, true},
+        {&RandomUser::closeWindow, 6, true},   {&RandomUser::passTime, 3, true},
+        {&RandomUser::restart, 1, false},      {&RandomUser::drag, 3, true},
+        {&RandomUser::workInWindow, 15, true},
     };
     int total = 0;
+    // A dialog that comes up inside a run in one window is dealt with before the run goes on.
+    const auto allowed = [this](const Kind& kind) {
+        return (modalDepth_ == 0 || kind.underModal) && !(working_ && kind.act == &RandomUser::workInWindow);
+    };
     for (const Kind& kind : kinds)
-        total += modalDepth_ == 0 || kind.underModal ? kind.weight : 0;
+        total += allowed(kind) ? kind.weight : 0;
     int drawn = below(total);
     for (const Kind& kind : kinds) {
-        if (modalDepth_ > 0 && !kind.underModal)
+        if (!allowed(kind))
             continue;
         if ((drawn -= kind.weight) < 0) {
             ++done;
@@ -173,9 +179,17 @@ void RandomUser::actOnce() {
 
 void RandomUser::note(const QString& action) {
     const std::lock_guard lock(recentLock_);
-    recent_.push_back(QString("%1: %2").arg(done.load()).arg(action));
+    const QString line = QString("%1: %2").arg(done.load()).arg(action);
     if (plan_.tells)
-        std::cout << recent_.back().toStdString() << std::endl;
+        std::cout << line.toStdString() << std::endl;
+    // A message that comes back without end would push out what led to it.
+    if (line == lastNoted_) {
+        recent_.back() = QString("%1 (%2 times)").arg(line).arg(++repeats_);
+        return;
+    }
+    lastNoted_ = line;
+    repeats_ = 1;
+    recent_.push_back(line);
     if (recent_.size() > actionsKept)
         recent_.pop_front();
 }
@@ -384,7 +398,7 @@ void RandomUser::actUntil(const std::function<bool()>& isDone) {
     ++modalDepth_;
     note("inside a modal window");
     QCoreApplication::processEvents();
-    const int steps = modalDepth_ > deepestModal ? 0 : below(12);
+    const int steps = modalDepth_ > deepestModal ? 0 : below(working_ ? actionsInRunDialog : 12);
     for (int step = 0; step < steps && !isDone() && faults.isEmpty() && !program_->hasEnded(); ++step)
         actOnce();
     if (!isDone() && !program_->hasEnded()) {

@@ -6,10 +6,12 @@
 
 #include <QMap>
 #include <QPointer>
+#include <QSet>
 #include <QStringList>
 
 #include <atomic>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <random>
 #include <set>
@@ -78,14 +80,27 @@ private:
 
     // Working inside one window, as a person does.
     void workInWindow();
-    QWidget* windowToWorkIn();
+    /// The window to work in next, and the module opened for it, if any.
+    std::pair<QWidget*, QString> windowToWorkIn();
+    void workIn(const QPointer<QWidget>& window);
     void walkFocus(QWidget& window);
     std::vector<QWidget*> controlsOf(QWidget& window) const;
     std::vector<Event> eventsFor(const QWidget& control) const;
     int& tally(const QWidget& control, Event event);
-    std::pair<QWidget*, Event> leastTried(const std::vector<QWidget*>& controls);
-    void actOn(QWidget& control, Event event, const std::vector<QWidget*>& controls);
-    QWidget* keyBeside(QWidget& box, const std::vector<QWidget*>& controls) const;
+    /// How a person leaves a box after typing into it.
+    enum class MoveOn { AsAPersonDoes, IntoNextBox };
+    /// The kinds of step in a run in one window.
+    enum class Step { Fill, PressKey, Tick, BoxToBox, LeastTried };
+    void takeStep(const std::vector<QWidget*>& controls);
+    Step nextStep();
+    std::optional<std::pair<QWidget*, Event>> choose(Step step, const std::vector<QWidget*>& controls);
+    QWidget* nextInput(const std::vector<QWidget*>& controls);
+    /// The control and event, among those `allowed` (all when empty), sent least so far.
+    std::optional<std::pair<QWidget*, Event>>
+    leastTried(const std::vector<QWidget*>& controls,
+               const std::function<bool(const QWidget&, Event)>& allowed);
+    void actOn(QWidget& control, Event event, const std::vector<QWidget*>& controls, MoveOn moveOn);
+    void leaveBox(QWidget& box, const std::vector<QWidget*>& controls, MoveOn moveOn);
     bool stillWorking(const QPointer<QWidget>& window) const;
     void settle();
     /// Fails on a window that stands partly off the screen or has a control outside itself.
@@ -107,13 +122,22 @@ private:
     driver::Mouse mouse_;
     std::deque<QString> recent_;
     mutable std::mutex recentLock_;
+    QString lastNoted_;
+    int repeats_ = 0;
     std::map<QString, std::uint64_t> checkedRevisions_;
     int modalDepth_ = 0;
     /// How often each event has been sent to each control, by window and control name.
     std::map<QString, int> tallies_;
     std::set<QString> walkedWindows_;
-    std::map<QString, int> runsIn_;
+    /// How many actions have gone into each window, by module name.
+    std::map<QString, long> workedIn_;
     QPointer<QWidget> lastControl_;
+    /// The options set in the present run, which a person leaves as set.
+    QSet<const QWidget*> setInRun_;
+    /// Whether a run in one window is under way, so that a dialog it brings up is dealt with briefly.
+    bool working_ = false;
+    /// The kinds of step still to come in the present round of a run.
+    std::deque<Step> plannedSteps_;
     /// The windows whose placement has been checked since they were last shown.
     QList<QPointer<QWidget>> placed_;
     /// What was wrong with the placement of each window, told at the end so that one run finds all.

@@ -3,6 +3,8 @@
 #include "script/failure.h"
 #include "script/language_fixture.h"
 
+#include <cmath>
+
 namespace nb {
 namespace {
 
@@ -40,15 +42,71 @@ TEST_F(Formulas, AnInfinityInMidFormulaIsAnErrorEvenWhenTheEndIsFinite) {
         const char* text;
         const char* message;
     } cases[] = {
-        {"1 / (x * x)", "Numeric overflow."}, {"atan(x * x) + 1", "Numeric overflow."},
-        {"exp(-x * x)", "Numeric overflow."}, {"1 / (1 / (x - x))", "Division by zero."},
-        {"(x * x) ^ 0", "Numeric overflow."},
+        {"1 / (x * x)", "Numeric overflow."},    {"atan(x * x) + 1", "Numeric overflow."},
+        {"exp(-x * x)", "Numeric overflow."},    {"1 / (1 / (x - x))", "Division by zero."},
+        {"(x * x) ^ 0", "Numeric overflow."},    {"atan(sqrt(x * x))", "Numeric overflow."},
+        {"sin(x * x) * 0", "Numeric overflow."},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.text);
         const Formula formula{interpreter, each.text, {"x"}};
         EXPECT_EQ(failureOf([&] { formula.number({1e200}); }), each.message);
     }
+}
+
+TEST_F(Formulas, KeepEachOperandInItsPlaceWhateverTheOrderOfTheSteps) {
+    // Each shape passes a result to the next step, or keeps it for a later one, on either side of an
+    // operator that does not commute.
+    const struct {
+        const char* text;
+        double (*expected)(double);
+    } cases[] = {
+        {"1 - (x + 1) * 2", [](double x) { return 1 - (x + 1) * 2; }},
+        {"(x + 1) - x * 2", [](double x) { return (x + 1) - x * 2; }},
+        {"x * 2 - (x + 1)", [](double x) { return x * 2 - (x + 1); }},
+        {"(x + 1) / (x - 3)", [](double x) { return (x + 1) / (x - 3); }},
+        {"2 ^ (x + 1) - x ^ 2", [](double x) { return std::pow(2, x + 1) - x * x; }},
+        {"(x + 4) % (x * x + 1)", [](double x) { return std::fmod(x + 4, x * x + 1); }},
+        {"-(x - 5) * (x + 2)", [](double x) { return -(x - 5) * (x + 2); }},
+        {"(x - 5) ^ 2 + 1", [](double x) { return (x - 5) * (x - 5) + 1; }},
+        {"sqrt(x * x + 1) - sin(x) / 2", [](double x) { return std::sqrt(x * x + 1) - std::sin(x) / 2; }},
+        {"(x - 1) * (x - 2) * (x - 3) + x", [](double x) { return (x - 1) * (x - 2) * (x - 3) + x; }},
+    };
+    for (const auto& each : cases) {
+        const Formula formula{interpreter, each.text, {"x"}};
+        for (const double x : {0.5, -2.25, 7.0})
+            EXPECT_EQ(formula.number({x}), each.expected(x)) << each.text << " at " << x;
+    }
+}
+
+TEST_F(Formulas, AColumnGivesEachRowItsOwnValueOrError) {
+    const std::vector<double> xs{4, 0, -9, 2.5};
+    const Formula plain{interpreter, "sqrt(x) + 1 / x", {"x"}};
+    const FormulaColumn column{plain, xs};
+    EXPECT_EQ(column.number(0), 2.25);
+    EXPECT_EQ(failureOf([&] { column.number(1); }), "Division by zero.");
+    EXPECT_EQ(failureOf([&] { column.value(2); }), "The value is outside the domain of SQRT().");
+    EXPECT_EQ(column.number(3), std::sqrt(2.5) + 1 / 2.5);
+
+    // A long column is evaluated in blocks.
+    std::vector<double> many(1000);
+    for (std::size_t row = 0; row < many.size(); ++row)
+        many[row] = static_cast<double>(row) / 8;
+    const Formula square{interpreter, "x * x - 3 * x", {"x"}};
+    const FormulaColumn squares{square, many};
+    for (std::size_t row = 0; row < many.size(); row += 37)
+        EXPECT_EQ(squares.number(row), many[row] * many[row] - 3 * many[row]) << row;
+
+    // A variable is read at each row, and a value need not be a number.
+    interpreter.set("k", 3);
+    const Formula withName{interpreter, "x * k", {"x"}};
+    const FormulaColumn scaled{withName, xs};
+    interpreter.set("k", 5);
+    EXPECT_EQ(scaled.number(3), 12.5);
+    const Formula texts{interpreter, "IIF(x > 1, 'big', x)", {"x"}};
+    const FormulaColumn mixed{texts, xs};
+    EXPECT_EQ(mixed.value(0), Value("big"));
+    EXPECT_EQ(mixed.value(2), Value(-9));
 }
 
 TEST_F(Formulas, FollowLaterDefinitionsOfAName) {

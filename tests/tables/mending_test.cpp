@@ -74,6 +74,51 @@ TEST_F(MendingTest, RecordsAreNumberedFromOneInTheirOrder) {
     }
 }
 
+TEST_F(MendingTest, HolesThatDoNotFitTheRowsAreMendedAndTheRecordsKeepTheirOrder) {
+    struct Case {
+        const char* change;
+        /// The counts that are not there: the one removed, which leaves a hole, and one more.
+        std::vector<int> missing;
+    };
+    const Case cases[] = {
+        // A file of the program before holes: the list is made, and the file reads as it did.
+        {R"(DROP TABLE "#holes")", {}},
+        // A hole where a row is, and holes past the last row, of no whole key, or of no table.
+        {R"(INSERT INTO "#holes" VALUES ('fruit', 7))", {5}},
+        {R"(UPDATE "#holes" SET hole = 25)", {5}},
+        {R"(UPDATE "#holes" SET hole = 'five')", {5}},
+        {R"(INSERT INTO "#holes" VALUES ('gone', 3), (2, 3))", {5}},
+        // A gap with no hole, and keys that start late.
+        {R"(DELETE FROM Fruit WHERE "#record" = 12)", {5, 12}},
+        {R"(DELETE FROM "#holes")", {5}},
+        {R"(UPDATE Fruit SET "#record" = "#record" + 100)", {5}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.change);
+        appendCounts(fruits(), 20);
+        fruits().setMarked(1, true);
+        fruits().setMarked(3, true);
+        if (!test.missing.empty())
+            fruits().remove(5);
+        store.reset();
+        storage::Database(path()).run(test.change);
+        reopen();
+        std::vector<int> counts;
+        for (int count = 1; count <= 20; ++count) {
+            if (std::ranges::find(test.missing, count) == test.missing.end())
+                counts.push_back(count);
+        }
+        expectCopyable(counts, {1, 3});
+        {
+            storage::Database file(path());
+            storage::Statement stray(file, R"(SELECT count(*) FROM "#holes" WHERE name IS NOT 'fruit')");
+            ASSERT_TRUE(stray.next());
+            EXPECT_EQ(stray.integer(0), 0);
+        }
+        store->drop(fruit.tableName());
+    }
+}
+
 TEST_F(MendingTest, ATableWithoutItsRecordNumbersGetsThemInTheOrderOfItsRows) {
     const char* tables[] = {
         "CREATE TABLE Fruit (name TEXT, count REAL)",
@@ -137,7 +182,8 @@ TEST_F(MendingTest, AFileThatCannotBeMendedOrHoldsNothingIsSetAsideUntouched) {
 }
 
 TEST_F(MendingTest, ASoundFileIsLeftAsItIs) {
-    appendCounts(fruits(), 3);
+    appendCounts(fruits(), 20);
+    fruits().remove(std::vector{2, 19});
     fruits().setMarked(3, true);
     store.reset();
     QFile file(path());
@@ -147,6 +193,7 @@ TEST_F(MendingTest, ASoundFileIsLeftAsItIs) {
     EXPECT_EQ(store->setAsidePath(), "");
     EXPECT_EQ(modified(), before);
     EXPECT_EQ(markedRecords(fruits()), std::vector<int>{3});
+    EXPECT_EQ(fruits()[18][fruit.count], 20);
 }
 
 } // namespace

@@ -43,7 +43,10 @@ TEST_F(StoreTest, CopiesAndRenamesSmallAndLargeTables) {
     for (const int size : {3, 1000}) {
         fruits().clear();
         appendCounts(fruits(), size);
+        // The large table is copied in the database, with the hole that the removal leaves.
+        fruits().remove(size / 2 + 1);
         fruits()[2].setMarked(true);
+        fruits().last().setMarked(true);
         const std::vector<int> counts = fruits().column(fruit.count);
 
         store->copy(fruits(), "First").append();
@@ -60,6 +63,7 @@ TEST_F(StoreTest, CopiesAndRenamesSmallAndLargeTables) {
         EXPECT_FALSE(store->exists("First"));
         EXPECT_EQ(fruits().column(fruit.count), counts);
         EXPECT_TRUE(fruits()[2].isMarked());
+        EXPECT_TRUE(fruits()[size - 1].isMarked());
     }
 }
 

@@ -1,5 +1,8 @@
+#include "platform/tables/storage/database.h"
 #include "platform/tables/table_view.h"
 #include "store_fixture.h"
+
+#include <QSet>
 
 #include <limits>
 #include <random>
@@ -121,6 +124,107 @@ TEST_F(TableTest, RemovesManyRecordsInOnePassWithTheirMarks) {
     EXPECT_TRUE(fruits().isMarked(3) && fruits().isMarked(128));
 }
 
+/// The keys of the rows that the database holds for the fruits.
+std::vector<int> storedKeys(const QString& folder) {
+    storage::Database database(Store::databasePath(folder));
+    storage::Statement select(database, R"(SELECT "#record" FROM Fruit ORDER BY 1)");
+    std::vector<int> keys;
+    while (select.next())
+        keys.push_back(select.integer(0));
+    return keys;
+}
+
+TEST_F(TableTest, RemovingLeavesTheRecordsBehindInTheirRowsAndTheirNumbersRight) {
+    constexpr int total = 300;
+    const QSet<int> markedCounts{4, 131, 300};
+    struct Case {
+        const char* what;
+        std::vector<int> removed;
+        /// Whether the rows behind keep their keys; too many holes are closed at the commit.
+        bool leavesHoles;
+    };
+    const auto every = [](int step) {
+        std::vector<int> numbers;
+        for (int number = step; number <= total; number += step)
+            numbers.push_back(number);
+        return numbers;
+    };
+    const Case cases[] = {
+        {"the first", {1}, true},
+        {"one in the middle", {150}, true},
+        {"the last", {300}, false},
+        {"several across pages", {2, 128, 129, 256, 131}, true},
+        {"some in the middle and the end", {100, 299, 300}, true},
+        {"every third", every(3), false},
+        {"all", every(1), false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        store->drop(fruit.tableName());
+        appendCounts(fruits(), total);
+        for (const int count : markedCounts)
+            fruits()[count].setMarked(true);
+        reopen();
+
+        std::vector<int> expected;
+        for (int count = 1; count <= total; ++count) {
+            if (std::ranges::find(test.removed, count) == test.removed.end())
+                expected.push_back(count);
+        }
+        const auto expectRecords = [&] {
+            ASSERT_EQ(fruits().count(), std::ssize(expected));
+            EXPECT_EQ(fruits().column(fruit.count), expected);
+            for (int number = 1; number <= std::ssize(expected); ++number) {
+                EXPECT_EQ(fruits().isMarked(number), markedCounts.contains(expected[number - 1])) << number;
+                EXPECT_EQ(fruits().value(number, fruits().fieldIndex(fruit.count)),
+                          Value(expected[number - 1]));
+            }
+        };
+        fruits().remove(test.removed);
+        expectRecords();
+        store->commit();
+        const std::vector<int> keys = storedKeys(folder.path());
+        if (test.leavesHoles) {
+            EXPECT_EQ(keys, expected);
+        } else {
+            ASSERT_EQ(keys.size(), expected.size());
+            EXPECT_EQ(keys.empty() ? 0 : keys.back(), std::ssize(expected));
+        }
+        reopen();
+        expectRecords();
+
+        // What comes after works on the numbers as they are now.
+        fruits().append({{fruit.count, 1000}});
+        expected.push_back(1000);
+        reopen();
+        expectRecords();
+        fruits().sort({descending(fruit.count)});
+        std::ranges::sort(expected, std::greater());
+        expectRecords();
+        fruits().compact();
+        std::erase_if(expected, [&](int count) { return markedCounts.contains(count); });
+        reopen();
+        expectRecords();
+    }
+}
+
+TEST_F(TableTest, HolesThatPassAShareOfTheRecordsAreClosedAtTheNextCommit) {
+    appendCounts(fruits(), 800);
+    std::vector<int> expected = fruits().column(fruit.count);
+    // Each commit removes one record from near the front, so that the holes grow one by one.
+    for (int removal = 1; removal <= 100; ++removal) {
+        fruits().remove(2 * removal);
+        expected.erase(expected.begin() + 2 * removal - 1);
+        store->commit();
+        const std::vector<int> keys = storedKeys(folder.path());
+        ASSERT_EQ(std::ssize(keys), 800 - removal);
+        // An eighth of the records may be holes.
+        EXPECT_EQ(keys.back() == 800, removal * 8 <= 800 - removal) << removal;
+    }
+    reopen();
+    EXPECT_EQ(fruits().column(fruit.count), expected);
+}
+
 TEST_F(TableTest, AgreesWithAPlainListThroughRandomEditsAndRestarts) {
     std::mt19937 random(7);
     const auto below = [&](std::size_t limit) { return static_cast<int>(random() % limit); };
@@ -135,8 +239,15 @@ TEST_F(TableTest, AgreesWithAPlainListThroughRandomEditsAndRestarts) {
         } else if (action == 2) {
             fruits()[index + 1].set(fruit.count, expected[index] = step);
         } else if (action == 3) {
-            fruits().remove(index + 1);
-            expected.erase(expected.begin() + index);
+            // One record, or a few from all over.
+            std::vector<int> removed{index + 1};
+            for (int left = below(2) * below(20); left > 0; --left)
+                removed.push_back(below(expected.size()) + 1);
+            fruits().remove(removed);
+            std::ranges::sort(removed, std::greater());
+            removed.erase(std::unique(removed.begin(), removed.end()), removed.end());
+            for (const int number : removed)
+                expected.erase(expected.begin() + number - 1);
         } else if (action == 4) {
             fruits().resize(index);
             expected.resize(index);
@@ -154,6 +265,36 @@ TEST_F(TableTest, AgreesWithAPlainListThroughRandomEditsAndRestarts) {
         ASSERT_EQ(fruits().count(), std::ssize(expected)) << step;
     }
     EXPECT_EQ(fruits().column(fruit.count), expected);
+}
+
+TEST_F(TableTest, TextsThatRepeatOrChangeDownAColumnSurviveLargeSaves) {
+    // Runs of equal texts, blanks and nulls across enough records for several statements and a
+    // few left over, then changes among the stored records in the same save as new ones.
+    const std::vector<Value> names{"fig", "", Value(), "Fig", "fig"};
+    std::vector<RecordValues> expected;
+    const auto add = [&](int count) {
+        for (int number = 1; number <= count; ++number) {
+            const RecordValues values{names[number / 3 % names.size()], std::ssize(expected) + 1};
+            fruits().appendValues(values);
+            expected.push_back(values);
+        }
+    };
+    const auto stored = [&] {
+        reopen();
+        std::vector<RecordValues> records;
+        for (const Record record : fruits())
+            records.push_back(record.values());
+        return records;
+    };
+    add(70);
+    EXPECT_EQ(stored(), expected);
+
+    fruits()[2].setValue(fruit.name, "pear");
+    fruits()[40].setValue(fruit.name, Value());
+    expected[1][0] = "pear";
+    expected[39][0] = Value();
+    add(40);
+    EXPECT_EQ(stored(), expected);
 }
 
 TEST_F(TableTest, AppendsByFieldName) {

@@ -299,6 +299,27 @@ TEST_F(ControlsTest, PagesAreBuiltWhenShownOrLookedInto) {
     EXPECT_EQ(noted(), "one, three, two, click");
 }
 
+TEST_F(ControlsTest, ElidedCaptionsDoNotGrowTheWindowWhateverTheirLength) {
+    auto& line = window.add<Label>("Label1", "short");
+    line.setElided(2);
+    auto& key = window.add<Key>("Command1", "Recall");
+    key.setElided();
+    showWith(Column{line, Row{key, Stretch{}}});
+    const int height = window.widget()->sizeHint().height();
+    std::optional<std::pair<QSize, QSize>> longest;
+    for (const QString& text :
+         {QString("a b c ").repeated(30), QString("a b c ").repeated(300), QString("xy").repeated(600)}) {
+        line.setCaption(text);
+        key.setCaption("Recall \"" + text + "\"");
+        QApplication::processEvents();
+        const std::pair hints{window.widget()->minimumSizeHint(), window.widget()->sizeHint()};
+        EXPECT_EQ(hints, longest.value_or(hints)) << text.size();
+        EXPECT_EQ(hints.second.height(), height);
+        EXPECT_EQ(ask("oWin.Label1.Caption"), Value(text));
+        longest = hints;
+    }
+}
+
 TEST_F(ControlsTest, ThePointerOverAControlReachesNoneBeneathIt) {
     auto& panel = window.add<Panel>("Shape1");
     auto& name = window.add<Label>("Label1", "Name");

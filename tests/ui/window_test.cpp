@@ -221,6 +221,18 @@ TEST_F(WindowTest, TheFrameStaysOnTheScreenAsWellAsTheInside) {
     EXPECT_TRUE(screen.contains(moved->widget()->frameGeometry()));
 }
 
+TEST_F(WindowTest, AWindowOpensWithinItsScreenWhateverSizeItsCodeAsks) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    window.resize(screen.width() * 3, screen.height() * 2);
+    showWith("Text");
+    EXPECT_TRUE(screen.contains(window.widget()->frameGeometry()))
+        << window.width() << " x " << window.height();
+
+    // Once open, a script may make it larger than the screen.
+    interpreter.run("oWin.Width = " + QString::number(screen.width() * 2));
+    EXPECT_EQ(window.width(), screen.width() * 2);
+}
+
 TEST_F(WindowTest, LauncherKeysFollowTheirWindow) {
     Key& launcher = window.add<Key>("Open");
     Key& closer = window.add<Key>("Close");

@@ -36,6 +36,8 @@ TitlesDialog::TitlesDialog(Context& context, const Arguments& arguments)
 
     screen_.control("xValLimit").bind(settings::labelLimit);
     readChart_.setVisible(false);
+    // The key names the chosen set, and a set's name is whatever the user typed.
+    recall_.setElided();
     delete_.setEnabled(false);
     readChart_.click();
     listSets(1);

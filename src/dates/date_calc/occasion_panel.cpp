@@ -33,8 +33,8 @@ OccasionPanel::OccasionPanel(Window& window, const DateCalcVariant& variant, con
     board_.setBackColor(colors::display);
     for (Label& line : lines_) {
         line.setColors(colors::display, colors::white);
-        line.setWordWrap();
-        line.setMinimumSize(0, rowsPerLine * line.widget()->fontMetrics().lineSpacing());
+        // An occasion's name is whatever the user typed: it may not widen or heighten the window.
+        line.setElided(rowsPerLine);
     }
     connectKeys(variant);
     addScriptMembers();

@@ -49,15 +49,18 @@ int lastRecordOfMinimum(Table& table, const QString& field) {
     return answer;
 }
 
-void roundInto(Table& table, int decimals, const std::vector<RoundedCopy>& copies) {
+void roundInto(Table& table, int decimals, const std::vector<RoundedCopy>& copies, const SourceValues& seen) {
     std::vector<std::pair<int, int>> indexes;
     for (const RoundedCopy& copy : copies)
         indexes.emplace_back(table.fieldIndex(copy.source), table.fieldIndex(copy.target));
-    for (const Record record : table) {
-        for (const auto& [source, target] : indexes) {
-            const double value = NumberField::fromValue(record.value(source));
-            record.setValue(target, lib::shownNumber(value, decimals));
-        }
+    std::vector<double> values(copies.size());
+    for (int number = 1, count = table.count(); number <= count; ++number) {
+        for (std::size_t copy = 0; copy < indexes.size(); ++copy)
+            values[copy] = NumberField::fromValue(table.value(number, indexes[copy].first));
+        for (std::size_t copy = 0; copy < indexes.size(); ++copy)
+            table.setValue(number, indexes[copy].second, lib::shownNumber(values[copy], decimals));
+        if (seen)
+            seen(number, values);
     }
 }
 

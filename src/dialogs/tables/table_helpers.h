@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+#include <span>
 #include <vector>
 
 namespace nb {
@@ -27,8 +29,13 @@ struct RoundedCopy {
     QString target;
 };
 
-/// Gives each target its source's value as a display with that many decimals shows it.
-void roundInto(Table& table, int decimals, const std::vector<RoundedCopy>& copies);
+/// Each record's source values, in the order of the copies, as they are read.
+using SourceValues = std::function<void(int number, std::span<const double> values)>;
+
+/// Gives each target its source's value as a display with that many decimals shows it, in one
+/// pass that hands the sources on to `seen`.
+void roundInto(Table& table, int decimals, const std::vector<RoundedCopy>& copies,
+               const SourceValues& seen = {});
 
 /// Whether the search window is open with its filter box ticked.
 bool isSearchFilterOn(const Context& context);

@@ -47,9 +47,11 @@ struct Sample {
 
 std::vector<Sample> samplesOf(Interpreter& interpreter, const QString& function, const SampleRange& range) {
     const Formula formula(interpreter, function, {"x"});
+    const std::vector<double> xs = sampleXs(range, drawingSampleLimit);
+    const FormulaColumn ys(formula, xs);
     std::vector<Sample> samples;
-    for (double x : sampleXs(range, drawingSampleLimit))
-        samples.push_back({x, formula.number({x})});
+    for (std::size_t row = 0; row < xs.size(); ++row)
+        samples.push_back({xs[row], ys.number(row)});
     return samples;
 }
 

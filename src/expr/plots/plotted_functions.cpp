@@ -56,9 +56,12 @@ std::optional<PlottedFunction> sampleRow(Context& context, Record record, const 
     table.clear();
     try {
         const Formula compiled(context.interpreter, formula.formula, {"x"});
-        for (double x : sampleXs(range, plotSampleLimit)) {
+        const std::vector<double> xs = sampleXs(range, plotSampleLimit);
+        const FormulaColumn ys(compiled, xs);
+        for (std::size_t row = 0; row < xs.size(); ++row) {
+            const double x = xs[row];
             plotted.extremes.addX(x);
-            const Value y = compiled.value({x});
+            const Value y = ys.value(row);
             if (!y.isNumber())
                 continue;
             plotted.extremes.addY(y.number());

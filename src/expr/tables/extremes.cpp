@@ -1,25 +1,21 @@
 #include "expr/tables/extremes.h"
 
-#include "platform/tables/table.h"
+#include <utility>
 
 namespace nb::expr {
 
-Extreme findExtreme(Table& table, const QString& field, const QString& companionField, bool largest) {
-    const int count = table.count();
-    if (count == 0)
-        return {};
-    const int valueIndex = table.fieldIndex(field);
-    const int companionIndex = table.fieldIndex(companionField);
-    auto number = [&table](int record, int index) {
-        return NumberField::fromValue(table.value(record, index));
-    };
-    Extreme extreme{number(1, valueIndex), number(1, companionIndex), 1};
-    for (int record = 2; record <= count; ++record) {
-        const double value = number(record, valueIndex);
-        if (largest ? value > extreme.value : value < extreme.value)
-            extreme = {value, number(record, companionIndex), record};
+ExtremeWatch::ExtremeWatch(std::vector<Watched> watched)
+    : watched_(std::move(watched)), extremes_(watched_.size()) {}
+
+void ExtremeWatch::add(int record, std::span<const double> values) {
+    for (std::size_t index = 0; index < watched_.size(); ++index) {
+        const Watched& watched = watched_[index];
+        Extreme& extreme = extremes_[index];
+        const double value = values[watched.value];
+        if (!seenAny_ || (watched.largest ? value > extreme.value : value < extreme.value))
+            extreme = {value, values[watched.companion], record};
     }
-    return extreme;
+    seenAny_ = true;
 }
 
 } // namespace nb::expr

@@ -5,6 +5,8 @@
 #include <QStringList>
 
 #include <cmath>
+#include <optional>
+#include <vector>
 
 namespace nb::expr {
 namespace {
@@ -40,12 +42,36 @@ double stepped(const TableRequest& request, long long steps) {
     return request.begin + static_cast<double>(steps) * request.increment;
 }
 
+/// Adds a row for each x that `nextX` gives until it gives none, or until the rows are stopped. A
+/// formula of x alone is evaluated for a block of rows before they are added.
+template <class NextX>
+void addRowsOfX(const TableFormulas& formulas, Rows& rows, bool withZ, const NextX& nextX) {
+    constexpr std::size_t block = 1024;
+    std::vector<double> xs;
+    long long k = 0;
+    do {
+        xs.clear();
+        for (std::optional<double> x = nextX(k); x; x = nextX(k)) {
+            xs.push_back(*x);
+            if (++k % block == 0)
+                break;
+        }
+        std::optional<FormulaColumn> ys;
+        if (formulas.yOfX)
+            ys.emplace(*formulas.yOfX, xs);
+        for (std::size_t row = 0; row < xs.size(); ++row) {
+            if (rows.stopped())
+                return;
+            const double x = xs[row];
+            rows.add({x, ys ? ys->number(row) : formulas.y(x, 0), withZ ? formulas.z(x) : 0});
+        }
+    } while (xs.size() == block);
+}
+
 void makeCounted(const TableRequest& request, const TableFormulas& formulas, Rows& rows, bool withZ) {
-    for (long long k = 1; k <= request.limit && !rows.stopped(); ++k) {
-        const double x = stepped(request, k - 1);
-        const double y = formulas.y(x, 0);
-        rows.add({x, y, withZ ? formulas.z(x) : 0});
-    }
+    addRowsOfX(formulas, rows, withZ, [&](long long k) {
+        return k + 1 <= request.limit ? std::optional(stepped(request, k)) : std::nullopt;
+    });
 }
 
 void makeRange(const TableRequest& request, const TableFormulas& formulas, Rows& rows) {
@@ -53,12 +79,12 @@ void makeRange(const TableRequest& request, const TableFormulas& formulas, Rows&
         throw Error("An increment of 0 never reaches the end value.");
     const double slack = endTolerance * std::abs(request.increment);
     const bool rising = request.increment > 0;
-    for (long long k = 0; !rows.stopped(); ++k) {
+    addRowsOfX(formulas, rows, false, [&](long long k) -> std::optional<double> {
         const double x = stepped(request, k);
         if (rising ? x > request.limit + slack : x < request.limit - slack)
-            break;
-        rows.add({x, formulas.y(x, 0)});
-    }
+            return std::nullopt;
+        return x;
+    });
 }
 
 void makeWhileY(const TableRequest& request, const TableFormulas& formulas, Rows& rows) {

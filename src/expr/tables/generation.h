@@ -1,8 +1,11 @@
 #pragma once
 
+#include "platform/script/formula.h"
+
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace nb::expr {
@@ -48,6 +51,9 @@ struct TableRow {
 struct TableFormulas {
     std::function<double(double x, double n)> y;
     std::function<double(double x)> z;
+    /// y again, where it is a formula of x alone: a counted or ranged table then evaluates it for a
+    /// block of rows at a time.
+    std::optional<Formula> yOfX;
 };
 
 /// The rows that the loop methods make before their closing row.

@@ -291,35 +291,44 @@ Table& ResultViewer::shownTable() const {
 }
 
 void ResultViewer::applyDecimals() {
-    roundedTo_.clear();
-    roundShownTable();
+    worked_.clear();
     findExtremes();
 }
 
-void ResultViewer::roundShownTable() {
+const ResultViewer::Worked& ResultViewer::roundShownTable() {
     // A table that was not shown when the decimals changed gets its copies when it is shown again.
     Table& table = shownTable();
-    if (const auto done = roundedTo_.find(table.name());
-        done != roundedTo_.end() && done->second == decimals_.decimals())
-        return;
+    if (const auto done = worked_.find(table.name()); done != worked_.end() &&
+                                                      done->second.decimals == decimals_.decimals() &&
+                                                      done->second.revision == table.revision())
+        return done->second;
     std::vector<dialogs::RoundedCopy> copies;
     for (const QString& letter : kind_.letters)
         copies.push_back({rawField(letter), shownField(letter)});
-    dialogs::roundInto(table, decimals_.decimals(), copies);
-    roundedTo_[table.name()] = decimals_.decimals();
+    // The extremes are of the raw columns, which the rounding reads anyway.
+    std::vector<ExtremeWatch::Watched> watched;
+    for (const ExtremeLook& look : kind_.extremes) {
+        const auto place = [this](const QString& field) {
+            return static_cast<int>(std::ranges::find(kind_.letters, field, rawField) -
+                                    kind_.letters.begin());
+        };
+        watched.push_back({place(look.field), place(look.companionField), look.largest});
+    }
+    ExtremeWatch watch(std::move(watched));
+    dialogs::roundInto(table, decimals_.decimals(), copies,
+                       [&watch](int number, std::span<const double> values) { watch.add(number, values); });
+    return worked_[table.name()] = {decimals_.decimals(), table.revision(), watch.extremes()};
 }
 
 void ResultViewer::findExtremes() {
-    roundShownTable();
+    const std::vector<Extreme> found = roundShownTable().extremes;
     Table& table = shownTable();
     if (&grid_.view().table() != &table)
         grid_.show(table);
     for (int extreme = 0; extreme < static_cast<int>(jumps_.size()); ++extreme) {
-        const ExtremeLook& look = kind_.extremes[extreme];
-        const Extreme found = findExtreme(table, look.field, look.companionField, look.largest);
-        values_[3 * extreme].setCaption(labelText(found.record, true));
-        values_[3 * extreme + 1].setCaption(labelText(found.value));
-        values_[3 * extreme + 2].setCaption(labelText(found.companion));
+        values_[3 * extreme].setCaption(labelText(found[extreme].record, true));
+        values_[3 * extreme + 1].setCaption(labelText(found[extreme].value));
+        values_[3 * extreme + 2].setCaption(labelText(found[extreme].companion));
     }
     if (!table.isEmpty())
         grid_.activateCell(1, grid_.activeColumn() > 0 ? grid_.activeColumn() : 1);

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "dialogs/decimals_list.h"
+#include "expr/tables/extremes.h"
 #include "expr/tables/viewer_kinds.h"
 #include "expr/tables/viewer_statistics.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid/table_grid.h"
 #include "tools/tool_window.h"
 
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <optional>
@@ -20,6 +22,14 @@ public:
     ResultViewer(const tools::Suite& suite, const ViewerKind& kind, const Arguments& arguments);
 
 private:
+    /// What the last pass over a table left: the decimals of its rounded copies, and its extremes.
+    /// It holds until the table or the decimals change.
+    struct Worked {
+        int decimals = 0;
+        std::uint64_t revision = 0;
+        std::vector<Extreme> extremes;
+    };
+
     void layOut();
     void connectKeys();
     void open(const Arguments& arguments);
@@ -30,7 +40,8 @@ private:
     bool isFiltered() const;
 
     void applyDecimals();
-    void roundShownTable();
+    /// Rounds the shown table's copies and finds its extremes, unless nothing has changed since.
+    const Worked& roundShownTable();
     void findExtremes();
     QString labelText(double value, bool whole = false) const;
     void showRecord();
@@ -80,7 +91,8 @@ private:
     const ViewerKind& kind_;
     const QStringList letters_;
     QString fileName_;
-    std::map<QString, int> roundedTo_;
+    /// By the name of the table.
+    std::map<QString, Worked> worked_;
 
     OptionGroup variable_;
     dialogs::DecimalsList decimals_;

@@ -68,6 +68,8 @@ SearchWindow::SearchWindow(const tools::Suite& suite, const Arguments& arguments
 }
 
 void SearchWindow::layOut() {
+    // The prompt names a variable, whose name comes from the table searched.
+    prompt_.setElided();
     Column{
         prompt_,
         Row{test_, value_, Column{LayoutItem(plus_).aligned(Qt::AlignHCenter), plusLine_}.spacing(0), and_,

@@ -20,7 +20,7 @@ TableFormulas compile(Interpreter& interpreter, const TableRequest& request, con
     const auto [yText, zText] =
         request.method == Method::Pair ? pairParts(formula) : std::pair{formula, QString()};
     const Formula y{interpreter, yText, {"x"}};
-    TableFormulas formulas{.y = [y](double x, double) { return y.number({x}); }};
+    TableFormulas formulas{.y = [y](double x, double) { return y.number({x}); }, .yOfX = y};
     if (request.method == Method::Pair) {
         const Formula z{interpreter, zText, {"x"}};
         formulas.z = [z](double x) { return z.number({x}); };

@@ -135,7 +135,7 @@ void BinaryWindow::addTransferKeys() {
     fromCalculator_.onClick([this, put] {
         if (!context().windows.isOpen(calc::mainWindowName))
             return;
-        put(first_, typedAs(fixedText(roundTo(calculator().value())), OperandKind::Decimal));
+        put(first_, typedAs(fixedText(roundTo(takeFromCalculator())), OperandKind::Decimal));
         enableConversions();
     });
     fromCalculator_.setToolTip(

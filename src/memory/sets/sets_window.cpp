@@ -183,6 +183,8 @@ void SetsWindow::setUpTips() {
     keep_.setToolTip("Save changes to selected Memory Set");
     rename_.setToolTip("Change the memory set name");
     delete_.setToolTip("Delete the selected memory set");
+    // The key names the set, and a set's name is whatever the user typed.
+    delete_.setElided();
     print_.setToolTip([this] { return "Print memory set: " + quotedName(); });
     copy_.setToolTip([this] {
         if (selected() == 0)

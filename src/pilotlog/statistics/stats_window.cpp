@@ -99,11 +99,12 @@ void StatsWindow::layOut() {
         rowCounts_.push_back(&rows);
         return Group{title, Column{Grow{grid}, rows}};
     };
-    Column{
-        Row{Group{"Totals", form},
-            Grow{Grid{{titled("Aircraft # Freq", tails_), titled("Layover City Freq", layovers_)},
-                      {titled("Land City Freq", landings_), titled("City Pair Freq", pairs_)}}}},
-        Row{Group{"Equip Freq", types_}, Stretch{}, recalculate_, order_, graph1_, graph2_, exit_},
+    // The keys stand beside the lists rather than below them, so that the window fits a small screen.
+    Row{
+        Group{"Totals", form},
+        Grow{Grid{{titled("Aircraft # Freq", tails_), titled("Layover City Freq", layovers_)},
+                  {titled("Land City Freq", landings_), titled("City Pair Freq", pairs_)}}},
+        Column{Group{"Equip Freq", types_}, Stretch{}, recalculate_, order_, Row{graph1_, graph2_}, exit_},
     }
         .attachTo(*this);
     for (TableGrid* grid : {&tails_, &layovers_, &landings_, &pairs_, &types_}) {

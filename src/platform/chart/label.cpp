@@ -20,7 +20,10 @@ constexpr double cornerRadius = 3;
 QFont fontFor(const TextStyle& style, double tallestLine) {
     const double pixels = std::min(style.fontSize * pixelsPerPoint, tallestLine / linePerPixel);
     QFont font(style.fontName);
-    font.setStyleHint(QFont::SansSerif, QFont::NoSubpixelAntialias);
+    // Without contextual forms (the raised colon of a time, say), whose glyphs have no character
+    // behind them, a chart printed to a file copies out as it reads.
+    font.setStyleHint(QFont::SansSerif,
+                      QFont::StyleStrategy(QFont::NoSubpixelAntialias | QFont::PreferNoShaping));
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setPixelSize(std::max(qRound(pixels), smallestPixelSize));
     font.setBold(style.bold);

@@ -51,16 +51,31 @@ Value Formula::evaluate(const Record* record, std::span<const Value> values) con
 double Formula::evaluateNumber(const Record* record, std::span<const double> values) const {
     if (const NumberProgram* shortcut = unit_->expression.shortcut.get()) {
         const double result = shortcut->run(
-            [&](const Place& place) {
-                if (place.slot < 0)
-                    return NumberProgram::numberIn(environment_->find(*place.symbol, record));
-                return std::cmp_less(place.slot, values.size()) ? values[place.slot] : NumberProgram::givenUp;
-            },
+            values,
+            [&](Symbol& symbol) { return NumberProgram::numberIn(environment_->find(symbol, record)); },
             environment_->meaningsChanged());
-        if (!std::isnan(result))
+        if (!std::isnan(result)) [[likely]]
             return result;
     }
+    return evaluateSlowly(record, values);
+}
+
+double Formula::evaluateSlowly(const Record* record, std::span<const double> values) const {
     return finite(evaluate(record, Evaluator::Values(values.begin(), values.end())).number());
+}
+
+FormulaColumn::FormulaColumn(const Formula& formula, std::span<const double> inputs)
+    : formula_(formula), inputs_(inputs), numbers_(inputs.size(), NumberProgram::givenUp) {
+    if (const NumberProgram* shortcut = formula.unit_->expression.shortcut.get())
+        shortcut->runColumn(inputs, numbers_, formula.environment_->meaningsChanged());
+}
+
+Value FormulaColumn::value(std::size_t row) const {
+    return std::isnan(numbers_[row]) ? formula_.value({inputs_[row]}) : Value(numbers_[row]);
+}
+
+double FormulaColumn::number(std::size_t row) const {
+    return std::isnan(numbers_[row]) ? formula_.number({inputs_[row]}) : numbers_[row];
 }
 
 Condition::Condition(Interpreter& interpreter, const QString& text)

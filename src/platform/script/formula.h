@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <memory>
 #include <span>
+#include <vector>
 
 namespace nb {
 
@@ -38,13 +39,39 @@ public:
 
 private:
     friend class Condition;
+    friend class FormulaColumn;
     Formula(Interpreter& interpreter, std::shared_ptr<const language::Unit> unit);
 
     Value evaluate(const Record* record, std::span<const Value> values) const;
     double evaluateNumber(const Record* record, std::span<const double> values) const;
+    /// The way through the evaluator, for what the compiled arithmetic gives up on.
+    [[gnu::noinline, gnu::cold]] double evaluateSlowly(const Record* record,
+                                                       std::span<const double> values) const;
 
     language::Environment* environment_;
     std::shared_ptr<const language::Unit> unit_;
+};
+
+/// A formula of one bound name over a column of its values. Plain arithmetic is evaluated for the
+/// whole column at once when the column is made; any other row is evaluated alone when it is read, so
+/// each row gives the value or the error that `Formula` gives it, and in the order of the rows.
+///
+///     const FormulaColumn ys{formula, xs};
+///     for (std::size_t row = 0; row < xs.size(); ++row)
+///         add(xs[row], ys.number(row));
+class FormulaColumn {
+public:
+    /// The formula and the inputs must outlive the column.
+    FormulaColumn(const Formula& formula, std::span<const double> inputs);
+
+    Value value(std::size_t row) const;
+    double number(std::size_t row) const;
+
+private:
+    const Formula& formula_;
+    std::span<const double> inputs_;
+    /// NaN for a row that is evaluated when read.
+    std::vector<double> numbers_;
 };
 
 /// A compiled test of records, which may begin with FOR and end with TO and a name:

@@ -6,6 +6,7 @@
 #include "platform/tables/store.h"
 
 #include <algorithm>
+#include <set>
 #include <utility>
 
 namespace nb {
@@ -148,23 +149,12 @@ void Table::remove(std::vector<int> numbers) {
     numbers.erase(end, last);
     if (numbers.empty())
         return;
-
-    std::vector<int> kept;
-    kept.reserve(count() - numbers.size());
-    auto removed = numbers.begin();
-    for (int number = 1, total = count(); number <= total; ++number) {
-        if (removed != numbers.end() && *removed == number)
-            ++removed;
-        else
-            kept.push_back(number);
-    }
-    rearrange(kept);
+    contentsToChange().remove(numbers);
+    keepCurrentWithin();
 }
 
 void Table::removeIf(const RecordFilter& matches) {
-    const std::vector<int> kept = recordNumbers(*this, std::not_fn(matches), {});
-    if (std::ssize(kept) != count())
-        rearrange(kept);
+    remove(recordNumbers(*this, matches, {}));
 }
 
 void Table::resize(int newCount) {
@@ -217,8 +207,8 @@ void Table::unmarkAll() {
 }
 
 void Table::compact() {
-    if (markedCount() > 0)
-        removeIf([](Record record) { return record.isMarked(); });
+    const std::set<int>& marks = contents().marks();
+    remove(std::vector(marks.begin(), marks.end()));
 }
 
 int Table::currentNumber() const {

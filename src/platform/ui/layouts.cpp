@@ -39,9 +39,9 @@ QLabel* fixedText(const QString& text) {
 
 QLabel* cardTitle(const QString& title) {
     QLabel* label = fixedText(title);
-    QFont font = theme::font(theme::smallPoints);
-    font.setWeight(QFont::DemiBold);
-    label->setFont(font);
+    // The small font of quiet labels: each size and weight more costs every window that shows it a
+    // font of its own to load.
+    label->setFont(theme::font(theme::smallPoints));
     QPalette palette;
     palette.setColor(QPalette::WindowText, colors::quietText);
     label->setPalette(palette);

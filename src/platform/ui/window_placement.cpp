@@ -138,6 +138,15 @@ void Window::keepFrameOnScreen() {
         widget()->move(inside);
 }
 
+void Window::fitFrameToScreen() {
+    // Only a shown window knows its frame. Its code may have asked for any size, but a window opens
+    // on its screen; later a script may still make it larger.
+    QWidget& frame = *widget();
+    const QSize room = screenAround(frame.frameGeometry()).size() - (frame.frameSize() - frame.size());
+    if (frame.width() > room.width() || frame.height() > room.height())
+        frame.resize(frame.size().boundedTo(room));
+}
+
 void Window::resize(int width, int height) {
     state_->wantedSize = {width, height};
     if (state_->hasBeenShown) {

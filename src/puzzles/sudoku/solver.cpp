@@ -26,9 +26,9 @@ int boxOf(int index) {
 /// The walk on digits and masks, which place and test a digit in a few instructions each.
 class Walk {
 public:
-    explicit Walk(const Board& board) {
+    Walk(const Board& board, int firstIndex) {
         for (int index = 0; index < cellCount; ++index) {
-            if (!board[index].locked) {
+            if (!board[index].locked && index >= firstIndex) {
                 open_.push_back(Open{index, {}, 0});
                 for (const QChar character : board[index].candidates) {
                     if (const int digit = digitOf(QString(character)))
@@ -79,7 +79,7 @@ public:
         return SolveOutcome::Solved;
     }
 
-    /// Writes the digits of the open cells onto the board.
+    /// Writes the digits of the cells it walks onto the board.
     void show(Board& board) const {
         for (const Open& cell : open_)
             board[cell.index].text =
@@ -137,8 +137,8 @@ void fillSingleCells(Board& board) {
     }
 }
 
-SolveOutcome solve(Board& board, const SolveProgress& progress) {
-    Walk walk(board);
+SolveOutcome solve(Board& board, const SolveProgress& progress, int firstIndex) {
+    Walk walk(board, firstIndex);
     walk.show(board);
     if (walk.isHopeless())
         return SolveOutcome::NoSolution;

@@ -20,7 +20,10 @@ void fillSingleCells(Board& board);
 /// Open cells are emptied first, since a digit typed into one would otherwise block its own
 /// place. Locked cells that clash, or an open cell without candidates, end it at once. When no
 /// solution exists the open cells end empty; when it is stopped they keep what stands in them.
-SolveOutcome solve(Board& board, const SolveProgress& progress = {});
+///
+/// A walk that goes on from a later cell (`firstIndex`, from 0) leaves the cells before it as they
+/// stand, and their digits count as placed.
+SolveOutcome solve(Board& board, const SolveProgress& progress = {}, int firstIndex = 0);
 
 /// The time of a solve as the window shows it: right-aligned in five characters, with two decimals
 /// or as many as fit, and " Seconds".

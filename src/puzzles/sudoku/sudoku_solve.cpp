@@ -1,5 +1,6 @@
 // The "Solve" key of the sudoku window: the walk shown on the board as it goes.
 
+#include "platform/core/error.h"
 #include "platform/desktop/desktop.h"
 #include "platform/ui/long_work.h"
 #include "platform/ui/prompts/prompts.h"
@@ -47,6 +48,17 @@ void SudokuWindow::solvePuzzle() {
                                   pauseSeconds);
     status_.setCaption(outcome == SolveOutcome::Solved ? "Complete" : "No Solution");
     solve_.setEnabled(false);
+}
+
+void SudokuWindow::walkOnFrom(int row, int column) {
+    if (row < 1 || row > boardSide || column < 0 || column > boardSide)
+        throw Error("A walk goes on from a row from 1 to 9 and a column from 0 to 9.",
+                    QString::number(row) + ", " + QString::number(column));
+    Board board = cells_.board();
+    LongWork work({.patienceMs = 0, .repaintMs = frameMs});
+    solve(
+        board, [&](const Board&) { return work.isStopped(); }, (row - 1) * boardSide + column);
+    cells_.show(board);
 }
 
 } // namespace nb::puzzles

@@ -145,7 +145,8 @@ void SudokuWindow::addScriptMembers() {
     addMethod("fillsinglecells()", [this] { cells_.fillSingles(); });
     addMethod("findfirstopen()", [this] { findOpen(); });
     addMethod("playsoundno(number)", [this](int number) { playSound(number); });
-    addMethod("Solveit()", [this] { solvePuzzle(); });
+    addMethod("Solveit()", [this] { walkOnFrom(1, 0); });
+    addMethod("CheckNextCell(row, column)", [this](int row, int column) { walkOnFrom(row, column); });
     addIndexed("Cell(row, column)",
                [this](int row, int column) { return cells_.board()[placeOf(row, column)].candidates; });
     addIndexed("onumx(row, column)",

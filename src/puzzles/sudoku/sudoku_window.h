@@ -41,6 +41,8 @@ private:
     bool enableSlotKeys();
     void findOpen();
     void solvePuzzle();
+    /// The walk alone, from the cell after the one of that row and column ((1, 0) is before all).
+    void walkOnFrom(int row, int column);
     void showHint(CellPlace place);
     void playSound(int number);
     void print();

@@ -14,6 +14,8 @@
 #include "time/log/time_log_report.h"
 #include "time/log/time_log_tables.h"
 
+#include <QSet>
+
 namespace nb::time {
 namespace {
 
@@ -237,10 +239,10 @@ void TimeLogWindow::remove() {
         codeTable_.clear();
     } else if (const std::optional<Record> entry = grid_.current()) {
         log_.remove(entry->number());
-        const std::vector<QString> logged = log_.column(timeLogTable.code);
-        codeTable_.removeIf([&logged](Record code) {
-            return std::find(logged.begin(), logged.end(), code[codesAndRatesTable.code]) == logged.end();
-        });
+        const std::vector<QString> column = log_.column(timeLogTable.code);
+        const QSet<QString> logged(column.begin(), column.end());
+        codeTable_.removeIf(
+            [&logged](Record code) { return !logged.contains(code[codesAndRatesTable.code]); });
     }
     reload();
 }

@@ -303,9 +303,7 @@ void EquationWindow::calculate() {
 }
 
 void EquationWindow::bringIn(NumberBox& box, bool thenCalculate) {
-    // A number still being typed is taken first, shown and taped, so the next key starts anew.
-    calculator().finishEntry();
-    box.setValue(calculator().value());
+    box.setValue(takeFromCalculator());
     if (thenCalculate)
         calculate();
 }

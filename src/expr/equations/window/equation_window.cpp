@@ -29,6 +29,8 @@ EquationWindow::EquationWindow(const tools::Suite& suite, const Arguments& argum
     for (int number = 1; number <= equationTabCount; ++number)
         pages_.addPage(QString("Eq %1").arg(number), [this, number](Page& page) { build(page, number); });
     pages_.onClick([this] { activate(activeNumber()); });
+    // A saved equation may be far longer than the window is wide.
+    savedText_.setElided();
     Column{Row{savedLabel_, saved_, Grow{savedText_}, recall_, delete_, exit_}, Grow{pages_}}.attachTo(*this);
     connectSavedList();
     exit_.setAccessKey('x');

@@ -14,6 +14,14 @@ bool namesArithmetic(const Symbol& symbol) {
     return symbol.routine && symbol.routine->arithmetic && !symbol.function && !symbol.holdsArray();
 }
 
+/// Whether a routine gives an infinity or NaN for each of them, which an arithmetic routine, having
+/// no effects, may be asked.
+bool keepsNonFinite(double (*function)(double)) {
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    return !std::isfinite(function(infinity)) && !std::isfinite(function(-infinity)) &&
+           !std::isfinite(function(std::numeric_limits<double>::quiet_NaN()));
+}
+
 } // namespace
 
 std::unique_ptr<NumberProgram> NumberProgram::compile(const Expression& expression) {
@@ -22,6 +30,7 @@ std::unique_ptr<NumberProgram> NumberProgram::compile(const Expression& expressi
     if (!result)
         return nullptr;
     program->result_ = *result;
+    program->linkSteps();
     return program;
 }
 
@@ -38,12 +47,13 @@ NumberProgram::Register NumberProgram::translate(const Expression& node) {
 }
 
 NumberProgram::Register NumberProgram::translateName(const Place& place) {
-    for (const Input& input : inputs_) {
+    std::vector<Input>& inputs = place.slot >= 0 ? boundInputs_ : otherInputs_;
+    for (const Input& input : inputs) {
         if (input.place.symbol == place.symbol)
             return input.target;
     }
-    inputs_.push_back({place, addRegister()});
-    return inputs_.back().target;
+    inputs.push_back({place, addRegister()});
+    return inputs.back().target;
 }
 
 NumberProgram::Register NumberProgram::translatePrefix(const Expression& node) {
@@ -121,63 +131,69 @@ int NumberProgram::addSum(Action action, int left, int right) {
     return addStep({action, left, right});
 }
 
+void NumberProgram::linkSteps() const {
+    const auto isFused = [](Action action) {
+        return action == Action::MultiplyAdd || action == Action::MultiplySubtract ||
+               action == Action::SubtractProduct;
+    };
+    const auto reads = [&](const Step& step, int made) {
+        return step.left == made || step.right == made || (isFused(step.action) && step.third == made);
+    };
+    // A step's result is read by one later step only, or is the program's result, which the last
+    // step gives as it is.
+    for (std::size_t index = 0; index < steps_.size(); ++index) {
+        Step& step = steps_[index];
+        StepLinks links;
+        if (index > 0) {
+            const int made = steps_[index - 1].target;
+            links.leftLast = step.left == made;
+            links.rightLast = step.right == made;
+            links.thirdLast = isFused(step.action) && step.third == made;
+        }
+        links.kept = index + 1 < steps_.size() && !reads(steps_[index + 1], step.target);
+        step.perform = performerOf(step.action, links);
+        step.performColumn = columnPerformerOf(step.action);
+    }
+}
+
 bool NumberProgram::takeCalledRoutines() const {
     if (!std::ranges::all_of(called_, [](const Symbol* symbol) { return namesArithmetic(*symbol); }))
         return false;
     auto called = called_.begin();
     for (Step& step : steps_) {
-        if (step.action == Action::Call)
+        if (step.action == Action::Call || step.action == Action::CallKeepingNonFinite) {
             step.function = (*called++)->routine->arithmetic;
+            step.action = keepsNonFinite(step.function) ? Action::CallKeepingNonFinite : Action::Call;
+        }
     }
+    linkSteps();
     return true;
 }
 
-double NumberProgram::runSteps() const {
-    // Sums, differences and products keep an infinity or NaN, so only the steps that could turn one
-    // into a number test what they are given, and the result is tested at the end.
-    double* const registers = registers_.data();
-    const auto areFinite = [](double left, double right) {
-        return std::isfinite(left) && std::isfinite(right);
-    };
-    for (const Step& step : steps_) {
-        const double left = registers[step.left];
-        const double right = registers[step.right];
-        double& result = registers[step.target];
-        switch (step.action) {
-        case Action::Add: result = left + right; break;
-        case Action::Subtract: result = left - right; break;
-        case Action::Multiply: result = left * right; break;
-        case Action::MultiplyAdd: result = left * right + registers[step.third]; break;
-        case Action::MultiplySubtract: result = left * right - registers[step.third]; break;
-        case Action::SubtractProduct: result = registers[step.third] - left * right; break;
-        case Action::Negate: result = -left; break;
-        case Action::Divide:
-            if (!areFinite(left, right))
-                return givenUp;
-            result = left / right;
-            break;
-        case Action::Remainder:
-            if (!areFinite(left, right) || right == 0)
-                return givenUp;
-            result = modulo(left, right);
-            break;
-        case Action::Power:
-            if (!areFinite(left, right))
-                return givenUp;
-            result = std::pow(left, right);
-            break;
-        case Action::Call:
-            if (!std::isfinite(left))
-                return givenUp;
-            result = step.function(left);
-            break;
-        default:
-            // Every action has its case: this spares the dispatch a test of its range.
-            __builtin_unreachable();
-        }
+bool NumberProgram::runColumn(std::span<const double> inputs, std::span<double> results,
+                              std::uint64_t meanings) const {
+    // Other names are found anew for each row, and a second bound name has no column here.
+    if (!otherInputs_.empty() ||
+        !std::ranges::all_of(boundInputs_, [](const Input& input) { return input.place.slot == 0; }) ||
+        !takeRoutinesOf(meanings))
+        return false;
+    // A block of rows is small enough for every register's column to stay near the processor.
+    constexpr std::size_t block = 256;
+    std::vector<double> columns(registers_.size() * block);
+    for (std::size_t index = 0; index < registers_.size(); ++index)
+        std::fill_n(columns.begin() + static_cast<std::ptrdiff_t>(index * block), block, registers_[index]);
+    for (std::size_t first = 0; first < inputs.size(); first += block) {
+        const std::size_t count = std::min(block, inputs.size() - first);
+        for (const Input& input : boundInputs_)
+            std::copy_n(inputs.begin() + static_cast<std::ptrdiff_t>(first), count,
+                        columns.begin() + static_cast<std::ptrdiff_t>(input.target * block));
+        for (const Step& step : steps_)
+            step.performColumn(step, columns.data(), block, count);
+        const double* const made = columns.data() + result_ * block;
+        for (std::size_t row = 0; row < count; ++row)
+            results[first + row] = std::isfinite(made[row]) ? made[row] : givenUp;
     }
-    const double result = registers[result_];
-    return std::isfinite(result) ? result : givenUp;
+    return true;
 }
 
 } // namespace nb::language

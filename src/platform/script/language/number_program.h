@@ -1,12 +1,15 @@
 #pragma once
 
 #include "platform/core/value.h"
+#include "platform/script/language/number_steps.h"
 
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <memory>
 #include <optional>
+#include <span>
+#include <utility>
 #include <vector>
 
 namespace nb::language {
@@ -39,16 +42,37 @@ public:
     /// result, which is tested, or tests what it is given.
     template <class Read>
     double run(const Read& read, std::uint64_t meanings) const {
-        if (meanings != checkedMeanings_) {
-            if (!takeCalledRoutines())
-                return givenUp;
-            checkedMeanings_ = meanings;
-        }
+        if (!takeRoutinesOf(meanings))
+            return givenUp;
         double* const registers = registers_.data();
-        for (const Input& input : inputs_)
+        for (const Input& input : boundInputs_)
+            registers[input.target] = read(input.place);
+        for (const Input& input : otherInputs_)
             registers[input.target] = read(input.place);
         return runSteps();
     }
+
+    /// The same for a formula, whose bound names take `values` by slot without a call for each.
+    /// `find` gives the number of any other name.
+    template <class Find>
+    double run(std::span<const double> values, const Find& find, std::uint64_t meanings) const {
+        if (!takeRoutinesOf(meanings))
+            return givenUp;
+        double* const registers = registers_.data();
+        for (const Input& input : boundInputs_) {
+            if (std::cmp_greater_equal(input.place.slot, values.size()))
+                return givenUp;
+            registers[input.target] = values[input.place.slot];
+        }
+        for (const Input& input : otherInputs_)
+            registers[input.target] = find(*input.place.symbol);
+        return runSteps();
+    }
+
+    /// The result for each of `inputs` given to the first bound name, a block of rows at a time, with
+    /// `givenUp` for each row that needs the long way. False, and no results, for a program that reads
+    /// other names or more than one bound name.
+    bool runColumn(std::span<const double> inputs, std::span<double> results, std::uint64_t meanings) const;
 
     /// The number that a value holds, or `givenUp`.
     static double numberIn(const Value* value) {
@@ -56,33 +80,12 @@ public:
     }
 
 private:
-    /// The last three are a product and a sum in one step, rounded as the two would be.
-    enum class Action {
-        Add,
-        Subtract,
-        Multiply,
-        Divide,
-        Remainder,
-        Power,
-        Negate,
-        Call,
-        MultiplyAdd,
-        MultiplySubtract,
-        SubtractProduct
-    };
+    using Action = NumberAction;
+    using Step = NumberStep;
 
     struct Input {
         Place place;
         int target;
-    };
-    struct Step {
-        Action action;
-        int left;
-        int right = 0;
-        int target = 0;
-        double (*function)(double) = nullptr;
-        /// The addend of a fused step.
-        int third = 0;
     };
     /// The register that holds a value; nothing for what cannot be compiled.
     using Register = std::optional<int>;
@@ -96,13 +99,33 @@ private:
     int addStep(Step step);
     /// A sum or difference, as one step with the product just before it where that makes one.
     int addSum(Action action, int left, int right);
+    /// Gives each step the code that takes its operands from the step before where it can.
+    void linkSteps() const;
 
     /// Has the steps call the routines that their names stand for now. False once a routine that is
     /// not plain arithmetic, a script's function or an array has taken a called built-in's name.
     bool takeCalledRoutines() const;
-    double runSteps() const;
+    bool takeRoutinesOf(std::uint64_t meanings) const {
+        if (meanings == checkedMeanings_) [[likely]]
+            return true;
+        if (!takeCalledRoutines())
+            return false;
+        checkedMeanings_ = meanings;
+        return true;
+    }
 
-    std::vector<Input> inputs_;
+    double runSteps() const {
+        double* const registers = registers_.data();
+        // Without steps the result is an input or a constant.
+        double last = registers[result_];
+        for (const Step& step : steps_)
+            last = step.perform(step, registers, last);
+        return std::isfinite(last) ? last : givenUp;
+    }
+
+    /// The names that a formula binds to the values of each run, and the others.
+    std::vector<Input> boundInputs_;
+    std::vector<Input> otherInputs_;
     /// The names of the built-ins that the steps call.
     std::vector<const Symbol*> called_;
     /// A name's routine may be replaced; the calls follow it when the environment has changed.

@@ -1,6 +1,7 @@
 #include "platform/tables/storage/contents.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace nb::storage {
@@ -43,26 +44,32 @@ std::unique_ptr<Contents> Contents::read(const StoredTable& table) {
         return nullptr;
     contents->source_ = pagesOf(table, contents->fields_);
     contents->isStored_ = true;
-    contents->storedCount_ = table.readCount();
-    contents->setCount(contents->storedCount_);
+    Numbering numbering = table.readNumbering();
+    contents->holes_ = std::move(numbering.holes);
+    contents->count_ = numbering.lastKey - static_cast<int>(contents->holes_.size());
+    contents->storedLastKey_ = numbering.lastKey;
+    contents->setLastKey(numbering.lastKey);
     contents->marks_ = table.readMarks();
     return contents;
 }
 
 void Contents::set(int number, int fieldIndex, Value value) {
-    cellsOf(number)[fieldIndex] = std::move(value);
-    noteUnsaved(number);
+    const int key = keyOf(number);
+    cellsAt(key)[fieldIndex] = std::move(value);
+    noteUnsaved(key);
 }
 
 void Contents::append() {
-    if (count_ % pageSize == 0) {
+    const int key = lastKey() + 1;
+    if ((key - 1) % pageSize == 0) {
         pages_.push_back(std::make_unique<Page>());
-        if (count_ > 0)
+        if (key > 1)
             pages_.back()->cells.reserve(pageSize * fields_.size());
     }
-    std::vector<Value>& cells = pageOf(count_ + 1).cells;
+    std::vector<Value>& cells = pageOf(key).cells;
     cells.insert(cells.end(), blankRecord_.begin(), blankRecord_.end());
-    noteUnsaved(++count_);
+    ++count_;
+    noteUnsaved(key);
 }
 
 void Contents::append(RecordValues values) {
@@ -70,16 +77,56 @@ void Contents::append(RecordValues values) {
     for (std::size_t index = 0; index < values.size(); ++index)
         values[index] = fitToField(fields_[index], std::move(values[index]));
     append();
-    std::ranges::move(values, cellsOf(count_).begin());
+    std::ranges::move(values, cellsAt(lastKey()).begin());
 }
 
 void Contents::truncate(int count) {
-    setCount(count);
-    if (const int rest = count % pageSize; rest != 0 && pages_.back())
-        pages_.back()->cells.resize(rest * fields_.size());
-    rewriteAfter(count);
+    const int last = count == 0 ? 0 : keyOf(count);
+    holes_.erase(std::ranges::upper_bound(holes_, last), holes_.end());
+    count_ = count;
+    setLastKey(last);
+    cutStoredAfter(last);
     if (std::erase_if(marks_, [count](int number) { return number > count; }) > 0)
         hasUnsavedMarks_ = true;
+}
+
+void Contents::remove(const std::vector<int>& numbers) {
+    // Records cut off the end leave no holes behind.
+    auto end = numbers.end();
+    int kept = count_;
+    while (end != numbers.begin() && end[-1] == kept) {
+        --end;
+        --kept;
+    }
+    if (kept < count_)
+        truncate(kept);
+    if (end == numbers.begin())
+        return;
+
+    std::vector<int> keys;
+    keys.reserve(end - numbers.begin());
+    for (auto number = numbers.begin(); number != end; ++number) {
+        const int key = keys.emplace_back(keyOf(*number));
+        if (Page* page = pages_[(key - 1) / pageSize].get())
+            page->unsaved[(key - 1) % pageSize] = false;
+    }
+    unsavedHoles_.insert(unsavedHoles_.end(), keys.begin(), keys.end());
+    std::vector<int> holes;
+    holes.reserve(holes_.size() + keys.size());
+    std::ranges::merge(holes_, keys, std::back_inserter(holes));
+    holes_ = std::move(holes);
+    count_ -= static_cast<int>(keys.size());
+
+    if (marks_.empty())
+        return;
+    std::set<int> marks;
+    for (const int mark : marks_) {
+        const auto later = std::lower_bound(numbers.begin(), end, mark);
+        if (later == end || *later != mark)
+            marks.insert(marks.end(), mark - static_cast<int>(later - numbers.begin()));
+    }
+    hasUnsavedMarks_ |= marks != marks_;
+    marks_ = std::move(marks);
 }
 
 void Contents::rearrange(const std::vector<int>& numbers) {
@@ -88,8 +135,7 @@ void Contents::rearrange(const std::vector<int>& numbers) {
         ++unmoved;
 
     // Fetching can fail, so it is done before anything moves.
-    for (int number = unmoved + 1; number <= count_; ++number)
-        pageOf(number);
+    fetchAfter(unmoved == 0 ? 0 : keyOf(unmoved));
 
     std::set<int> marks;
     std::vector<int> places(count_);
@@ -113,7 +159,7 @@ void Contents::rearrange(const std::vector<int>& numbers) {
 
     moveRecords(std::move(places));
     truncate(static_cast<int>(numbers.size()));
-    rewriteAfter(unmoved);
+    layOutAfter(unmoved);
     hasUnsavedMarks_ |= marks != marks_;
     marks_ = std::move(marks);
 }
@@ -128,14 +174,32 @@ void Contents::moveRecords(std::vector<int> places) {
     }
 }
 
-/// Has the later records cut off and written anew, which the database does faster than updating each.
-void Contents::rewriteAfter(int number) {
-    if (number < storedCount_) {
-        storedCount_ = number;
+void Contents::cutStoredAfter(int key) {
+    if (key < storedLastKey_) {
+        storedLastKey_ = key;
         isTruncated_ = true;
     }
-    for (int later = number + 1; later <= count_; ++later)
-        noteUnsaved(later);
+}
+
+/// Gives the records after `number` the keys that follow its own, closing the holes between them, and
+/// has them cut off and written anew, which the database does faster than updating each.
+void Contents::layOutAfter(int number) {
+    const int first = number == 0 ? 0 : keyOf(number);
+    if (const auto later = std::ranges::upper_bound(holes_, first); later != holes_.end()) {
+        fetchAfter(first);
+        const int last = count_ + static_cast<int>(later - holes_.begin());
+        auto hole = later;
+        for (int key = first, to = first + 1; to <= last; ++to) {
+            for (++key; hole != holes_.end() && *hole == key; ++hole)
+                ++key;
+            std::ranges::move(cellsAt(key), cellsAt(to).begin());
+        }
+        holes_.erase(later, holes_.end());
+        setLastKey(last);
+    }
+    cutStoredAfter(first);
+    for (int key = first + 1; key <= lastKey(); ++key)
+        noteUnsaved(key);
 }
 
 void Contents::setMarked(int number, bool marked) {
@@ -177,20 +241,28 @@ void Contents::conformTo(const Schema& schema) {
 void Contents::save(const StoredTable& table) {
     if (isComputed_)
         return;
+    // Holes cost a little in reaching a record; laying the records out afresh once they pass a
+    // share of them keeps every removal cheap on the whole.
+    constexpr int recordsPerHole = 8;
+    if (!holes_.empty() && std::ssize(holes_) * recordsPerHole > count_)
+        layOutAfter(holes_.front() - 1);
+
     if (!isStored_) {
         table.create(fields_);
         source_ = pagesOf(table, fields_);
         hasUnsavedMarks_ = !marks_.empty();
     }
     if (isTruncated_)
-        table.truncate(storedCount_);
+        table.truncate(storedLastKey_);
+    if (!unsavedHoles_.empty())
+        saveHoles(table);
     if (hasUnsavedRecords_)
         saveRecords(table);
     if (hasUnsavedMarks_)
         table.writeMarks(marks_);
 
     isStored_ = true;
-    storedCount_ = count_;
+    storedLastKey_ = lastKey();
     isTruncated_ = hasUnsavedRecords_ = hasUnsavedMarks_ = false;
 }
 
@@ -201,10 +273,27 @@ void Contents::trim() {
         std::ranges::fill(pages_, nullptr);
 }
 
+int Contents::holesBefore(int number) const {
+    // Hole i has i holes and (hole - 1 - i) records below it, so it lies before record n exactly
+    // when hole - i <= n; that rises with i.
+    int below = 0;
+    for (int step = static_cast<int>(holes_.size()); step > 0;) {
+        const int half = step / 2;
+        const int middle = below + half;
+        if (holes_[middle] - middle <= number) {
+            below = middle + 1;
+            step -= half + 1;
+        } else {
+            step = half;
+        }
+    }
+    return below;
+}
+
 Contents::Page& Contents::fetch(int pageIndex) {
     const int before = pageIndex * pageSize;
     auto page = std::make_unique<Page>();
-    page->cells.resize(std::min(pageSize, count_ - before) * fields_.size());
+    page->cells.resize(std::min(pageSize, lastKey() - before) * fields_.size());
     source_(before + 1, page->cells);
     if (pageIndex >= std::ssize(pages_))
         pages_.resize(pageIndex + 1);
@@ -212,14 +301,31 @@ Contents::Page& Contents::fetch(int pageIndex) {
     return *pages_[pageIndex];
 }
 
-void Contents::setCount(int count) {
-    count_ = count;
-    pages_.resize((count + pageSize - 1) / pageSize);
+void Contents::fetchAfter(int key) {
+    for (int index = key / pageSize; index < std::ssize(pages_); ++index) {
+        if (!pages_[index])
+            fetch(index);
+    }
 }
 
-void Contents::noteUnsaved(int number) {
-    pageOf(number).unsaved[(number - 1) % pageSize] = true;
+/// Fits the pages to the keys from 1 to `key`.
+void Contents::setLastKey(int key) {
+    pages_.resize((key + pageSize - 1) / pageSize);
+    if (const int rest = key % pageSize; rest != 0 && pages_.back())
+        pages_.back()->cells.resize(rest * fields_.size());
+}
+
+void Contents::noteUnsaved(int key) {
+    pageOf(key).unsaved[(key - 1) % pageSize] = true;
     hasUnsavedRecords_ = true;
+}
+
+void Contents::saveHoles(const StoredTable& table) {
+    // A hole that a later truncation or laying out took away is a record's key again, or none.
+    std::erase_if(unsavedHoles_, [this](int key) { return !std::ranges::binary_search(holes_, key); });
+    std::ranges::sort(unsavedHoles_);
+    table.removeRows(unsavedHoles_);
+    unsavedHoles_.clear();
 }
 
 void Contents::saveRecords(const StoredTable& table) {
@@ -229,12 +335,13 @@ void Contents::saveRecords(const StoredTable& table) {
         if (!page || page->unsaved.none())
             continue;
         const int first = pageIndex * pageSize + 1;
-        for (int slot = 0; slot < pageSize && first + slot <= count_; ++slot) {
+        for (int slot = 0; slot < pageSize && first + slot <= lastKey(); ++slot) {
             if (page->unsaved[slot])
-                writer.write(first + slot, record(first + slot));
+                writer.write(first + slot, cellsAt(first + slot));
         }
         page->unsaved.reset();
     }
+    writer.finish();
 }
 
 } // namespace nb::storage

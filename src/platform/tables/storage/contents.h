@@ -15,9 +15,12 @@ namespace nb::storage {
 
 /// The fields, records and marks of one table as the program sees them. Records are fetched a page
 /// at a time, changed in memory and handed to the database by `save`. Callers check their numbers.
+///
+/// Pages hold the database's rows by key. A removal leaves a hole among the keys, so that the
+/// records behind it keep theirs; once the holes grow many, saving lays the records out afresh.
 class Contents {
 public:
-    /// Fills `cells` with whole records from number `first` on.
+    /// Fills `cells` with whole records from key `first` on.
     using PageSource = std::function<void(int first, std::span<Value> cells)>;
 
     /// A new, empty table.
@@ -40,6 +43,8 @@ public:
     /// Adds a record, fitting the values to the fields.
     void append(RecordValues values);
     void truncate(int count);
+    /// Removes the records of these numbers, which are in order and distinct, with their marks.
+    void remove(const std::vector<int>& numbers);
     /// Keeps the records of these numbers, with their marks, in this order.
     void rearrange(const std::vector<int>& numbers);
     void setMarked(int number, bool marked);
@@ -59,24 +64,33 @@ private:
         std::bitset<pageSize> unsaved;
     };
 
-    Page& pageOf(int number) {
-        const int index = (number - 1) / pageSize;
+    int lastKey() const { return count_ + static_cast<int>(holes_.size()); }
+    int keyOf(int number) const { return holes_.empty() ? number : number + holesBefore(number); }
+    int holesBefore(int number) const;
+    Page& pageOf(int key) {
+        const int index = (key - 1) / pageSize;
         return index < std::ssize(pages_) && pages_[index] ? *pages_[index] : fetch(index);
     }
-    std::span<Value> cellsOf(int number) {
-        const std::size_t slot = (number - 1) % pageSize;
-        return {pageOf(number).cells.data() + slot * fields_.size(), fields_.size()};
+    std::span<Value> cellsAt(int key) {
+        const std::size_t slot = (key - 1) % pageSize;
+        return {pageOf(key).cells.data() + slot * fields_.size(), fields_.size()};
     }
+    std::span<Value> cellsOf(int number) { return cellsAt(keyOf(number)); }
     Page& fetch(int pageIndex);
-    void setCount(int count);
-    void noteUnsaved(int number);
+    void fetchAfter(int key);
+    void setLastKey(int key);
+    void noteUnsaved(int key);
     void moveRecords(std::vector<int> places);
-    void rewriteAfter(int number);
+    void cutStoredAfter(int key);
+    void layOutAfter(int number);
+    void saveHoles(const StoredTable& table);
     void saveRecords(const StoredTable& table);
 
     std::vector<FieldInfo> fields_;
     RecordValues blankRecord_;
     int count_ = 0;
+    /// The keys below the last that hold no record, in order.
+    std::vector<int> holes_;
     /// A computed table's pages are added as they are read.
     std::vector<std::unique_ptr<Page>> pages_;
     std::set<int> marks_;
@@ -85,9 +99,11 @@ private:
 
     /// Whether the database has a table of this structure.
     bool isStored_ = false;
-    /// How many of the database's records still count.
-    int storedCount_ = 0;
+    /// The database's rows up to this key still count.
+    int storedLastKey_ = 0;
     bool isTruncated_ = false;
+    /// Keys that have become holes since the last save, in any order.
+    std::vector<int> unsavedHoles_;
     bool hasUnsavedRecords_ = false;
     bool hasUnsavedMarks_ = false;
 };

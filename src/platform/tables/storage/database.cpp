@@ -103,16 +103,22 @@ Statement::Statement(Database& database, const QString& sql) : database_(databas
 
 Statement::~Statement() = default;
 
+inline void Statement::checkBinding(int result) {
+    // Binding fails only on a misuse or a lack of memory; a row of values should not pay for the full check.
+    if (result != SQLITE_OK) [[unlikely]]
+        database_.check(result);
+}
+
 void Statement::bindNull(int parameter) {
-    database_.check(sqlite3_bind_null(statement_.get(), parameter + 1));
+    checkBinding(sqlite3_bind_null(statement_.get(), parameter + 1));
 }
 
 void Statement::bind(int parameter, int number) {
-    database_.check(sqlite3_bind_int(statement_.get(), parameter + 1, number));
+    checkBinding(sqlite3_bind_int(statement_.get(), parameter + 1, number));
 }
 
 void Statement::bind(int parameter, double number) {
-    database_.check(sqlite3_bind_double(statement_.get(), parameter + 1, number));
+    checkBinding(sqlite3_bind_double(statement_.get(), parameter + 1, number));
 }
 
 void Statement::bind(int parameter, const QString& text) {
@@ -121,7 +127,7 @@ void Statement::bind(int parameter, const QString& text) {
         buffer.resize(needed);
     char* start = buffer.data();
     const char* end = encoder_.appendToBuffer(start, text);
-    database_.check(
+    checkBinding(
         sqlite3_bind_text64(statement_.get(), parameter + 1, start, end - start, SQLITE_STATIC, SQLITE_UTF8));
 }
 

@@ -76,6 +76,8 @@ private:
         void operator()(sqlite3_stmt* statement) const;
     };
 
+    void checkBinding(int result);
+
     Database& database_;
     /// The bound texts in UTF-8, one buffer a parameter, so that a row allocates nothing.
     std::vector<QByteArray> texts_;

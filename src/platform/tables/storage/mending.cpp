@@ -82,27 +82,47 @@ double largestPossibleCount(Database& database) {
     return std::min(bytes, double(std::numeric_limits<int>::max()));
 }
 
-/// The least and the greatest record number, which SQLite finds in its index.
-std::pair<double, double> numberRange(Database& database, const QString& table) {
-    const auto number = [&](const char* aggregate) {
+int holeCount(Database& database, const QString& table) {
+    Statement select(database, QString("SELECT count(*) FROM %1 WHERE name = ?").arg(holesTable));
+    select.bind(0, table.toLower());
+    return select.next() ? select.integer(0) : 0;
+}
+
+/// The least and the greatest key, which SQLite finds in its index.
+std::pair<double, double> keyRange(Database& database, const QString& table) {
+    const auto key = [&](const char* aggregate) {
         return valueOf(database,
                        QString("SELECT %1(%2) FROM %3").arg(aggregate, recordColumn, quoted(table)));
     };
-    const std::optional<double> first = number("min");
-    return first ? std::pair(*first, number("max").value_or(0)) : std::pair(1.0, 0.0);
+    const std::optional<double> first = key("min");
+    return first ? std::pair(*first, key("max").value_or(0)) : std::pair(1.0, 0.0);
+}
+
+/// The numbers that a mark may name: those of the records, or of the keys while there are no holes,
+/// which is how a table to be numbered afresh reads its marks.
+std::pair<double, double> markRange(Database& database, const QString& table) {
+    const int holes = holeCount(database, table);
+    const auto [first, last] = keyRange(database, table);
+    return holes == 0 ? std::pair(first, last) : std::pair(1.0, last - holes);
 }
 
 /// Numbers the records 1 to n in the order of their old numbers, or of their rows when they had none.
 void renumber(Database& database, const QString& name, const Shape& shape) {
     const QString table = quoted(name);
-    // A mark follows its record to the new number. Without a number of their own, the records
-    // cannot be told which mark was theirs.
+    // A mark follows its record to the new number. Beside holes it names the record by its place in
+    // the order of keys, which stays; else by its key, as in a file from elsewhere. Without a number
+    // of their own, the records cannot be told which mark was theirs.
     std::set<int> marks;
     if (shape.isKeyed) {
-        Statement select(database,
-                         QString("SELECT (SELECT count(*) FROM %2 WHERE %3 <= m.record) FROM %1 AS m "
-                                 "WHERE m.name = ? AND EXISTS (SELECT 1 FROM %2 WHERE %3 = m.record)")
-                             .arg(marksTable, table, recordColumn));
+        const QString sql =
+            holeCount(database, name) > 0
+                ? QString("SELECT record FROM %1 WHERE name = ? AND record BETWEEN 1 AND "
+                          "(SELECT count(*) FROM %2)")
+                      .arg(marksTable, table)
+                : QString("SELECT (SELECT count(*) FROM %2 WHERE %3 <= m.record) FROM %1 AS m "
+                          "WHERE m.name = ? AND EXISTS (SELECT 1 FROM %2 WHERE %3 = m.record)")
+                      .arg(marksTable, table, recordColumn);
+        Statement select(database, sql);
         select.bind(0, name.toLower());
         while (select.next())
             marks.insert(select.integer(0));
@@ -117,6 +137,9 @@ void renumber(Database& database, const QString& name, const Shape& shape) {
     database.run("DROP TABLE " + table);
     database.run(QString("ALTER TABLE %1 RENAME TO %2").arg(mended, table));
     StoredTable(database, name).writeMarks(marks);
+    Statement clear(database, QString("DELETE FROM %1 WHERE name = ?").arg(holesTable));
+    clear.bind(0, name.toLower());
+    clear.run();
 }
 
 /// Drops the marks that name no record: of a table that is gone, or a number that is not there.
@@ -134,7 +157,7 @@ void dropStrayMarks(Database& database, const QStringList& tables) {
         const QString name = select.text(0);
         const auto found = ranges.find(name);
         if (found != ranges.end() && *found == std::pair<double, double>{})
-            *found = numberRange(database, name);
+            *found = markRange(database, name);
         const double record = select.number(1);
         if (!select.integer(2) || found == ranges.end() || record < found->first || record > found->second) {
             hasNoName |= !select.isText(0);
@@ -154,6 +177,46 @@ void dropStrayMarks(Database& database, const QStringList& tables) {
         drop.bind(2, last);
         drop.run();
     }
+}
+
+/// Drops the holes of tables that are gone; those of a table that is there are checked at its first reading.
+void dropStrayHoles(Database& database, const QStringList& tables) {
+    bool hasNoName = false;
+    QStringList strayNames;
+    Statement select(database, QString("SELECT DISTINCT name FROM %1").arg(holesTable));
+    while (select.next()) {
+        const QString name = select.text(0);
+        hasNoName |= !select.isText(0);
+        if (select.isText(0) && !tables.contains(name, Qt::CaseInsensitive))
+            strayNames << name;
+    }
+    if (hasNoName)
+        database.run(QString("DELETE FROM %1 WHERE typeof(name) <> 'text'").arg(holesTable));
+    for (const QString& name : strayNames) {
+        Statement drop(database, QString("DELETE FROM %1 WHERE name = ?").arg(holesTable));
+        drop.bind(0, name);
+        drop.run();
+    }
+}
+
+/// A table's holes in order, when each is a key between the table's keys where no row is.
+std::optional<std::vector<int>> readHoles(Database& database, const QString& table,
+                                          std::pair<double, double> keys) {
+    Statement select(database, QString("SELECT hole, typeof(hole) = 'integer', EXISTS (SELECT 1 FROM %2 "
+                                       "WHERE %3 = hole) FROM %1 WHERE name = ? ORDER BY hole")
+                                   .arg(holesTable, quoted(table), recordColumn));
+    select.bind(0, table.toLower());
+    std::vector<int> holes;
+    while (select.next()) {
+        const double hole = select.number(0);
+        if (!select.integer(1) || select.integer(2) || hole < 1 || hole >= keys.second)
+            return std::nullopt;
+        holes.push_back(static_cast<int>(hole));
+    }
+    // Every key below the first row's is a hole.
+    if (std::ranges::lower_bound(holes, keys.first) - holes.begin() != keys.first - 1)
+        return std::nullopt;
+    return holes;
 }
 
 /// Runs `work` all or nothing, inside a transaction or without one.
@@ -191,19 +254,23 @@ void mendTables(Database& database) {
             }
         }
         dropStrayMarks(database, tables);
+        dropStrayHoles(database, tables);
     });
 }
 
-int mendNumbering(Database& database, const QString& table) {
-    const auto [first, last] = numberRange(database, table);
+Numbering mendNumbering(Database& database, const QString& table) {
+    const std::pair<double, double> keys = keyRange(database, table);
     const auto count = [&] { return valueOf(database, "SELECT count(*) FROM " + quoted(table)).value_or(0); };
-    // Distinct whole numbers from 1 that are as many as the greatest leave no gap.
-    const bool isWhole =
-        last <= largestTableCounted ? count() == last : last <= largestPossibleCount(database);
-    if (first >= 1 && isWhole)
-        return static_cast<int>(last);
+    if (std::optional<std::vector<int>> holes = readHoles(database, table, keys)) {
+        // Distinct whole keys from 1 that are as many as the greatest, less the holes, leave no gap.
+        const double last = keys.second;
+        const bool isWhole = last <= largestTableCounted ? count() == last - double(holes->size())
+                                                         : last <= largestPossibleCount(database);
+        if (keys.first >= 1 && isWhole)
+            return {static_cast<int>(last), std::move(*holes)};
+    }
     inSavepoint(database, [&] { renumber(database, table, readShape(database, table)); });
-    return static_cast<int>(count());
+    return {static_cast<int>(count()), {}};
 }
 
 } // namespace nb::storage

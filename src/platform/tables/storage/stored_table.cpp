@@ -82,12 +82,28 @@ void bindCell(Statement& statement, int parameter, FieldKind kind, const Value& 
         statement.bind(parameter, cell.text());
 }
 
+/// SQLite takes at least this many parameters in one statement.
+constexpr int mostParameters = 999;
+/// Beyond this many records to a statement, adding them gets no faster.
+constexpr int mostRecordsAdded = 32;
+
+/// The fields' names, quoted, in order.
+QString fieldList(const std::vector<FieldInfo>& fields) {
+    QStringList names;
+    for (const FieldInfo& field : fields)
+        names << quoted(field.name);
+    return names.join(", ");
+}
+
 } // namespace
 
 void prepareCatalogue(Database& database) {
     database.run(QString("CREATE TABLE IF NOT EXISTS %1 "
                          "(name TEXT, record INT, PRIMARY KEY (name, record)) WITHOUT ROWID")
                      .arg(marksTable));
+    database.run(QString("CREATE TABLE IF NOT EXISTS %1 "
+                         "(name TEXT, hole INT, PRIMARY KEY (name, hole)) WITHOUT ROWID")
+                     .arg(holesTable));
 }
 
 QStringList storedTableNames(Database& database) {
@@ -111,9 +127,15 @@ std::vector<FieldInfo> StoredTable::readFields() const {
     return fields;
 }
 
-int StoredTable::readCount() const {
+Numbering StoredTable::readNumbering() const {
     // A file from elsewhere may number its records otherwise; the first reading numbers them afresh.
     return mendNumbering(*database_, name_);
+}
+
+int StoredTable::readGreatestNumber() const {
+    Statement select(*database_, QString("SELECT max(%1) FROM %2").arg(recordColumn, quoted(name_)));
+    select.next();
+    return select.isNumber(0) ? select.integer(0) : 0;
 }
 
 std::set<int> StoredTable::readMarks() const {
@@ -134,9 +156,9 @@ void StoredTable::readRecords(const std::vector<FieldInfo>& fields, int first, s
     select.bind(1, end);
     while (select.next()) {
         // Only a damaged file answers with a number that was not asked for.
-        const int number = std::clamp(select.integer(0), first, end - 1);
+        const int key = std::clamp(select.integer(0), first, end - 1);
         for (int index = 0; index < width; ++index)
-            cells[(number - first) * width + index] = readCell(select, index + 1, fields[index].kind);
+            cells[(key - first) * width + index] = readCell(select, index + 1, fields[index].kind);
     }
 }
 
@@ -151,12 +173,27 @@ void StoredTable::create(const std::vector<FieldInfo>& fields) const {
 void StoredTable::drop() const {
     database_->run("DROP TABLE IF EXISTS " + quoted(name_));
     writeMarks({});
+    truncateHoles(0);
 }
 
-void StoredTable::truncate(int count) const {
+void StoredTable::truncate(int lastKey) const {
     // Without a condition SQLite frees the pages instead of visiting each row.
-    const QString condition = count == 0 ? QString() : QString(" WHERE %1 > %2").arg(recordColumn).arg(count);
+    const QString condition =
+        lastKey == 0 ? QString() : QString(" WHERE %1 > %2").arg(recordColumn).arg(lastKey);
     database_->run("DELETE FROM " + quoted(name_) + condition);
+    truncateHoles(lastKey);
+}
+
+void StoredTable::removeRows(std::span<const int> keys) const {
+    Statement remove(*database_, QString("DELETE FROM %1 WHERE %2 = ?").arg(quoted(name_), recordColumn));
+    Statement insert(*database_, QString("INSERT OR IGNORE INTO %1 VALUES (?, ?)").arg(holesTable));
+    insert.bind(0, name_.toLower());
+    for (const int key : keys) {
+        remove.bind(0, key);
+        remove.run();
+        insert.bind(1, key);
+        insert.run();
+    }
 }
 
 void StoredTable::writeMarks(const std::set<int>& marks) const {
@@ -179,6 +216,7 @@ void StoredTable::copyTo(const QString& name) const {
     target.create(readFields());
     database_->run(QString("INSERT INTO %1 SELECT * FROM %2").arg(quoted(name), quoted(name_)));
     target.writeMarks(readMarks());
+    copyHolesTo(name);
 }
 
 void StoredTable::renameTo(const QString& name) const {
@@ -186,19 +224,108 @@ void StoredTable::renameTo(const QString& name) const {
     target.drop();
     target.writeMarks(readMarks());
     writeMarks({});
+    copyHolesTo(name);
+    truncateHoles(0);
     database_->run(QString("ALTER TABLE %1 RENAME TO %2").arg(quoted(name_), quoted(name)));
 }
 
+void StoredTable::truncateHoles(int lastKey) const {
+    Statement clear(*database_, QString("DELETE FROM %1 WHERE name = ? AND hole > ?").arg(holesTable));
+    clear.bind(0, name_.toLower());
+    clear.bind(1, lastKey);
+    clear.run();
+}
+
+void StoredTable::copyHolesTo(const QString& name) const {
+    Statement copy(*database_,
+                   QString("INSERT INTO %1 SELECT ?, hole FROM %1 WHERE name = ?").arg(holesTable));
+    copy.bind(0, name.toLower());
+    copy.bind(1, name_.toLower());
+    copy.run();
+}
+
 StoredTable::Writer::Writer(const StoredTable& table, const std::vector<FieldInfo>& fields)
-    : fields_(fields),
-      insert_(*table.database_, QString("REPLACE INTO %1 VALUES (?%2)")
-                                    .arg(quoted(table.name_), QString(", ?").repeated(std::ssize(fields)))) {}
+    : table_(table),
+      fields_(fields),
+      recordsPerStatement_(
+          std::clamp(mostParameters / std::max<int>(1, std::ssize(fields)), 1, mostRecordsAdded)) {}
+
+// A fresh statement's parameters are all null.
+StoredTable::Writer::Bound::Bound(Database& database, const QString& sql, std::size_t cells, int firstCell)
+    : statement(database, sql), kept(cells), firstCell(firstCell) {}
+
+StoredTable::Writer::Bound& StoredTable::Writer::appendStatement(std::optional<Bound>& statement,
+                                                                 int records) {
+    if (!statement) {
+        const QString row = '(' + QStringList(fields_.size(), "?").join(", ") + ')';
+        statement.emplace(
+            *table_.database_,
+            QString("INSERT INTO %1 (%2) VALUES %3")
+                .arg(quoted(table_.name_), fieldList(fields_), QStringList(records, row).join(", ")),
+            records * fields_.size(), 0);
+    }
+    return *statement;
+}
+
+void StoredTable::Writer::bind(Bound& target, int record, std::span<const Value> cells) const {
+    const int first = record * static_cast<int>(fields_.size());
+    for (int index = 0; index < std::ssize(cells); ++index) {
+        const FieldKind kind = fields_[index].kind;
+        const Value& cell = cells[index];
+        const int parameter = target.firstCell + first + index;
+        // Numbers and flags cost less to bind than to compare and keep.
+        if (kind == FieldKind::Number || kind == FieldKind::Flag) {
+            bindCell(target.statement, parameter, kind, cell);
+        } else if (Value& kept = target.kept[first + index]; !(kept == cell)) {
+            bindCell(target.statement, parameter, kind, cell);
+            kept = cell;
+        }
+    }
+}
 
 void StoredTable::Writer::write(int number, std::span<const Value> cells) {
-    insert_.bind(0, number);
-    for (int index = 0; index < std::ssize(cells); ++index)
-        bindCell(insert_, index + 1, fields_[index].kind, cells[index]);
-    insert_.run();
+    if (!greatest_)
+        greatest_ = table_.readGreatestNumber();
+    if (number == *greatest_ + 1 && !fields_.empty()) {
+        held_.insert(held_.end(), cells.begin(), cells.end());
+        greatest_ = number;
+        if (std::ssize(held_) == recordsPerStatement_ * std::ssize(fields_))
+            addHeld();
+        return;
+    }
+    finish();
+    if (!replace_) {
+        replace_.emplace(*table_.database_,
+                         QString("REPLACE INTO %1 VALUES (?%2)")
+                             .arg(quoted(table_.name_), QString(", ?").repeated(std::ssize(fields_))),
+                         fields_.size(), 1);
+    }
+    replace_->statement.bind(0, number);
+    bind(*replace_, 0, cells);
+    replace_->statement.run();
+    greatest_ = std::max(*greatest_, number);
+}
+
+void StoredTable::Writer::finish() {
+    // Fewer than a full statement's records go one by one, so that a small change prepares no more
+    // than it needs.
+    const std::span<const Value> held = held_;
+    for (std::size_t first = 0; first < held.size(); first += fields_.size()) {
+        Bound& one = appendStatement(appendOne_, 1);
+        bind(one, 0, held.subspan(first, fields_.size()));
+        one.statement.run();
+    }
+    held_.clear();
+}
+
+void StoredTable::Writer::addHeld() {
+    // Without numbers of their own, the rows are numbered on from the greatest, in their order.
+    Bound& many = appendStatement(appendMany_, recordsPerStatement_);
+    const std::span<const Value> held = held_;
+    for (int record = 0; record < recordsPerStatement_; ++record)
+        bind(many, record, held.subspan(record * fields_.size(), fields_.size()));
+    many.statement.run();
+    held_.clear();
 }
 
 } // namespace nb::storage

@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 namespace nb {
 namespace {
@@ -15,6 +17,11 @@ class KeyButton : public QPushButton {
 public:
     void setCompact() {
         compact_ = true;
+        updateGeometry();
+    }
+    void setElided(int digits) {
+        elidedDigits_ = digits;
+        measuredText_.clear();
         updateGeometry();
     }
 
@@ -39,6 +46,20 @@ protected:
             return QPushButton::event(event);
         accessKeyTyped();
         return true;
+    }
+
+    void paintEvent(QPaintEvent* event) override {
+        if (elidedDigits_ == 0)
+            return QPushButton::paintEvent(event);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const int iconRoom = icon().isNull() ? 0 : iconSize().width() + theme::keySpacing;
+        const int room = width() - iconRoom - (compact_ ? compactPadding : 2 * theme::margin);
+        QStringList lines = text().split('\n');
+        for (QString& line : lines)
+            line = fontMetrics().elidedText(line, Qt::ElideRight, std::max(room, 0), Qt::TextShowMnemonic);
+        option.text = lines.join('\n');
+        QStylePainter(this).drawControl(QStyle::CE_PushButton, option);
     }
 
     void keyPressEvent(QKeyEvent* event) override {
@@ -75,11 +96,16 @@ private:
             measuredText_ = text();
             measuredFont_ = font();
             measuredCaption_ = fontMetrics().size(Qt::TextShowMnemonic, measuredText_);
+            if (elidedDigits_ > 0)
+                measuredCaption_.setWidth(
+                    std::min(measuredCaption_.width(), theme::widthForDigits(*this, elidedDigits_)));
         }
         return measuredCaption_;
     }
 
     bool compact_ = false;
+    /// The widest caption that the key makes room for, in figures; 0 for any.
+    int elidedDigits_ = 0;
     mutable QString measuredText_;
     mutable QFont measuredFont_;
     mutable QSize measuredCaption_;
@@ -150,6 +176,10 @@ void Key::setPrimary() {
 
 void Key::setCompact() {
     buttonOf(*this)->setCompact();
+}
+
+void Key::setElided(int digits) {
+    buttonOf(*this)->setElided(digits);
 }
 
 void Key::setExpanding() {

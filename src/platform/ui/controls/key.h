@@ -27,6 +27,9 @@ public:
     void setPrimary();
     /// Makes the key as small as its caption allows, for dense panels.
     void setCompact();
+    /// Keeps room for no more than `digits` figures of the caption and ends a longer one with "…", for
+    /// a caption that carries what a user typed. Scripts still read the whole caption.
+    void setElided(int digits = 32);
     /// Lets the key fill its cell in both directions, as on a keypad.
     void setExpanding();
     /// Repeats the click while the key is held down.

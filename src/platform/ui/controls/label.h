@@ -13,8 +13,9 @@ public:
     void setCaption(const QString& caption) override;
     void setAlignment(Qt::Alignment alignment);
     void setWordWrap(bool wrap = true);
-    /// Ends a text that is too long with "…" instead of widening the window.
-    void setElided();
+    /// Wraps a text over at most `lines` lines and ends what is left with "…", instead of widening or
+    /// heightening the window to fit it.
+    void setElided(int lines = 1);
     /// Small and grey, for hints and units.
     void setQuiet();
     /// Bold and larger.

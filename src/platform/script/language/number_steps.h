@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstddef>
+
+namespace nb::language {
+
+/// What a step of compiled arithmetic does. The last three are a product and a sum in one step,
+/// rounded as the two would be.
+enum class NumberAction {
+    Add,
+    Subtract,
+    Multiply,
+    Divide,
+    Remainder,
+    Power,
+    Negate,
+    Call,
+    /// A call of a routine that gives no number for an infinity or NaN, so that its argument needs no
+    /// test of its own: the result is tested.
+    CallKeepingNonFinite,
+    MultiplyAdd,
+    MultiplySubtract,
+    SubtractProduct
+};
+
+/// One step on an array of registers. The value that the step before made stays in a register of the
+/// processor, and a step that reads it takes it from there: the way from input to result then goes
+/// through no store and load.
+struct NumberStep {
+    /// Does the step, given what the step before made. NaN gives up, and every later step keeps it.
+    using Perform = double (*)(const NumberStep& step, double* registers, double last);
+    /// Does the step for each of `count` rows. `columns` holds a column of `stride` rows for each register.
+    using PerformColumn = void (*)(const NumberStep& step, double* columns, std::size_t stride,
+                                   std::size_t count);
+
+    NumberAction action;
+    int left;
+    int right = 0;
+    int target = 0;
+    double (*function)(double) = nullptr;
+    /// The addend of a fused step.
+    int third = 0;
+    Perform perform = nullptr;
+    PerformColumn performColumn = nullptr;
+};
+
+/// Which operands of a step are what the step before made, and whether its own result must be stored
+/// for a later step.
+struct StepLinks {
+    bool leftLast = false;
+    bool rightLast = false;
+    bool thirdLast = false;
+    bool kept = true;
+};
+
+/// The code that does an action with those links.
+NumberStep::Perform performerOf(NumberAction action, StepLinks links);
+/// The code that does an action for a column of rows.
+NumberStep::PerformColumn columnPerformerOf(NumberAction action);
+
+} // namespace nb::language
