@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 #include <QTemporaryDir>
 
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include <signal.h>
+#include <unistd.h>
 
 namespace nb::monkey {
 namespace {
@@ -96,11 +98,22 @@ void catchCrashes(const RandomUser& user, unsigned seed) {
 #endif
 }
 
-/// Ends the run when no action has finished for a long time. Halfway there it presses Escape, as a
+/// The memory that the process holds now, in MiB, or 0 where the system does not tell.
+long residentMiB() {
+    QFile status("/proc/self/statm");
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> pages = status.readAll().split(' ');
+    return pages.size() > 1 ? pages[1].toLong() * (sysconf(_SC_PAGESIZE) / 1024) / 1024 : 0;
+}
+
+/// Ends the run when no action has finished for a long time, or when the program holds more memory
+/// than it may, before the system ends it without a word. Halfway to a hang it presses Escape, as a
 /// user would, to stop long work.
 class Watchdog {
 public:
-    Watchdog(RandomUser& user, std::chrono::seconds patience) : user_(user), patience_(patience) {
+    Watchdog(RandomUser& user, std::chrono::seconds patience, long memoryMiB)
+        : user_(user), patience_(patience), memoryMiB_(memoryMiB) {
         thread_ = std::thread([this] { watch(); });
     }
     ~Watchdog() {
@@ -116,6 +129,14 @@ private:
         while (!stopped_) {
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
             const auto now = std::chrono::steady_clock::now();
+            if (const long held = residentMiB(); held > memoryMiB_) {
+                printLines(QString("FAULT the program holds %1 MiB at action %2, more than the %3 MiB it may")
+                               .arg(held)
+                               .arg(user_.done.load())
+                               .arg(memoryMiB_),
+                           user_.recentActions());
+                std::_Exit(3);
+            }
             if (user_.done != last) {
                 last = user_.done;
                 since = now;
@@ -138,6 +159,7 @@ private:
 
     RandomUser& user_;
     std::chrono::seconds patience_;
+    long memoryMiB_;
     std::atomic<bool> stopped_{false};
     std::thread thread_;
 };
@@ -149,9 +171,11 @@ int runAsAsked() {
     const QCommandLineOption companion("companion", "Work the companion program.");
     const QCommandLineOption patience("patience", "Call it a hang after <s> seconds without an action.", "s",
                                       "60");
+    const QCommandLineOption memory("memory", "Call it a fault when the program holds more than <n> MiB.",
+                                    "n", "6144");
     const QCommandLineOption tells("tell", "Print every action.");
     QCommandLineParser options;
-    options.addOptions({seed, actions, filled, companion, patience, tells});
+    options.addOptions({seed, actions, filled, companion, patience, memory, tells});
     options.addHelpOption();
     options.process(*qApp);
 
@@ -169,7 +193,8 @@ int runAsAsked() {
     catchCrashes(user, plan.seed);
     bool passed = false;
     {
-        const Watchdog watchdog(user, std::chrono::seconds(options.value(patience).toInt()));
+        const Watchdog watchdog(user, std::chrono::seconds(options.value(patience).toInt()),
+                                options.value(memory).toLong());
         passed = user.run();
     }
     crashedUser = nullptr;
