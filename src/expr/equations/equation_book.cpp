@@ -55,10 +55,10 @@ QString displayCase(const QString& text) {
 }
 
 EquationBook::EquationBook(Store& store, Interpreter& interpreter)
-    : store_(store), interpreter_(interpreter) {}
+    : store_(store), interpreter_(interpreter), tabs_(store[equationList]) {}
 
 Record EquationBook::tab(int number) const {
-    return store_[equationList].at(number);
+    return tabs_.at(number);
 }
 
 ProcessedEquation EquationBook::process(int number, const QString& text) {

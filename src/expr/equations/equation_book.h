@@ -13,6 +13,7 @@ namespace nb {
 class Interpreter;
 class Record;
 class Store;
+class Table;
 } // namespace nb
 
 namespace nb::expr {
@@ -63,11 +64,14 @@ public:
     double slotValue(int tab, int slot) const;
     void setSlotValue(int tab, int slot, double value);
 
-private:
+    /// The tab's evaluation text, compiled when it last changed.
     const Formula& compiled(int tab);
 
+private:
     Store& store_;
     Interpreter& interpreter_;
+    /// A table of the store stays where it is, so iterations need not find it by name at every step.
+    Table& tabs_;
     struct Compiled {
         QString text;
         std::optional<Formula> formula;
