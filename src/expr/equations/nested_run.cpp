@@ -3,12 +3,14 @@
 #include "expr/equations/equation_book.h"
 #include "expr/equations/equation_tables.h"
 #include "expr/equations/iteration/iteration_tabs.h"
+#include "expr/equations/stepped_equation.h"
 #include "expr/tables/result_tables.h"
 #include "lib/display_format.h"
 #include "platform/core/error.h"
 #include "platform/tables/store.h"
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace nb::expr {
@@ -68,6 +70,8 @@ private:
     Table& rows_;
     Table& names_;
     std::vector<Loop> loops_;
+    /// The equation as the innermost loop steps.
+    std::optional<SteppedEquation> innermost_;
     std::array<int, iterationTabs> columns_{};
     bool noWrite_ = false;
     double limit_ = 0;
@@ -105,6 +109,8 @@ void NestedRun::setUp() {
         }
         loops_.push_back(loop);
     }
+    if (!loops_.empty())
+        innermost_.emplace(book_, tab, loops_.back().slot, loops_.back().step);
 }
 
 NestedRunOutcome NestedRun::run() {
@@ -157,7 +163,7 @@ void NestedRun::pass(std::size_t index) {
     const bool innermost = index + 1 == loops_.size();
     if (!innermost)
         level(index + 1);
-    const Value value = book_.evaluate(request_.equationTab);
+    const Value value = innermost ? innermost_->evaluate() : book_.evaluate(request_.equationTab);
     const double number = value.isFlag() ? double(value.flag()) : value.isText() ? 1.0 : value.number();
     book_.setSlotValue(request_.equationTab, 1, number);
     if (innermost && !noWrite_)

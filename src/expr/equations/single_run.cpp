@@ -3,6 +3,7 @@
 #include "expr/equations/equation_book.h"
 #include "expr/equations/equation_tables.h"
 #include "expr/equations/nested_run.h"
+#include "expr/equations/stepped_equation.h"
 #include "expr/tables/result_tables.h"
 #include "platform/core/error.h"
 #include "platform/tables/store.h"
@@ -28,10 +29,11 @@ bool runSingleIteration(EquationBook& book, Store& store, const SingleRunRequest
     auto value = [&] { return book.slotValue(tab, request.slot); };
     auto result = [&] { return book.slotValue(tab, 1); };
     auto stepOn = [&] { book.setSlotValue(tab, request.slot, value() + step); };
+    SteppedEquation equation(book, tab, request.slot, step);
     auto evaluate = [&] {
         if (request.interrupted && request.interrupted())
             throw Error(QStringLiteral("Stopped by the Escape key."));
-        book.calculate(tab);
+        book.storeResult(tab, equation.evaluate());
         if (!request.record)
             return;
         recordStep(store, value(), result(), request.variableName, request.resultName);

@@ -4,6 +4,11 @@
 #include "platform/script/language/compiler.h"
 #include "platform/script/language/evaluator.h"
 #include "platform/script/language/parser.h"
+#include "platform/tables/table.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
 
 namespace nb {
 
@@ -66,8 +71,14 @@ double Formula::evaluateSlowly(const Record* record, std::span<const double> val
 
 FormulaColumn::FormulaColumn(const Formula& formula, std::span<const double> inputs)
     : formula_(formula), inputs_(inputs), numbers_(inputs.size(), NumberProgram::givenUp) {
+    // Other names are found anew for each row, and a second bound name has no column here.
+    const auto inputOf = [&](const Place& place) -> std::optional<NumberProgram::ColumnInput> {
+        if (place.slot != 0)
+            return std::nullopt;
+        return NumberProgram::ColumnInput{.rows = inputs.data()};
+    };
     if (const NumberProgram* shortcut = formula.unit_->expression.shortcut.get())
-        shortcut->runColumn(inputs, numbers_, formula.environment_->meaningsChanged());
+        shortcut->runColumn(inputOf, numbers_, formula.environment_->meaningsChanged());
 }
 
 Value FormulaColumn::value(std::size_t row) const {
@@ -76,6 +87,44 @@ Value FormulaColumn::value(std::size_t row) const {
 
 double FormulaColumn::number(std::size_t row) const {
     return std::isnan(numbers_[row]) ? formula_.number({inputs_[row]}) : numbers_[row];
+}
+
+FieldColumn::FieldColumn(const Formula& formula, const Record& record, int field,
+                         std::span<const double> inputs)
+    : numbers_(inputs.size(), NumberProgram::givenUp), field_(field) {
+    const Table& table = record.table();
+    // A variable or a field of another table may change between rows, so only the record's own
+    // fields are taken.
+    const auto inputOf = [&](const Place& place) -> std::optional<NumberProgram::ColumnInput> {
+        const int index = place.slot < 0 ? place.symbol->fieldIn(table) : -1;
+        if (index < 0)
+            return std::nullopt;
+        if (index == field)
+            return NumberProgram::ColumnInput{.rows = inputs.data()};
+        const Value& value = table.value(record.number(), index);
+        if (!value.isNumber())
+            return std::nullopt;
+        taken_.push_back({index, value.number()});
+        return NumberProgram::ColumnInput{.value = value.number()};
+    };
+    if (const NumberProgram* shortcut = formula.unit_->expression.shortcut.get())
+        evaluated_ = shortcut->runColumn(inputOf, numbers_, formula.environment_->meaningsChanged());
+    if (!evaluated_)
+        std::ranges::fill(numbers_, NumberProgram::givenUp);
+}
+
+bool FieldColumn::reads(int field) const {
+    return field == field_ ||
+           std::ranges::any_of(taken_, [&](const Taken& taken) { return taken.field == field; });
+}
+
+bool FieldColumn::holdsFor(const Record& record) const {
+    const Table& table = record.table();
+    return std::ranges::all_of(taken_, [&](const Taken& taken) {
+        const Value& value = table.value(record.number(), taken.field);
+        return value.isNumber() &&
+               std::bit_cast<std::uint64_t>(value.number()) == std::bit_cast<std::uint64_t>(taken.value);
+    });
 }
 
 Condition::Condition(Interpreter& interpreter, const QString& text)

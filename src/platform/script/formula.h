@@ -40,6 +40,7 @@ public:
 private:
     friend class Condition;
     friend class FormulaColumn;
+    friend class FieldColumn;
     Formula(Interpreter& interpreter, std::shared_ptr<const language::Unit> unit);
 
     Value evaluate(const Record* record, std::span<const Value> values) const;
@@ -72,6 +73,35 @@ private:
     std::span<const double> inputs_;
     /// NaN for a row that is evaluated when read.
     std::vector<double> numbers_;
+};
+
+/// A formula on a record over a column of values of one of its fields, every other field as the record
+/// holds it when the column is made. Plain arithmetic of the record's fields alone is evaluated for the
+/// whole column at once. The rest is the caller's to evaluate alone, with the record holding the row's
+/// values, so that each row gives the value or the error of one evaluation on the record.
+class FieldColumn {
+public:
+    FieldColumn(const Formula& formula, const Record& record, int field, std::span<const double> inputs);
+
+    /// False when the formula is more than arithmetic of the record's fields: then every row is the
+    /// caller's.
+    bool evaluated() const { return evaluated_; }
+    /// The number of a row, or NaN for a row that the caller evaluates alone.
+    double number(std::size_t row) const { return numbers_[row]; }
+    /// Whether the formula reads the field of this index.
+    bool reads(int field) const;
+    /// Whether the record holds the values that the column took from it, in every field but its own.
+    bool holdsFor(const Record& record) const;
+
+private:
+    struct Taken {
+        int field;
+        double value;
+    };
+    std::vector<double> numbers_;
+    std::vector<Taken> taken_;
+    int field_;
+    bool evaluated_ = false;
 };
 
 /// A compiled test of records, which may begin with FOR and end with TO and a name:

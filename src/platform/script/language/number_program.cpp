@@ -170,23 +170,38 @@ bool NumberProgram::takeCalledRoutines() const {
     return true;
 }
 
-bool NumberProgram::runColumn(std::span<const double> inputs, std::span<double> results,
+bool NumberProgram::runColumn(const ColumnInputs& inputOf, std::span<double> results,
                               std::uint64_t meanings) const {
-    // Other names are found anew for each row, and a second bound name has no column here.
-    if (!otherInputs_.empty() ||
-        !std::ranges::all_of(boundInputs_, [](const Input& input) { return input.place.slot == 0; }) ||
-        !takeRoutinesOf(meanings))
+    std::vector<std::pair<int, ColumnInput>> sources;
+    for (const std::vector<Input>* inputs : {&boundInputs_, &otherInputs_}) {
+        for (const Input& input : *inputs) {
+            const std::optional<ColumnInput> source = inputOf(input.place);
+            if (!source)
+                return false;
+            sources.emplace_back(input.target, *source);
+        }
+    }
+    if (!takeRoutinesOf(meanings))
         return false;
     // A block of rows is small enough for every register's column to stay near the processor.
-    constexpr std::size_t block = 256;
+    const std::size_t block = std::clamp<std::size_t>(results.size(), 1, 256);
     std::vector<double> columns(registers_.size() * block);
+    const auto columnOf = [&](int index) {
+        return columns.begin() + static_cast<std::ptrdiff_t>(index * block);
+    };
+    // Steps write only registers of their own, so constants and inputs of one value are filled once.
     for (std::size_t index = 0; index < registers_.size(); ++index)
-        std::fill_n(columns.begin() + static_cast<std::ptrdiff_t>(index * block), block, registers_[index]);
-    for (std::size_t first = 0; first < inputs.size(); first += block) {
-        const std::size_t count = std::min(block, inputs.size() - first);
-        for (const Input& input : boundInputs_)
-            std::copy_n(inputs.begin() + static_cast<std::ptrdiff_t>(first), count,
-                        columns.begin() + static_cast<std::ptrdiff_t>(input.target * block));
+        std::fill_n(columnOf(static_cast<int>(index)), block, registers_[index]);
+    for (const auto& [target, source] : sources) {
+        if (!source.rows)
+            std::fill_n(columnOf(target), block, source.value);
+    }
+    for (std::size_t first = 0; first < results.size(); first += block) {
+        const std::size_t count = std::min(block, results.size() - first);
+        for (const auto& [target, source] : sources) {
+            if (source.rows)
+                std::copy_n(source.rows + first, count, columnOf(target));
+        }
         for (const Step& step : steps_)
             step.performColumn(step, columns.data(), block, count);
         const double* const made = columns.data() + result_ * block;

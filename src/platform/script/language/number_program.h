@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -69,10 +70,18 @@ public:
         return runSteps();
     }
 
-    /// The result for each of `inputs` given to the first bound name, a block of rows at a time, with
-    /// `givenUp` for each row that needs the long way. False, and no results, for a program that reads
-    /// other names or more than one bound name.
-    bool runColumn(std::span<const double> inputs, std::span<double> results, std::uint64_t meanings) const;
+    /// Where a run over rows takes one input from: a column of its own, a value for each row, or else
+    /// the one value of every row.
+    struct ColumnInput {
+        const double* rows = nullptr;
+        double value = 0;
+    };
+    /// Where each input comes from, or nothing for one that has no column.
+    using ColumnInputs = std::function<std::optional<ColumnInput>(const Place& place)>;
+
+    /// The result for each row of `results`, a block of rows at a time, with `givenUp` for each row that
+    /// needs the long way. False, and no results, once `inputOf` gives nothing for an input.
+    bool runColumn(const ColumnInputs& inputOf, std::span<double> results, std::uint64_t meanings) const;
 
     /// The number that a value holds, or `givenUp`.
     static double numberIn(const Value* value) {
