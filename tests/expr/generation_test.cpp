@@ -2,6 +2,7 @@
 #include "expr/tables/result_tables.h"
 #include "expr/tables/table_maker.h"
 #include "platform/core/error.h"
+#include "platform/script/formula.h"
 #include "platform/script/interpreter.h"
 #include "platform/tables/store.h"
 #include "support/test_program.h"
@@ -177,6 +178,57 @@ TEST_F(ResultTables, ALongTableRunsOnAcrossBlocksOfRowsAndStopsWhereAsked) {
                     "Named", [&] { return table.count() == 1500; });
     ASSERT_EQ(table.count(), 1500);
     EXPECT_EQ(table[1500][mathTable.y], 1499.0 * 1499 - 1);
+}
+
+TEST_F(ResultTables, LoopsGiveEveryRowTheValueOfItsOwnEvaluationToTheBit) {
+    Interpreter& interpreter = app_.context().interpreter;
+    interpreter.run("counted = 0\nFUNCTION bump(v)\ncounted = counted + 1\nRETURN v + counted\nENDFUNC");
+    const struct {
+        const char* formula;
+        double (*expected)(double x, int evaluations);
+    } cases[] = {
+        {"x * x - 3 * x", [](double x, int) { return x * x - 3 * x; }},
+        {"sqrt(x) / (x + 0.5) + sin(x)",
+         [](double x, int) { return std::sqrt(x) / (x + 0.5) + std::sin(x); }},
+        // A routine with effects keeps the order of the rows.
+        {"bump(x) - x", [](double x, int evaluations) { return x + evaluations - x; }},
+    };
+    // Neither loop ends before its row limit, many blocks of rows on, and x steps by a tenth.
+    for (const Method method : {Method::WhileY, Method::WhileChange}) {
+        for (const auto& c : cases) {
+            interpreter.run("counted = 0");
+            const Formula y{interpreter, c.formula, {"x"}};
+            const bool change = method == Method::WhileChange;
+            const TableRequest request{.method = method,
+                                       .begin = 0.25,
+                                       .increment = 0.1,
+                                       .limit = 1e9,
+                                       .comparison = Comparison::Less};
+            Rows rows;
+            makeTable(request, {.y = [&](double x, double) { return y.number({x}); }, .yOfX = y},
+                      [&](const TableRow& row) { rows.push_back(row); });
+            ASSERT_EQ(rows.size(), std::size_t{loopRowLimit + 1}) << c.formula;
+            // A change loop's first row holds the begin value.
+            for (std::size_t row = change ? 1 : 0; row < rows.size(); ++row) {
+                const std::size_t step = change ? row - 1 : row;
+                const double x = step == 0 ? 0.25 : 0.25 + static_cast<double>(step) * 0.1;
+                ASSERT_EQ(rows[row].y, c.expected(x, static_cast<int>(step) + 1))
+                    << c.formula << " row " << row;
+            }
+        }
+    }
+}
+
+TEST_F(ResultTables, ALoopStopsAtTheRowThatFailsWithTheRowsBeforeIt) {
+    const Formula y{app_.context().interpreter, "1 / (x - 40)", {"x"}};
+    Rows rows;
+    const TableRequest request{
+        .method = Method::WhileY, .begin = 0, .increment = 1, .limit = 1, .comparison = Comparison::Less};
+    EXPECT_THROW(makeTable(request, {.y = [&](double x, double) { return y.number({x}); }, .yOfX = y},
+                           [&](const TableRow& row) { rows.push_back(row); }),
+                 Error);
+    ASSERT_EQ(rows.size(), 40U);
+    EXPECT_EQ(rows[39].y, -1);
 }
 
 TEST_F(ResultTables, ASumSeesBothXAndN) {

@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -42,36 +43,62 @@ double stepped(const TableRequest& request, long long steps) {
     return request.begin + static_cast<double>(steps) * request.increment;
 }
 
-/// Adds a row for each x that `nextX` gives until it gives none, or until the rows are stopped. A
-/// formula of x alone is evaluated for a block of rows before they are added.
-template <class NextX>
-void addRowsOfX(const TableFormulas& formulas, Rows& rows, bool withZ, const NextX& nextX) {
-    constexpr std::size_t block = 1024;
-    std::vector<double> xs;
-    long long k = 0;
-    do {
-        xs.clear();
-        for (std::optional<double> x = nextX(k); x; x = nextX(k)) {
-            xs.push_back(*x);
-            if (++k % block == 0)
-                break;
-        }
-        std::optional<FormulaColumn> ys;
-        if (formulas.yOfX)
-            ys.emplace(*formulas.yOfX, xs);
-        for (std::size_t row = 0; row < xs.size(); ++row) {
-            if (rows.stopped())
-                return;
-            const double x = xs[row];
-            rows.add({x, ys ? ys->number(row) : formulas.y(x, 0), withZ ? formulas.z(x) : 0});
-        }
-    } while (xs.size() == block);
+/// The x of a loop's step, which starts at the begin value as it stands.
+double loopStepped(const TableRequest& request, long long steps) {
+    return steps == 0 ? request.begin : stepped(request, steps);
+}
+
+using SteppedX = double (*)(const TableRequest& request, long long steps);
+
+/// y at the x of each step, asked for one step after another. A formula of x alone is worked out for
+/// a block of steps ahead; the first block is short, since a loop may end at once, and each next one
+/// longer.
+class YOfSteps {
+public:
+    YOfSteps(const TableRequest& request, const TableFormulas& formulas, SteppedX xOf = stepped)
+        : request_(request), formulas_(formulas), xOf_(xOf) {}
+
+    double at(long long step) {
+        if (!formulas_.yOfX)
+            return formulas_.y(xOf_(request_, step), 0);
+        if (step < first_ || step >= first_ + static_cast<long long>(xs_.size()))
+            foresee(step);
+        return ys_->number(static_cast<std::size_t>(step - first_));
+    }
+
+private:
+    void foresee(long long step) {
+        xs_.resize(std::clamp<std::size_t>(xs_.size() * 2, 16, 1024));
+        for (std::size_t row = 0; row < xs_.size(); ++row)
+            xs_[row] = xOf_(request_, step + static_cast<long long>(row));
+        first_ = step;
+        ys_.emplace(*formulas_.yOfX, xs_);
+    }
+
+    const TableRequest& request_;
+    const TableFormulas& formulas_;
+    SteppedX xOf_;
+    std::vector<double> xs_;
+    std::optional<FormulaColumn> ys_;
+    long long first_ = 0;
+};
+
+/// Adds a row for each step while `goesOn` holds for its x, or until the rows are stopped.
+template <class GoesOn>
+void addRowsOfSteps(const TableRequest& request, const TableFormulas& formulas, Rows& rows, bool withZ,
+                    const GoesOn& goesOn) {
+    YOfSteps ys{request, formulas};
+    for (long long step = 0;; ++step) {
+        const double x = stepped(request, step);
+        if (!goesOn(step, x) || rows.stopped())
+            return;
+        rows.add({x, ys.at(step), withZ ? formulas.z(x) : 0});
+    }
 }
 
 void makeCounted(const TableRequest& request, const TableFormulas& formulas, Rows& rows, bool withZ) {
-    addRowsOfX(formulas, rows, withZ, [&](long long k) {
-        return k + 1 <= request.limit ? std::optional(stepped(request, k)) : std::nullopt;
-    });
+    addRowsOfSteps(request, formulas, rows, withZ,
+                   [&](long long step, double) { return step + 1 <= request.limit; });
 }
 
 void makeRange(const TableRequest& request, const TableFormulas& formulas, Rows& rows) {
@@ -79,37 +106,34 @@ void makeRange(const TableRequest& request, const TableFormulas& formulas, Rows&
         throw Error("An increment of 0 never reaches the end value.");
     const double slack = endTolerance * std::abs(request.increment);
     const bool rising = request.increment > 0;
-    addRowsOfX(formulas, rows, false, [&](long long k) -> std::optional<double> {
-        const double x = stepped(request, k);
-        if (rising ? x > request.limit + slack : x < request.limit - slack)
-            return std::nullopt;
-        return x;
+    addRowsOfSteps(request, formulas, rows, false, [&](long long, double x) {
+        return !(rising ? x > request.limit + slack : x < request.limit - slack);
     });
 }
 
 void makeWhileY(const TableRequest& request, const TableFormulas& formulas, Rows& rows) {
+    YOfSteps ys{request, formulas, loopStepped};
     long long k = 0;
     double x = request.begin;
-    double y = formulas.y(x, 0);
+    double y = ys.at(k);
     while (holds(request.comparison, y, request.limit) && rows.roomInLoop()) {
         rows.add({x, y});
         x = stepped(request, ++k);
-        y = formulas.y(x, 0);
+        y = ys.at(k);
     }
     rows.add({x, y});
 }
 
 void makeWhileChange(const TableRequest& request, const TableFormulas& formulas, Rows& rows) {
+    YOfSteps ys{request, formulas, loopStepped};
     rows.add({1, request.begin});
     long long k = 0;
-    double x = request.begin;
-    double y = formulas.y(x, 0);
+    double y = ys.at(k);
     double previous = firstChange;
     while (holds(request.comparison, std::abs(y - previous), request.limit) && rows.roomInLoop()) {
         rows.add({static_cast<double>(rows.count() + 1), y});
         previous = y;
-        x = stepped(request, ++k);
-        y = formulas.y(x, 0);
+        y = ys.at(++k);
     }
     rows.add({static_cast<double>(rows.count() + 1), y});
 }
