@@ -71,6 +71,11 @@ TEST_F(Formulas, KeepEachOperandInItsPlaceWhateverTheOrderOfTheSteps) {
         {"(x - 5) ^ 2 + 1", [](double x) { return (x - 5) * (x - 5) + 1; }},
         {"sqrt(x * x + 1) - sin(x) / 2", [](double x) { return std::sqrt(x * x + 1) - std::sin(x) / 2; }},
         {"(x - 1) * (x - 2) * (x - 3) + x", [](double x) { return (x - 1) * (x - 2) * (x - 3) + x; }},
+        // A call's factor is worked out after the other, which changes no rounding.
+        {"sin(x) * (x + 1) ^ 2 / cos(x) - 3",
+         [](double x) { return std::sin(x) * ((x + 1) * (x + 1)) / std::cos(x) - 3; }},
+        {"sqrt(x * x) % (x * x + 2) * 3 + exp(x) ^ x",
+         [](double x) { return std::fmod(std::sqrt(x * x), x * x + 2) * 3 + std::pow(std::exp(x), x); }},
     };
     for (const auto& each : cases) {
         const Formula formula{interpreter, each.text, {"x"}};

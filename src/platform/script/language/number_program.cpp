@@ -22,6 +22,14 @@ bool keepsNonFinite(double (*function)(double)) {
            !std::isfinite(function(std::numeric_limits<double>::quiet_NaN()));
 }
 
+bool isSum(Operator operation) {
+    return operation == Operator::Add || operation == Operator::Subtract;
+}
+
+bool callsRoutine(const Expression& node) {
+    return node.kind == Expression::Kind::Call || std::ranges::any_of(node.operands, callsRoutine);
+}
+
 } // namespace
 
 std::unique_ptr<NumberProgram> NumberProgram::compile(const Expression& expression) {
@@ -66,28 +74,43 @@ NumberProgram::Register NumberProgram::translatePrefix(const Expression& node) {
 }
 
 NumberProgram::Register NumberProgram::translateChain(const Expression& node) {
-    Register left = translate(node.operands.front());
-    for (std::size_t index = 0; left && index < node.operators.size(); ++index) {
-        const Expression& operand = node.operands[index + 1];
-        const Register right = translate(operand);
-        if (!right)
-            return {};
-        switch (node.operators[index]) {
-        case Operator::Add: left = addSum(Action::Add, *left, *right); break;
-        case Operator::Subtract: left = addSum(Action::Subtract, *left, *right); break;
-        case Operator::Multiply: left = addStep({Action::Multiply, *left, *right}); break;
-        case Operator::Divide: left = addStep({Action::Divide, *left, *right}); break;
-        case Operator::Remainder: left = addStep({Action::Remainder, *left, *right}); break;
-        case Operator::Power: {
-            const bool isSquare = operand.constant == Value(2);
-            left =
-                addStep(isSquare ? Step{Action::Multiply, *left, *left} : Step{Action::Power, *left, *right});
-            break;
-        }
-        default: return {};
-        }
+    // A call is slow to give its result, so in a product whose first factor calls and whose second
+    // does not, the second is worked out first and the call's result goes straight on to the product.
+    // A sum keeps its order, where the product before it is folded into it.
+    const bool callFirst =
+        !isSum(node.operators.front()) && callsRoutine(node.operands[0]) && !callsRoutine(node.operands[1]);
+    Register left;
+    Register right;
+    if (callFirst) {
+        right = translate(node.operands[1]);
+        left = translate(node.operands[0]);
+    } else {
+        left = translate(node.operands[0]);
+        right = left ? translate(node.operands[1]) : std::nullopt;
     }
-    return left;
+    for (std::size_t index = 0; left && right; ++index) {
+        left = combine(node.operators[index], *left, *right, node.operands[index + 1]);
+        if (index + 1 == node.operators.size())
+            return left;
+        right = translate(node.operands[index + 2]);
+    }
+    return {};
+}
+
+NumberProgram::Register NumberProgram::combine(Operator operation, int left, int right,
+                                               const Expression& rightOperand) {
+    switch (operation) {
+    case Operator::Add: return addSum(Action::Add, left, right);
+    case Operator::Subtract: return addSum(Action::Subtract, left, right);
+    case Operator::Multiply: return addStep({Action::Multiply, left, right});
+    case Operator::Divide: return addStep({Action::Divide, left, right});
+    case Operator::Remainder: return addStep({Action::Remainder, left, right});
+    case Operator::Power: {
+        const bool isSquare = rightOperand.constant == Value(2);
+        return addStep(isSquare ? Step{Action::Multiply, left, left} : Step{Action::Power, left, right});
+    }
+    default: return {};
+    }
 }
 
 NumberProgram::Register NumberProgram::translateCall(const Expression& node) {

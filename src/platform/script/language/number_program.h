@@ -17,6 +17,7 @@ namespace nb::language {
 
 struct Expression;
 struct Symbol;
+enum class Operator;
 
 /// Where a name lives: in a private slot while that holds a value, and else wherever its symbol leads.
 struct Place {
@@ -104,6 +105,7 @@ private:
     Register translatePrefix(const Expression& node);
     Register translateChain(const Expression& node);
     Register translateCall(const Expression& node);
+    Register combine(Operator operation, int left, int right, const Expression& rightOperand);
     int addRegister(double initial = 0);
     int addStep(Step step);
     /// A sum or difference, as one step with the product just before it where that makes one.
