@@ -219,6 +219,38 @@ TEST_F(ResultTables, LoopsGiveEveryRowTheValueOfItsOwnEvaluationToTheBit) {
     }
 }
 
+TEST_F(ResultTables, ASumGivesEveryTermTheValueOfItsOwnEvaluationToTheBit) {
+    Interpreter& interpreter = app_.context().interpreter;
+    interpreter.run("counted = 0\nFUNCTION bump(v)\ncounted = counted + 1\nRETURN v + counted\nENDFUNC");
+    const struct {
+        const char* formula;
+        double (*expected)(double x, double n, int evaluations);
+    } cases[] = {
+        {"sin(n * x) / n", [](double x, double n, int) { return std::sin(n * x) / n; }},
+        {"bump(n) * x", [](double x, double n, int evaluations) { return (n + evaluations) * x; }},
+    };
+    constexpr int terms = 3000;
+    for (const auto& c : cases) {
+        const Formula term{interpreter, c.formula, {"x", "n"}};
+        Rows rows;
+        makeTable({.method = Method::Sum, .begin = 0.5, .increment = 0.25, .limit = terms, .x = 1.5},
+                  {.y =
+                       [&](double x, double n) {
+                           return term.number({x, n});
+                       },
+                   .termOfXAndN = term},
+                  [&](const TableRow& row) { rows.push_back(row); });
+        ASSERT_EQ(rows.size(), std::size_t{terms + 1}) << c.formula;
+        double sum = 0;
+        for (int k = 1; k <= terms; ++k) {
+            const double expected = c.expected(1.5, 0.5 + (k - 1) * 0.25, k);
+            ASSERT_EQ(rows[k - 1].x, expected) << c.formula << " term " << k;
+            ASSERT_EQ(rows[k - 1].y, sum + expected) << c.formula << " term " << k;
+            sum += expected;
+        }
+    }
+}
+
 TEST_F(ResultTables, ALoopStopsAtTheRowThatFailsWithTheRowsBeforeIt) {
     const Formula y{app_.context().interpreter, "1 / (x - 40)", {"x"}};
     Rows rows;

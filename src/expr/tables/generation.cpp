@@ -50,35 +50,47 @@ double loopStepped(const TableRequest& request, long long steps) {
 
 using SteppedX = double (*)(const TableRequest& request, long long steps);
 
-/// y at the x of each step, asked for one step after another. A formula of x alone is worked out for
-/// a block of steps ahead; the first block is short, since a loop may end at once, and each next one
-/// longer.
+/// y at the x of each step, or a sum's term at the n of each step, asked for one step after another.
+/// A compiled formula is worked out for a block of steps ahead; the first block is short, since a loop
+/// may end at once, and each next one longer.
 class YOfSteps {
 public:
     YOfSteps(const TableRequest& request, const TableFormulas& formulas, SteppedX xOf = stepped)
-        : request_(request), formulas_(formulas), xOf_(xOf) {}
+        : request_(request),
+          formulas_(formulas),
+          xOf_(xOf),
+          isSum_(request.method == Method::Sum),
+          compiled_(isSum_ ? formulas.termOfXAndN : formulas.yOfX) {}
 
     double at(long long step) {
-        if (!formulas_.yOfX)
-            return formulas_.y(xOf_(request_, step), 0);
-        if (step < first_ || step >= first_ + static_cast<long long>(xs_.size()))
+        if (!compiled_) {
+            const double stepped = xOf_(request_, step);
+            return isSum_ ? formulas_.y(request_.x, stepped) : formulas_.y(stepped, 0);
+        }
+        if (step < first_ || step >= first_ + static_cast<long long>(inputs_.size()))
             foresee(step);
         return ys_->number(static_cast<std::size_t>(step - first_));
     }
 
 private:
     void foresee(long long step) {
-        xs_.resize(std::clamp<std::size_t>(xs_.size() * 2, 16, 1024));
-        for (std::size_t row = 0; row < xs_.size(); ++row)
-            xs_[row] = xOf_(request_, step + static_cast<long long>(row));
+        inputs_.resize(std::clamp<std::size_t>(inputs_.size() * 2, 16, 1024));
+        for (std::size_t row = 0; row < inputs_.size(); ++row)
+            inputs_[row] = xOf_(request_, step + static_cast<long long>(row));
         first_ = step;
-        ys_.emplace(*formulas_.yOfX, xs_);
+        // A sum's term takes x and the stepped n.
+        if (isSum_)
+            ys_.emplace(*compiled_, inputs_, 1, std::vector<double>{request_.x, 0});
+        else
+            ys_.emplace(*compiled_, inputs_);
     }
 
     const TableRequest& request_;
     const TableFormulas& formulas_;
     SteppedX xOf_;
-    std::vector<double> xs_;
+    bool isSum_;
+    const std::optional<Formula>& compiled_;
+    std::vector<double> inputs_;
     std::optional<FormulaColumn> ys_;
     long long first_ = 0;
 };
@@ -150,9 +162,10 @@ void makeIterated(const TableRequest& request, const TableFormulas& formulas, Ro
 }
 
 void makeSum(const TableRequest& request, const TableFormulas& formulas, Rows& rows) {
+    YOfSteps terms{request, formulas};
     double sum = 0;
     for (long long k = 1; k <= request.limit && !rows.stopped(); ++k) {
-        const double term = formulas.y(request.x, stepped(request, k - 1));
+        const double term = terms.at(k - 1);
         rows.add({term, sum + term});
         sum += term;
     }

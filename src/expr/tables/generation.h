@@ -51,9 +51,10 @@ struct TableRow {
 struct TableFormulas {
     std::function<double(double x, double n)> y;
     std::function<double(double x)> z;
-    /// y again, where it is a formula of x alone: a counted or ranged table then evaluates it for a
-    /// block of rows at a time.
+    /// y again, where it is a formula of x alone, and a sum's term as a formula of x and n: a table
+    /// then evaluates it for a block of rows at a time.
     std::optional<Formula> yOfX;
+    std::optional<Formula> termOfXAndN;
 };
 
 /// The rows that the loop methods make before their closing row.

@@ -15,7 +15,7 @@ void writeTitle(Table& table, const QString& name) {
 TableFormulas compile(Interpreter& interpreter, const TableRequest& request, const QString& formula) {
     if (request.method == Method::Sum) {
         const Formula term{interpreter, formula, {"x", "n"}};
-        return {.y = [term](double x, double n) { return term.number({x, n}); }};
+        return {.y = [term](double x, double n) { return term.number({x, n}); }, .termOfXAndN = term};
     }
     const auto [yText, zText] =
         request.method == Method::Pair ? pairParts(formula) : std::pair{formula, QString()};

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <utility>
 
 namespace nb {
 
@@ -70,23 +71,41 @@ double Formula::evaluateSlowly(const Record* record, std::span<const double> val
 }
 
 FormulaColumn::FormulaColumn(const Formula& formula, std::span<const double> inputs)
-    : formula_(formula), inputs_(inputs), numbers_(inputs.size(), NumberProgram::givenUp) {
-    // Other names are found anew for each row, and a second bound name has no column here.
+    : FormulaColumn(formula, inputs, 0, {0}) {}
+
+FormulaColumn::FormulaColumn(const Formula& formula, std::span<const double> inputs, std::size_t slot,
+                             std::vector<double> values)
+    : formula_(formula),
+      inputs_(inputs),
+      slot_(slot),
+      values_(std::move(values)),
+      numbers_(inputs.size(), NumberProgram::givenUp) {
+    // Other names are found anew for each row, so they have no column here.
     const auto inputOf = [&](const Place& place) -> std::optional<NumberProgram::ColumnInput> {
-        if (place.slot != 0)
+        if (place.slot < 0 || std::cmp_greater_equal(place.slot, values_.size()))
             return std::nullopt;
-        return NumberProgram::ColumnInput{.rows = inputs.data()};
+        if (std::cmp_equal(place.slot, slot_))
+            return NumberProgram::ColumnInput{.rows = inputs.data()};
+        return NumberProgram::ColumnInput{.value = values_[place.slot]};
     };
     if (const NumberProgram* shortcut = formula.unit_->expression.shortcut.get())
         shortcut->runColumn(inputOf, numbers_, formula.environment_->meaningsChanged());
 }
 
+std::span<const double> FormulaColumn::valuesAt(std::size_t row) const {
+    values_[slot_] = inputs_[row];
+    return values_;
+}
+
 Value FormulaColumn::value(std::size_t row) const {
-    return std::isnan(numbers_[row]) ? formula_.value({inputs_[row]}) : Value(numbers_[row]);
+    if (!std::isnan(numbers_[row]))
+        return numbers_[row];
+    const std::span<const double> values = valuesAt(row);
+    return formula_.evaluate(nullptr, Evaluator::Values(values.begin(), values.end()));
 }
 
 double FormulaColumn::number(std::size_t row) const {
-    return std::isnan(numbers_[row]) ? formula_.number({inputs_[row]}) : numbers_[row];
+    return std::isnan(numbers_[row]) ? formula_.evaluateNumber(nullptr, valuesAt(row)) : numbers_[row];
 }
 
 FieldColumn::FieldColumn(const Formula& formula, const Record& record, int field,

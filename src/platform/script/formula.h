@@ -53,24 +53,33 @@ private:
     std::shared_ptr<const language::Unit> unit_;
 };
 
-/// A formula of one bound name over a column of its values. Plain arithmetic is evaluated for the
-/// whole column at once when the column is made; any other row is evaluated alone when it is read, so
-/// each row gives the value or the error that `Formula` gives it, and in the order of the rows.
+/// A formula over a column of values of one bound name, the others keeping theirs. Plain arithmetic is
+/// evaluated for the whole column at once when the column is made; any other row is evaluated alone
+/// when it is read, so each row gives the value or the error that `Formula` gives it, and in the order
+/// of the rows.
 ///
 ///     const FormulaColumn ys{formula, xs};
 ///     for (std::size_t row = 0; row < xs.size(); ++row)
 ///         add(xs[row], ys.number(row));
 class FormulaColumn {
 public:
-    /// The formula and the inputs must outlive the column.
+    /// The first bound name takes the inputs. The formula and the inputs must outlive the column.
     FormulaColumn(const Formula& formula, std::span<const double> inputs);
+    /// The bound name at `slot` takes the inputs, and the others their `values`.
+    FormulaColumn(const Formula& formula, std::span<const double> inputs, std::size_t slot,
+                  std::vector<double> values);
 
     Value value(std::size_t row) const;
     double number(std::size_t row) const;
 
 private:
+    /// The values of the bound names at a row.
+    std::span<const double> valuesAt(std::size_t row) const;
+
     const Formula& formula_;
     std::span<const double> inputs_;
+    std::size_t slot_;
+    mutable std::vector<double> values_;
     /// NaN for a row that is evaluated when read.
     std::vector<double> numbers_;
 };
