@@ -56,6 +56,22 @@ function(numbrava_program name)
     target_link_libraries(${name} PRIVATE nb_data)
 endfunction()
 
+# numbrava_link_for_start(<program>) links the program so that its start touches less of it. The
+# kernel maps a program in stretches of 64 KB at each first touch, and a start whose functions lay all
+# over the code kept nearly all of it resident: they go side by side at the front, in the order of
+# cmake/start_order.txt (generators/start_order.py writes it).
+function(numbrava_link_for_start target)
+    set(order ${PROJECT_SOURCE_DIR}/cmake/start_order.txt)
+    find_program(LLD ld.lld)
+    if(NOT LLD OR NUMBRAVA_SANITIZE)
+        return()
+    endif()
+    # A name that the program no longer holds is passed over.
+    target_link_options(${target} PRIVATE -fuse-ld=lld LINKER:--symbol-ordering-file=${order}
+        LINKER:--no-warn-symbol-ordering)
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${order})
+endfunction()
+
 # numbrava_offer_whole_program(<target> <folder>) lets the tests or benchmarks of a folder above the
 # platform and the library use support/test_program.h.
 function(numbrava_offer_whole_program target folder)
