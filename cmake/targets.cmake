@@ -59,7 +59,8 @@ endfunction()
 # numbrava_link_for_start(<program>) links the program so that its start touches less of it. The
 # kernel maps a program in stretches of 64 KB at each first touch, and a start whose functions lay all
 # over the code kept nearly all of it resident: they go side by side at the front, in the order of
-# cmake/start_order.txt (generators/start_order.py writes it).
+# cmake/start_order.txt (generators/start_order.py writes it). The relative relocations, which the
+# dynamic linker reads whole at each start, are packed into a few kilobytes in place of 290.
 function(numbrava_link_for_start target)
     set(order ${PROJECT_SOURCE_DIR}/cmake/start_order.txt)
     find_program(LLD ld.lld)
@@ -68,7 +69,8 @@ function(numbrava_link_for_start target)
     endif()
     # A name that the program no longer holds is passed over.
     target_link_options(${target} PRIVATE -fuse-ld=lld LINKER:--symbol-ordering-file=${order}
-        LINKER:--no-warn-symbol-ordering)
+        LINKER:--no-warn-symbol-ordering LINKER:--pack-dyn-relocs=relr)
+    target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/packed_relocations.cpp)
     set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${order})
 endfunction()
 
