@@ -25,6 +25,9 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parent.parent
 PROGRAM = ROOT / "build" / "bin" / "numbrava"
 OUTPUT = ROOT / "cmake" / "start_order.txt"
+# Registering the resources at the start reads their trees, which would keep the first stretch of
+# each resource's files resident beside them.
+RESOURCE_TREES = ["_ZL18qt_resource_struct", "_ZL16qt_resource_name"]
 # Under callgrind the work after the first paint takes some seconds.
 SETTLING_SECONDS = 8
 
@@ -103,7 +106,7 @@ def main():
     addresses = program_functions()
     # In their present order, which keeps a caller near the callees beside it in its source.
     order = sorted((name for name in ran if name in addresses), key=lambda name: addresses[name])
-    OUTPUT.write_text("".join(name + "\n" for name in order))
+    OUTPUT.write_text("".join(name + "\n" for name in RESOURCE_TREES + order))
     print(f"{len(order)} functions written to {OUTPUT.relative_to(ROOT)}")
 
 
