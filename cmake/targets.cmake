@@ -56,6 +56,29 @@ function(numbrava_program name)
     target_link_libraries(${name} PRIVATE nb_data)
 endfunction()
 
+# numbrava_link_for_start(<program>) links the program so that its start touches less of it. The
+# kernel maps a program in stretches of 64 KB at each first touch, and a start whose functions lie all
+# over the code kept nearly all of it resident: they go side by side at the front, in the order of
+# cmake/start_order.txt (generators/start_order.py writes it). The relative relocations, which the
+# dynamic linker reads whole at each start, are packed into a few kilobytes in place of 290, and the
+# libraries that it searches most come first.
+function(numbrava_link_for_start target)
+    set(order ${PROJECT_SOURCE_DIR}/cmake/start_order.txt)
+    find_program(LLD ld.lld)
+    if(NOT LLD OR NUMBRAVA_SANITIZE)
+        return()
+    endif()
+    # A name that the program no longer holds is passed over.
+    target_link_options(${target} PRIVATE -fuse-ld=lld LINKER:--symbol-ordering-file=${order}
+        LINKER:--no-warn-symbol-ordering LINKER:--pack-dyn-relocs=relr)
+    target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/packed_relocations.cpp)
+    # The dynamic linker looks up each symbol of the program and of its libraries in the libraries in
+    # the order that the program names them; most of what they look up is in these, so they go first.
+    target_link_options(${target} PRIVATE $<TARGET_FILE:Qt6::Core> LINKER:-l:libc.so.6
+        LINKER:-l:libstdc++.so.6 $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>)
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${order})
+endfunction()
+
 # numbrava_offer_whole_program(<target> <folder>) lets the tests or benchmarks of a folder above the
 # platform and the library use support/test_program.h.
 function(numbrava_offer_whole_program target folder)

@@ -10,6 +10,8 @@ set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
 
 # -fPIC for programs too, so that one precompiled header serves them and the libraries.
 add_compile_options(-fPIC -fno-semantic-interposition -pipe)
+# Each function in a section of its own, so that the programs can lay out their start side by side.
+add_compile_options(-ffunction-sections)
 add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
 add_link_options(LINKER:--as-needed LINKER:--no-undefined)
 # Static initialisers and cold paths in sections of their own: the start then touches fewer pages of
