@@ -95,6 +95,23 @@ TEST(Generation, PairsAndSums) {
     expectRows(made(sum, [](double, double n) { return n; }), {{1, 1}, {2, 3}, {3, 6}, {4, 10}, {0, 10}});
 }
 
+TEST(Generation, ACountOrRangeBeyondWhatATableHoldsEndsWithAMessage) {
+    for (const TableRequest& request : {
+             TableRequest{.method = Method::Count, .begin = 12.5, .increment = 1e22, .limit = 1e22},
+             TableRequest{.method = Method::Range, .begin = 0, .increment = 1e-300, .limit = 1},
+             TableRequest{.method = Method::Sum, .begin = 1, .increment = 1, .limit = 1e300},
+         }) {
+        std::size_t rows = 0;
+        try {
+            makeTable(request, {.y = square}, [&](const TableRow&) { ++rows; });
+            ADD_FAILURE() << "no limit";
+        } catch (const Error& error) {
+            EXPECT_EQ(error.message(), "A table holds at most 1,000,000 rows: ask for fewer.");
+        }
+        EXPECT_EQ(rows, std::size_t{tableRowLimit}) << "the rows made so far stand";
+    }
+}
+
 TEST(Generation, StopsWithTheRowsMadeSoFar) {
     Rows rows;
     makeTable(

@@ -1,14 +1,19 @@
 #include "finance/currency/currency_tables.h"
+#include "finance/currency/currency_window.h"
 #include "finance/currency/exchange.h"
 #include "finance/currency/rates_service.h"
 #include "local_server.h"
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/files.h"
 #include "platform/tables/store.h"
+#include "platform/ui/controls/lists.h"
 #include "platform/ui/window_registry.h"
 #include "support/test_program.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QScreen>
+#include <QWidget>
 #include <gmock/gmock.h>
 
 namespace nb::finance {
@@ -50,6 +55,24 @@ TEST(Exchange, FuelPriceIsInDollarsPerGallon) {
     const FuelPrice price = fuelPrice(2, 0.5, 10);
     EXPECT_EQ(price.perGallon, "$15.14 USD/gal");
     EXPECT_EQ(price.forLiters, "2.64 gal = $40.00");
+}
+
+TEST(CurrencyWindow, ALongCurrencyNameLeavesTheWindowOnTheScreen) {
+    test::TestProgram app;
+    Table& rates = app.context().store[currencyRates];
+    const QString name = QString("Dollar of the northern islands ").repeated(10).trimmed();
+    rates.appendValues({Value(name), Value(QString("DNI")), Value(1.5), Value(0.0)});
+    app.run("DOFORM('currencyconvertrt')");
+    Window& window = *app.context().windows.find(CurrencyWindow::module);
+    window.control<DropDown>("Combo1").pick(rates.count());
+    for (int turn = 0; turn < 3; ++turn)
+        QCoreApplication::processEvents();
+
+    const QWidget& frame = *window.widget();
+    EXPECT_TRUE(frame.screen()->availableGeometry().contains(frame.frameGeometry()));
+    const QString heading = "Convert " + name + " (DNI) into another currency";
+    EXPECT_EQ(window.control("Label5").caption(), heading);
+    EXPECT_EQ(window.control("Label5").toolTip(), heading);
 }
 
 constexpr const char* key = "0123456789abcdef0123456789abcdef";

@@ -304,19 +304,55 @@ TEST_F(ControlsTest, ElidedCaptionsDoNotGrowTheWindowWhateverTheirLength) {
     line.setElided(2);
     auto& key = window.add<Key>("Command1", "Recall");
     key.setElided();
-    showWith(Column{line, Row{key, Stretch{}}});
+    auto& names = window.add<OptionGroup>("Optiongroup1", QStringList{"x", "y"});
+    names.setElided();
+    auto& tick = window.add<CheckBox>("Check1", "Auto");
+    tick.setElided();
+    showWith(Column{line, Row{key, Stretch{}}, Row{names, Stretch{}}, Row{tick, Stretch{}}});
     const int height = window.widget()->sizeHint().height();
     std::optional<std::pair<QSize, QSize>> longest;
     for (const QString& text :
          {QString("a b c ").repeated(30), QString("a b c ").repeated(300), QString("xy").repeated(600)}) {
         line.setCaption(text);
         key.setCaption("Recall \"" + text + "\"");
+        names.option(2).setCaption(text);
+        tick.setCaption(text);
         QApplication::processEvents();
         const std::pair hints{window.widget()->minimumSizeHint(), window.widget()->sizeHint()};
         EXPECT_EQ(hints, longest.value_or(hints)) << text.size();
         EXPECT_EQ(hints.second.height(), height);
         EXPECT_EQ(ask("oWin.Label1.Caption"), Value(text));
         longest = hints;
+    }
+}
+
+TEST_F(ControlsTest, ACaptionCutShortShowsWholeInTheTooltip) {
+    auto& line = window.add<Label>("Label1");
+    line.setElided(2);
+    auto& key = window.add<Key>("Command1", QString(), "Recall the set");
+    key.setElided();
+    auto& names = window.add<OptionGroup>("Optiongroup1", QStringList{"x", "y"});
+    names.setElided();
+    auto& tick = window.add<CheckBox>("Check1");
+    tick.setElided();
+    const std::vector<Control*> controls{&line, &key, &names.option(1), &tick};
+    showWith(Column{"A heading wide enough for a short caption", line, Row{key, Stretch{}},
+                    Row{names, Stretch{}}, Row{tick, Stretch{}}});
+    // A caption that grows its control lays out the window over more than one turn of events.
+    const auto settle = [] {
+        for (int turn = 0; turn < 3; ++turn)
+            QApplication::processEvents();
+    };
+    for (Control* control : controls) {
+        const QString tip = control->toolTipText();
+        control->setCaption("Rates");
+        settle();
+        EXPECT_EQ(control->toolTip(), tip) << control->name().toStdString();
+        const QString whole = QString("Rates of the northern region ").repeated(8).trimmed();
+        control->setCaption(whole);
+        settle();
+        EXPECT_EQ(control->toolTip(), tip.isEmpty() ? whole : whole + '\n' + tip)
+            << control->name().toStdString();
     }
 }
 

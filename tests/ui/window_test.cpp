@@ -219,6 +219,20 @@ TEST_F(WindowTest, TheFrameStaysOnTheScreenAsWellAsTheInside) {
     EXPECT_TRUE(screen.contains(moved->widget()->frameGeometry()));
     moved->resize(moved->bounds().width() + 200, 0);
     EXPECT_TRUE(screen.contains(moved->widget()->frameGeometry()));
+
+    // A window that fits its content grows with a longer caption, and not past the screen's edge.
+    Window& growing = windows.create<Window>("Growing");
+    Label& caption = growing.add<Label>("Label1", "Short");
+    Column{caption}.attachTo(growing);
+    growing.fitToContent();
+    growing.moveTo(screen.right(), 40);
+    growing.show();
+    QApplication::processEvents();
+    ASSERT_TRUE(screen.contains(growing.widget()->frameGeometry()));
+    caption.setCaption("A caption that is a good deal longer than the one before it");
+    QApplication::processEvents();
+    EXPECT_TRUE(screen.contains(growing.widget()->frameGeometry()))
+        << growing.widget()->frameGeometry().right();
 }
 
 TEST_F(WindowTest, AWindowOpensWithinItsScreenWhateverSizeItsCodeAsks) {

@@ -1,6 +1,7 @@
 #include "expr/tables/generation.h"
 
 #include "platform/core/error.h"
+#include "platform/core/number_text.h"
 
 #include <QStringList>
 
@@ -26,6 +27,8 @@ public:
         : add_(add), stopped_(stopped) {}
 
     void add(const TableRow& row) {
+        if (count_ == tableRowLimit)
+            throw Error("A table holds at most " + groupedText(tableRowLimit) + " rows: ask for fewer.");
         add_(row);
         ++count_;
     }

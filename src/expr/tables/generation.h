@@ -59,10 +59,14 @@ struct TableFormulas {
 
 /// The rows that the loop methods make before their closing row.
 inline constexpr int loopRowLimit = 10000;
+/// The most rows that any table holds. The rows stand in memory until they are stored, and a count
+/// or range far beyond anything a person reads would take all of it before Escape could stop it.
+inline constexpr int tableRowLimit = 1'000'000;
 
 /// Makes the rows of a table, handing each to `add`. A formula's Error goes to the caller, and the
 /// rows handed over so far stand. `stopped` is asked at every row; when it says yes, the table ends
-/// with the rows made so far. An increment of 0 where x must reach an end value is an Error.
+/// with the rows made so far. An increment of 0 where x must reach an end value is an Error, and so
+/// is a row past `tableRowLimit`.
 void makeTable(const TableRequest& request, const TableFormulas& formulas,
                const std::function<void(const TableRow&)>& add, const std::function<bool()>& stopped = {});
 

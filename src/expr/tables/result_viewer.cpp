@@ -30,6 +30,7 @@ constexpr auto statisticsWindow = "oCalcFrm";
 constexpr int firstValueLabel = 115;
 constexpr int firstJumpKey = 2;
 constexpr int scientificPosition = 14;
+constexpr int variableNameDigits = 14;
 const QColor workingColumn{215, 235, 255};
 const QColor processorKeyColor{0, 128, 192};
 
@@ -81,6 +82,11 @@ ResultViewer::ResultViewer(const tools::Suite& suite, const ViewerKind& kind, co
             jumps_.emplace_back(*this, "Command" + QString::number(firstJumpKey + extreme), "Go");
         }
     }
+    // The options and the companion's label carry the names of the table's variables, which the
+    // user chose.
+    variable_.setElided(variableNameDigits);
+    if (inside_)
+        inside_->companionLabel.setElided();
     layOut();
     connectKeys();
     open(arguments);

@@ -71,6 +71,8 @@ void CurrencyWindow::arrange() {
         list->setWidthInDigits(listDigits);
     dollarHeading_.setBold(true);
     secondHeading_.setBold(true);
+    // The heading names the chosen currency, and the names are the rows of a table that may hold any.
+    secondHeading_.setElided();
     fuelHeading_.setBold(true);
     liters_.setNumber(1);
     calculateFuel_.setEnabled(false);

@@ -178,7 +178,11 @@ void Control::setCursor(Qt::CursorShape shape) {
 }
 
 QString Control::toolTip() const {
-    return window_->showsToolTips() ? toolTipText() : QString();
+    const QString tip = window_->showsToolTips() ? toolTipText() : QString();
+    const QString whole = clippedCaption();
+    if (whole.isEmpty())
+        return tip;
+    return tip.isEmpty() ? whole : whole + '\n' + tip;
 }
 
 QString Control::toolTipText() const {

@@ -71,7 +71,8 @@ public:
     void setFontName(const QString& family);
     void setCursor(Qt::CursorShape shape);
 
-    /// The tooltip as it would show now: none while the window shows no tooltips.
+    /// The tooltip as it would show now: none while the window shows no tooltips. A caption that is
+    /// cut short shows whole above it all the same.
     QString toolTip() const;
     /// The tooltip that is set, whether the window shows it or not.
     QString toolTipText() const;
@@ -162,6 +163,8 @@ protected:
     void describeEvent(ScriptObject& members, const QString& name, EventKind kind);
     /// Runs the click handlers or, when there are none, the change handlers.
     void clickOrChange(std::vector<Value> arguments);
+    /// The whole caption while the control shows only a part of it, ended with "…"; else nothing.
+    virtual QString clippedCaption() const { return {}; }
     /// The back colour that it was given; invalid while the theme's is in force.
     const QColor& ownBackColor() const { return backColor_; }
 

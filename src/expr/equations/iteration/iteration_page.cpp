@@ -5,6 +5,9 @@
 namespace nb::expr {
 namespace {
 
+constexpr int captionDigits = 60;
+constexpr int variableNameDigits = 16;
+
 QStringList subjects(int number) {
     return number == 1 ? QStringList{"Variable", "Result"} : QStringList{"Variable"};
 }
@@ -14,6 +17,10 @@ QStringList subjects(int number) {
 IterationPage::IterationPage(Page& frontPage, int tabNumber)
     : page(frontPage), number(tabNumber), subject(frontPage, "Optiongroup2", subjects(tabNumber)) {
     assignLabel.setCaption(QString("Assign Different Variable to Tab %1").arg(number));
+    // These name the tab's variable and the result, as long as the user wrote them in the equation.
+    steps.setElided(captionDigits);
+    variable.setElided();
+    subject.setElided(variableNameDigits);
     steps.setToolTip("Check to auto-increment/decrement this variable");
     for (NumberBox* box : {&step, &initial, &until}) {
         box->resetsOnRightClick(0);

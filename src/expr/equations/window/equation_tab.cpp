@@ -3,12 +3,19 @@
 #include "platform/ui/layouts.h"
 
 namespace nb::expr {
+namespace {
+
+constexpr int variableNameDigits = 20;
+
+} // namespace
 
 EquationTab::EquationTab(Page& frontPage) : page(frontPage) {
     for (int row = 1; row <= 10; ++row) {
         tags[row - 1] = std::make_unique<Label>(page, QString("Label%1").arg(row),
                                                 row == 1 ? QString("VR") : QString("V%1").arg(row - 1));
         names[row - 1] = std::make_unique<Label>(page, QString("Var%1").arg(row));
+        // The names are the equation's own, as long as the user wrote them.
+        names[row - 1]->setElidedAt(variableNameDigits);
         if (row == 1)
             continue;
         values[row - 2] = std::make_unique<NumberBox>(page, QString("Text%1").arg(row));

@@ -1,18 +1,18 @@
 #include "platform/ui/controls/check_box.h"
 
-#include <QCheckBox>
+#include "platform/ui/internal/elided_caption.h"
 
 namespace nb {
 namespace {
 
-QCheckBox* boxOf(const CheckBox& box) {
-    return static_cast<QCheckBox*>(box.widget());
+ElidingButton<QCheckBox>* boxOf(const CheckBox& box) {
+    return static_cast<ElidingButton<QCheckBox>*>(box.widget());
 }
 
 } // namespace
 
 CheckBox::CheckBox(Container& parent, const QString& name, const QString& caption, bool checked)
-    : Input(parent, name, new QCheckBox) {
+    : Input(parent, name, new ElidingButton<QCheckBox>) {
     CheckBox::setCaption(caption);
     boxOf(*this)->setChecked(checked);
     QObject::connect(boxOf(*this), &QCheckBox::clicked, [this] {
@@ -57,6 +57,14 @@ QString CheckBox::caption() const {
 void CheckBox::setCaption(const QString& caption) {
     Input::setCaption(caption);
     boxOf(*this)->setText(literalCaption(caption));
+}
+
+void CheckBox::setElided(int digits) {
+    boxOf(*this)->setElided(digits);
+}
+
+QString CheckBox::clippedCaption() const {
+    return boxOf(*this)->isClipped() ? caption() : QString();
 }
 
 void CheckBox::click(std::vector<Value> arguments) {

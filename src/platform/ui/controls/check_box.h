@@ -16,11 +16,16 @@ public:
     void enter(const QString& text) override;
     QString caption() const override;
     void setCaption(const QString& caption) override;
+    /// Keeps room for no more than `digits` figures of the caption and ends a longer one with "…",
+    /// for a caption that carries a user's names. Scripts still read the whole caption, and the
+    /// tooltip shows it.
+    void setElided(int digits = 32);
     /// Runs the click handlers, or without any the change handlers, and does not toggle.
     void click(std::vector<Value> arguments = {}) override;
 
 protected:
     void showValue(const Value& value) override;
+    QString clippedCaption() const override;
 
 private:
     bool numeric_ = false;

@@ -1,6 +1,7 @@
 #include "platform/ui/controls/key.h"
 
 #include "platform/desktop/desktop.h"
+#include "platform/ui/internal/elided_caption.h"
 #include "platform/ui/theme/theme.h"
 #include "platform/ui/window_registry.h"
 
@@ -34,6 +35,8 @@ public:
                 natural.height()};
     }
 
+    bool isClipped() const { return elidedDigits_ > 0 && shownText() != text(); }
+
     /// Runs in place of Qt's handling of the access key, which clicks late, and never when it is shared.
     Action accessKeyTyped;
 
@@ -53,12 +56,7 @@ protected:
             return QPushButton::paintEvent(event);
         QStyleOptionButton option;
         initStyleOption(&option);
-        const int iconRoom = icon().isNull() ? 0 : iconSize().width() + theme::keySpacing;
-        const int room = width() - iconRoom - (compact_ ? compactPadding : 2 * theme::margin);
-        QStringList lines = text().split('\n');
-        for (QString& line : lines)
-            line = fontMetrics().elidedText(line, Qt::ElideRight, std::max(room, 0), Qt::TextShowMnemonic);
-        option.text = lines.join('\n');
+        option.text = shownText();
         QStylePainter(this).drawControl(QStyle::CE_PushButton, option);
     }
 
@@ -71,6 +69,12 @@ protected:
 
 private:
     static constexpr int compactPadding = 10;
+
+    QString shownText() const {
+        const int iconRoom = icon().isNull() ? 0 : iconSize().width() + theme::keySpacing;
+        return elidedCaption(fontMetrics(), text(),
+                             width() - iconRoom - (compact_ ? compactPadding : 2 * theme::margin));
+    }
 
     QSize naturalSize(QSize content) const {
         const int height = compact_ ? theme::compactHeight : theme::controlHeight;
@@ -180,6 +184,10 @@ void Key::setCompact() {
 
 void Key::setElided(int digits) {
     buttonOf(*this)->setElided(digits);
+}
+
+QString Key::clippedCaption() const {
+    return buttonOf(*this)->isClipped() ? caption_ : QString();
 }
 
 void Key::setExpanding() {

@@ -28,7 +28,8 @@ public:
     /// Makes the key as small as its caption allows, for dense panels.
     void setCompact();
     /// Keeps room for no more than `digits` figures of the caption and ends a longer one with "…", for
-    /// a caption that carries what a user typed. Scripts still read the whole caption.
+    /// a caption that carries what a user typed. Scripts still read the whole caption, and the
+    /// tooltip shows it.
     void setElided(int digits = 32);
     /// Lets the key fill its cell in both directions, as on a keypad.
     void setExpanding();
@@ -50,6 +51,7 @@ public:
 
 protected:
     void describe(ScriptObject& members) override;
+    QString clippedCaption() const override;
 
 private:
     void showCaption();

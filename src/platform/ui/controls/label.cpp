@@ -14,15 +14,26 @@ namespace {
 /// A label that stands on a rounded plate once it has a back colour.
 class PlateLabel : public QLabel {
 public:
-    void setElided(int lines) {
+    void setElided(int lines, int digits) {
         lines_ = std::max(lines, 1);
+        digits_ = lines_ == 1 ? std::max(digits, 0) : 0;
         setWordWrap(false);
-        setSizePolicy(QSizePolicy::Ignored, lines_ > 1 ? QSizePolicy::Fixed : sizePolicy().verticalPolicy());
+        setSizePolicy(digits_ > 0 ? sizePolicy().horizontalPolicy() : QSizePolicy::Ignored,
+                      lines_ > 1 ? QSizePolicy::Fixed : sizePolicy().verticalPolicy());
         updateGeometry();
     }
 
-    QSize sizeHint() const override { return lines_ > 1 ? linesSize() : QLabel::sizeHint(); }
-    QSize minimumSizeHint() const override { return lines_ > 1 ? linesSize() : QLabel::minimumSizeHint(); }
+    QSize sizeHint() const override { return lines_ > 1 ? linesSize() : bounded(QLabel::sizeHint()); }
+    QSize minimumSizeHint() const override {
+        return lines_ > 1 ? linesSize() : bounded(QLabel::minimumSizeHint());
+    }
+
+    bool isClipped() const {
+        bool clipped = false;
+        if (lines_ > 0)
+            shownRows(textArea(), &clipped);
+        return clipped;
+    }
 
 protected:
     void paintEvent(QPaintEvent* event) override {
@@ -30,12 +41,18 @@ protected:
         if (hasPlate())
             theme::drawPlate(painter, rect(), palette().window().color(), {}, theme::cornerRadius - 1);
         if (lines_ > 0) {
-            const QRect area = contentsRect().adjusted(std::max(indent(), 0), 0, -std::max(indent(), 0), 0);
+            const QRect area = textArea();
+            const QStringList rows = shownRows(area);
+            const int spacing = fontMetrics().lineSpacing();
             if (lines_ == 1)
-                painter.drawText(area, alignment().toInt(),
-                                 fontMetrics().elidedText(text(), Qt::ElideRight, area.width()));
-            else
-                drawWrapped(painter, area);
+                return painter.drawText(area, alignment().toInt(), rows.first());
+            // The lines stand in the middle of the room, as a label's do.
+            QRect row(area.left(), area.top() + (area.height() - int(rows.size()) * spacing) / 2,
+                      area.width(), spacing);
+            for (const QString& text : rows) {
+                painter.drawText(row, alignment().toInt(), text);
+                row.translate(0, spacing);
+            }
             return;
         }
         painter.end();
@@ -49,6 +66,16 @@ protected:
     }
 
 private:
+    /// No wider than the figures that the label keeps room for, where it keeps room for some.
+    QSize bounded(QSize natural) const {
+        if (digits_ == 0)
+            return natural;
+        const QMargins margins = contentsMargins();
+        const int room = theme::widthForDigits(*this, digits_) + margins.left() + margins.right() +
+                         2 * std::max(indent(), 0);
+        return {std::min(natural.width(), room), natural.height()};
+    }
+
     /// Room for the lines, however long the text: the window must not grow with what a user typed.
     QSize linesSize() const {
         const QMargins margins = contentsMargins();
@@ -56,12 +83,23 @@ private:
                 lines_ * fontMetrics().lineSpacing() + margins.top() + margins.bottom()};
     }
 
-    /// Wraps at words where it can and anywhere in a word too long for a line; the last line ends
-    /// with "…" when text is left over. The lines stand in the middle of the room, as a label's do.
-    void drawWrapped(QPainter& painter, const QRect& area) const {
+    QRect textArea() const {
+        return contentsRect().adjusted(std::max(indent(), 0), 0, -std::max(indent(), 0), 0);
+    }
+
+    /// The lines as they show in `area`: wrapped at words where it can and anywhere in a word too long
+    /// for a line, the last one ending with "…" when text is left over.
+    QStringList shownRows(const QRect& area, bool* clipped = nullptr) const {
         const QString shown = text();
-        const int spacing = fontMetrics().lineSpacing();
-        const int room = std::clamp(area.height() / spacing, 1, lines_);
+        const auto elided = [&](const QString& row) {
+            const QString fitting = fontMetrics().elidedText(row, Qt::ElideRight, area.width());
+            if (clipped)
+                *clipped = fitting != row;
+            return fitting;
+        };
+        if (lines_ == 1)
+            return {elided(shown)};
+        const int room = std::clamp(area.height() / fontMetrics().lineSpacing(), 1, lines_);
         QStringList rows;
         QTextLayout layout(shown, font());
         QTextOption option;
@@ -76,13 +114,8 @@ private:
         }
         layout.endLayout();
         if (!rows.isEmpty())
-            rows.last() = fontMetrics().elidedText(rows.last(), Qt::ElideRight, area.width());
-        QRect row(area.left(), area.top() + (area.height() - int(rows.size()) * spacing) / 2, area.width(),
-                  spacing);
-        for (const QString& text : std::as_const(rows)) {
-            painter.drawText(row, alignment().toInt(), text);
-            row.translate(0, spacing);
-        }
+            rows.last() = elided(rows.last());
+        return rows;
     }
 
     bool hasPlate() const {
@@ -91,6 +124,8 @@ private:
 
     /// How many lines an elided text may fill; 0 while it is a plain label.
     int lines_ = 0;
+    /// The widest single line that the label makes room for, in figures; 0 for whatever it is given.
+    int digits_ = 0;
 };
 
 PlateLabel* widgetOf(const Label& label) {
@@ -123,7 +158,15 @@ void Label::setWordWrap(bool wrap) {
 }
 
 void Label::setElided(int lines) {
-    widgetOf(*this)->setElided(lines);
+    widgetOf(*this)->setElided(lines, 0);
+}
+
+void Label::setElidedAt(int digits) {
+    widgetOf(*this)->setElided(1, digits);
+}
+
+QString Label::clippedCaption() const {
+    return widgetOf(*this)->isClipped() ? caption_ : QString();
 }
 
 void Label::setQuiet() {

@@ -14,14 +14,20 @@ public:
     void setAlignment(Qt::Alignment alignment);
     void setWordWrap(bool wrap = true);
     /// Wraps a text over at most `lines` lines and ends what is left with "…", instead of widening or
-    /// heightening the window to fit it.
+    /// heightening the window to fit it. The tooltip then shows the whole text.
     void setElided(int lines = 1);
+    /// Keeps the width of its text up to `digits` figures, as a plain label does, and ends a longer
+    /// text on one line with "…", for a name that a user gave beside other controls.
+    void setElidedAt(int digits);
     /// Small and grey, for hints and units.
     void setQuiet();
     /// Bold and larger.
     void setHeading();
     /// Right-aligned on a tinted plate with room for `digits`, for a computed value.
     void setReadout(int digits = 12);
+
+protected:
+    QString clippedCaption() const override;
 
 private:
     QString caption_;

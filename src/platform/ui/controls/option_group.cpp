@@ -2,13 +2,13 @@
 
 #include "platform/core/error.h"
 #include "platform/core/rounding.h"
+#include "platform/ui/internal/elided_caption.h"
 #include "platform/ui/layouts.h"
 #include "platform/ui/theme/colors.h"
 #include "platform/ui/theme/theme.h"
 
 #include <QButtonGroup>
 #include <QPainter>
-#include <QRadioButton>
 
 namespace nb {
 namespace {
@@ -16,17 +16,23 @@ namespace {
 constexpr int chosenDarkening = 125;
 
 /// A radio button that can pass for a key in its option's back colour.
-class OptionButton : public QRadioButton {
+class OptionButton : public ElidingButton<QRadioButton> {
 public:
     void showAsKey(const Option& option) {
         keyOption_ = &option;
         setFixedSize(sizeHint());
     }
+    void setElided(int digits) {
+        ElidingButton::setElided(digits);
+        if (keyOption_)
+            setFixedSize(sizeHint());
+    }
 
     QSize sizeHint() const override {
         if (!keyOption_)
-            return QRadioButton::sizeHint();
-        return {fontMetrics().horizontalAdvance(text()) + 2 * theme::cardPadding, theme::controlHeight};
+            return ElidingButton::sizeHint();
+        return narrowed(
+            {fontMetrics().horizontalAdvance(text()) + 2 * theme::cardPadding, theme::controlHeight});
     }
 
 protected:
@@ -34,9 +40,13 @@ protected:
         return keyOption_ ? rect().contains(point) : QRadioButton::hitButton(point);
     }
 
+    int captionRoom() const override {
+        return keyOption_ ? width() - 2 * theme::cardPadding : ElidingButton::captionRoom();
+    }
+
     void paintEvent(QPaintEvent* event) override {
         if (!keyOption_)
-            return QRadioButton::paintEvent(event);
+            return ElidingButton::paintEvent(event);
         QPainter painter(this);
         // The palette holds the colour as the theme paints it, calmed if it glares. The chosen
         // option looks pressed in, with a ring of the accent colour, so that a group of keys
@@ -47,7 +57,7 @@ protected:
         if (isChecked())
             theme::drawPlate(painter, rect().adjusted(1, 1, -1, -1), fill, colors::accent);
         painter.setPen(colors::readableOn(fill));
-        painter.drawText(rect(), Qt::AlignCenter | Qt::TextShowMnemonic, text());
+        painter.drawText(rect(), Qt::AlignCenter | Qt::TextShowMnemonic, shownText());
     }
 
 private:
@@ -79,6 +89,10 @@ void Option::setCaption(const QString& caption) {
 
 void Option::click(std::vector<Value>) {
     group_.pick(position_);
+}
+
+QString Option::clippedCaption() const {
+    return buttonOf(*this)->isClipped() ? caption() : QString();
 }
 
 void Option::describe(ScriptObject& members) {
@@ -123,6 +137,11 @@ void OptionGroup::addOptions(const QStringList& captions, const std::function<QP
     grid.spacing(spacing).growColumn(lastColumn).attachTo(*this, 0);
     widget()->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     OptionGroup::showValue(1);
+}
+
+void OptionGroup::setElided(int digits) {
+    for (const Option* each : options_)
+        buttonOf(*each)->setElided(digits);
 }
 
 void OptionGroup::setKeyLook() {

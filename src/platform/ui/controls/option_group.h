@@ -26,6 +26,7 @@ public:
 
 protected:
     void describe(ScriptObject& members) override;
+    QString clippedCaption() const override;
 
 private:
     OptionGroup& group_;
@@ -45,6 +46,10 @@ public:
 
     /// Draws the options as keys, whose back colours must then tell which one is chosen.
     void setKeyLook();
+    /// Keeps room for no more than `digits` figures of each caption and ends a longer one with "…",
+    /// for captions that carry a user's names. Scripts still read the whole caption, and the tooltip
+    /// shows it.
+    void setElided(int digits = 16);
 
     Value value() const override { return chosen(); }
     int chosen() const;

@@ -1,20 +1,28 @@
 #include "platform/ui/controls/page_frame.h"
 
 #include "platform/core/error.h"
+#include "platform/ui/internal/elided_caption.h"
+#include "platform/ui/theme/theme.h"
 #include "platform/ui/window.h"
 
+#include <QHelpEvent>
 #include <QLayout>
 #include <QStyleOptionTab>
 #include <QStylePainter>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolTip>
 
 namespace nb {
 namespace {
 
 constexpr auto boldTab = "nbBold";
 
-/// A tab bar whose tabs may each have a bold caption.
+/// The widest caption that a tab makes room for, in figures: a caption may carry a user's name.
+constexpr int widestTabDigits = 24;
+
+/// A tab bar whose tabs may each have a bold caption. A caption that is too long ends with "…" and
+/// shows whole in the tooltip.
 class HeaderBar : public QTabBar {
 public:
     bool isBold(int index) const { return tabData(index).toMap().value(boldTab).toBool(); }
@@ -30,7 +38,19 @@ protected:
         if (isBold(index))
             size.rwidth() += QFontMetrics(boldFont()).horizontalAdvance(tabText(index)) -
                              fontMetrics().horizontalAdvance(tabText(index));
+        size.rwidth() -= std::max(overRoom(index), 0);
         return size;
+    }
+    bool event(QEvent* event) override {
+        if (event->type() != QEvent::ToolTip)
+            return QTabBar::event(event);
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const int index = tabAt(help->pos());
+        if (index >= 0 && tabToolTip(index).isEmpty() && overRoom(index) > 0)
+            QToolTip::showText(help->globalPos(), tabText(index).replace("&&", "&"), this, tabRect(index));
+        else
+            return QTabBar::event(event);
+        return true;
     }
     void paintEvent(QPaintEvent* /*event*/) override {
         QStylePainter painter(this);
@@ -40,6 +60,9 @@ protected:
             initStyleOption(&option, index);
             painter.drawControl(QStyle::CE_TabBarTabShape, option);
             painter.setFont(isBold(index) ? boldFont() : font());
+            if (overRoom(index) > 0)
+                option.text = elidedCaption(painter.fontMetrics(), option.text,
+                                            theme::widthForDigits(*this, widestTabDigits));
             painter.drawControl(QStyle::CE_TabBarTabLabel, option);
         };
         for (int index = 0; index < count(); ++index)
@@ -50,6 +73,13 @@ protected:
     }
 
 private:
+    /// How much wider the caption is than the room that a tab makes for it.
+    int overRoom(int index) const {
+        const QFontMetrics metrics(isBold(index) ? boldFont() : font());
+        return metrics.size(Qt::TextShowMnemonic, tabText(index)).width() -
+               theme::widthForDigits(*this, widestTabDigits);
+    }
+
     QFont boldFont() const {
         QFont bold = font();
         bold.setBold(true);

@@ -33,10 +33,19 @@ bool WindowWidget::event(QEvent* event) {
         if (window_)
             window_->keepStatedBounds();
         break;
-    case QEvent::Move: report(EventKind::Move); [[fallthrough]];
-    case QEvent::Resize:
+    case QEvent::Move:
+        report(EventKind::Move);
         if (window_)
             window_->state_->moved();
+        break;
+    case QEvent::Resize:
+        if (!window_)
+            break;
+        // Content that grows after the window was placed, a longer caption say, may not push the
+        // frame past the edge of its screen.
+        if (isVisible() && window_->state() == WindowState::Normal)
+            window_->keepFrameOnScreen();
+        window_->state_->moved();
         break;
     default: break;
     }

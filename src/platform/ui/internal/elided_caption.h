@@ -1,0 +1,79 @@
+#pragma once
+
+#include "platform/ui/theme/theme.h"
+
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QString>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+#include <type_traits>
+
+class QFontMetrics;
+
+namespace nb {
+
+/// A caption as a control `room` pixels wide shows it: each line that is wider ends with "…". An
+/// "&" marks the access key, as on a button.
+QString elidedCaption(const QFontMetrics& metrics, const QString& caption, int room);
+
+/// A check box or radio button that, once told, keeps room for no more than some figures of its
+/// caption and ends a longer one with "…".
+template <class Button>
+class ElidingButton : public Button {
+    static_assert(std::is_same_v<Button, QCheckBox> || std::is_same_v<Button, QRadioButton>);
+
+public:
+    void setElided(int digits) {
+        digits_ = digits;
+        this->updateGeometry();
+        this->update();
+    }
+    bool isElided() const { return digits_ > 0; }
+    bool isClipped() const { return isElided() && shownText() != this->text(); }
+
+    QSize sizeHint() const override { return narrowed(Button::sizeHint()); }
+    QSize minimumSizeHint() const override { return isElided() ? sizeHint() : Button::minimumSizeHint(); }
+
+protected:
+    static constexpr bool isCheckBox = std::is_same_v<Button, QCheckBox>;
+
+    /// The natural size less what the caption has beyond its room.
+    QSize narrowed(QSize natural) const {
+        if (!isElided())
+            return natural;
+        const int over = this->fontMetrics().size(Qt::TextShowMnemonic, this->text()).width() -
+                         theme::widthForDigits(*this, digits_);
+        return {natural.width() - std::max(over, 0), natural.height()};
+    }
+
+    /// The width that the caption is drawn in.
+    virtual int captionRoom() const {
+        QStyleOptionButton option;
+        this->initStyleOption(&option);
+        return this->style()
+            ->subElementRect(isCheckBox ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents,
+                             &option, this)
+            .width();
+    }
+
+    QString shownText() const {
+        return isElided() ? elidedCaption(this->fontMetrics(), this->text(), captionRoom()) : this->text();
+    }
+
+    void paintEvent(QPaintEvent* event) override {
+        if (!isElided())
+            return Button::paintEvent(event);
+        QStyleOptionButton option;
+        this->initStyleOption(&option);
+        option.text = shownText();
+        QStylePainter(this).drawControl(isCheckBox ? QStyle::CE_CheckBox : QStyle::CE_RadioButton, option);
+    }
+
+private:
+    /// The widest caption that the button makes room for, in figures; 0 for any.
+    int digits_ = 0;
+};
+
+} // namespace nb
