@@ -1,6 +1,7 @@
 #include "ratio.h"
 
 #include <QApplication>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <chrono>
@@ -54,6 +55,12 @@ void reportRatio(const std::string& what, double bar, const Timed& measured, con
                  int rounds) {
     const auto [measuredSeconds, referenceSeconds] = secondsInTurns(measured, reference, rounds);
     reportRatio(what, bar, measuredSeconds, referenceSeconds);
+}
+
+void keepTemporaryFoldersInMemory() {
+    const QFileInfo memory("/dev/shm");
+    if (memory.isDir() && memory.isWritable())
+        qputenv("TMPDIR", memory.filePath().toLocal8Bit());
 }
 
 bool add(const char* name, void (*run)()) {

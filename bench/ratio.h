@@ -32,6 +32,11 @@ void reportRatio(const std::string& what, double bar, double measured, double re
 void reportRatio(const std::string& what, double bar, const Timed& measured, const Timed& reference,
                  int rounds = 5);
 
+/// Makes the temporary folders that programs are started on from now on in memory, where the system
+/// has a file system there. Each copy of a database's log into its file waits for the disk to flush,
+/// as long at any size: a ratio of two sizes would hold the disk's delay, not the program's work.
+void keepTemporaryFoldersInMemory();
+
 /// Adds a benchmark to those that the program runs. Use it through RATIO_BENCHMARK.
 bool add(const char* name, void (*run)());
 

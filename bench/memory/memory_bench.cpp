@@ -87,6 +87,7 @@ double secondsForBareCopy(Table& cells) {
 } // namespace
 
 RATIO_BENCHMARK(KeysDoNotScan) {
+    keepTemporaryFoldersInMemory();
     for (const char* script :
          {"oCalc.Command7.Click()\noCalc.Command25.Click()", "oCalc.Command30.Click()"}) {
         FilledProgram many(manyCells), few(setSize);
@@ -96,6 +97,7 @@ RATIO_BENCHMARK(KeysDoNotScan) {
 }
 
 RATIO_BENCHMARK(RollingBackup) {
+    keepTemporaryFoldersInMemory();
     FilledProgram program(manyCells);
     const auto backUp = [&] { program.app.run("oCalc.BackupMem()"); };
     for (int generation = 1; generation <= Backups::generations; ++generation)
@@ -105,6 +107,7 @@ RATIO_BENCHMARK(RollingBackup) {
 }
 
 RATIO_BENCHMARK(PassesOverAllCells) {
+    keepTemporaryFoldersInMemory();
     constexpr double bar = 15;
     {
         FilledProgram many(manyCells), few(fewerCells);
@@ -122,6 +125,7 @@ RATIO_BENCHMARK(PassesOverAllCells) {
 }
 
 RATIO_BENCHMARK(ConditionalToolsOverAllCells) {
+    keepTemporaryFoldersInMemory();
     // The samples run from 0 to nine tenths of their count, so half of their range selects half of
     // the cells at either size.
     const auto clearAboveHalf = [](int cells) {

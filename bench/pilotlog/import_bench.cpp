@@ -101,6 +101,7 @@ private:
 };
 
 RATIO_BENCHMARK(FlightLog) {
+    keepTemporaryFoldersInMemory();
     FlightLog many(20'000), few(2'000);
     reportRatio("importing 20,000 segments against 2,000", 15, many.import(), few.import());
     // The small log takes a millisecond or less, so the shortest of many rounds is taken.
