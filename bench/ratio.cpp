@@ -1,6 +1,7 @@
 #include "ratio.h"
 
 #include <QApplication>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <chrono>
@@ -31,11 +32,35 @@ double seconds(const std::function<void()>& work, const std::function<void()>& p
     return shortest;
 }
 
+std::pair<double, double> secondsInTurns(const Timed& measured, const Timed& reference, int rounds) {
+    constexpr double none = std::numeric_limits<double>::max();
+    std::pair<double, double> shortest{none, none};
+    for (const Timed* timed : {&measured, &reference})
+        seconds(timed->work, timed->prepare, 1);
+    for (int round = 0; round < rounds; ++round) {
+        shortest.first = std::min(shortest.first, seconds(measured.work, measured.prepare, 1));
+        shortest.second = std::min(shortest.second, seconds(reference.work, reference.prepare, 1));
+    }
+    return shortest;
+}
+
 void reportRatio(const std::string& what, double bar, double measured, double reference) {
     const double ratio = measured / reference;
     std::printf("%-4s %6.2f x (bar %5.2f)  %s  [%.4g against %.4g]\n", ratio <= bar ? "ok" : "OVER", ratio,
                 bar, what.c_str(), measured, reference);
     std::fflush(stdout);
+}
+
+void reportRatio(const std::string& what, double bar, const Timed& measured, const Timed& reference,
+                 int rounds) {
+    const auto [measuredSeconds, referenceSeconds] = secondsInTurns(measured, reference, rounds);
+    reportRatio(what, bar, measuredSeconds, referenceSeconds);
+}
+
+void keepTemporaryFoldersInMemory() {
+    const QFileInfo memory("/dev/shm");
+    if (memory.isDir() && memory.isWritable())
+        qputenv("TMPDIR", memory.filePath().toLocal8Bit());
 }
 
 bool add(const char* name, void (*run)()) {

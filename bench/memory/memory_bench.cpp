@@ -18,6 +18,9 @@ namespace {
 
 constexpr int manyCells = largestRequestedCount;
 constexpr int fewerCells = 9'999;
+/// A pass over the smaller memory takes some 20 ms, and on a busy machine one run in a few takes
+/// half as long again, so the shortest of more rounds is taken.
+constexpr int passRounds = 9;
 
 /// That many numbers in no order, with every tenth a repeat.
 std::string sampleText(int count) {
@@ -38,29 +41,33 @@ struct FilledProgram {
         memory().store().commit();
     }
 
+    /// The import, over what the last one left.
+    Timed importing() {
+        return {[this] { import(); }};
+    }
+    /// A script that works on the cells, each run on a fresh import of the samples.
+    Timed pass(const QString& script) {
+        return {[this, script] { app.run(script); }, [this] { import(); }};
+    }
+    /// Two hundred presses of a key, each an action of its own.
+    Timed presses(const QString& script) {
+        return {[this, script] {
+            for (int press = 0; press < 200; ++press) {
+                app.run(script);
+                QCoreApplication::processEvents();
+            }
+        }};
+    }
+
     test::TestProgram app;
     std::string text;
 };
 
-double secondsPerKey(int cells, const QString& script) {
-    constexpr int presses = 200;
-    FilledProgram program(cells);
-    return seconds([&] {
-        for (int press = 0; press < presses; ++press) {
-            program.app.run(script);
-            QCoreApplication::processEvents();
-        }
-    });
-}
-
-double secondsForPass(int cells, const QString& script) {
-    FilledProgram program(cells);
-    return seconds([&] { program.app.run(script); }, [&] { program.import(); });
-}
-
-double secondsForImport(int cells) {
-    FilledProgram program(cells);
-    return seconds([&] { program.import(); });
+/// Times a script on the large memory against one on the smaller, in turns, on programs of their
+/// own so that no line inherits what an earlier one left.
+void reportPass(const std::string& what, double bar, const QString& manyScript, const QString& fewScript) {
+    FilledProgram many(manyCells), few(fewerCells);
+    reportRatio(what, bar, many.pass(manyScript), few.pass(fewScript), passRounds);
 }
 
 double secondsForBareCopy(Table& cells) {
@@ -80,14 +87,17 @@ double secondsForBareCopy(Table& cells) {
 } // namespace
 
 RATIO_BENCHMARK(KeysDoNotScan) {
+    keepTemporaryFoldersInMemory();
     for (const char* script :
          {"oCalc.Command7.Click()\noCalc.Command25.Click()", "oCalc.Command30.Click()"}) {
+        FilledProgram many(manyCells), few(setSize);
         reportRatio(QString(script).section('\n', 0, 0).toStdString() + " at 99,999 cells against 8", 2,
-                    secondsPerKey(manyCells, script), secondsPerKey(setSize, script));
+                    many.presses(script), few.presses(script));
     }
 }
 
 RATIO_BENCHMARK(RollingBackup) {
+    keepTemporaryFoldersInMemory();
     FilledProgram program(manyCells);
     const auto backUp = [&] { program.app.run("oCalc.BackupMem()"); };
     for (int generation = 1; generation <= Backups::generations; ++generation)
@@ -97,9 +107,12 @@ RATIO_BENCHMARK(RollingBackup) {
 }
 
 RATIO_BENCHMARK(PassesOverAllCells) {
+    keepTemporaryFoldersInMemory();
     constexpr double bar = 15;
-    reportRatio("import, 99,999 against 9,999", bar, secondsForImport(manyCells),
-                secondsForImport(fewerCells));
+    {
+        FilledProgram many(manyCells), few(fewerCells);
+        reportRatio("import, 99,999 against 9,999", bar, many.importing(), few.importing(), passRounds);
+    }
 
     const std::pair<std::string, QString> passes[] = {
         {"sort", "CalcMemSort(.T.)"},
@@ -107,24 +120,21 @@ RATIO_BENCHMARK(PassesOverAllCells) {
         {"a function", "oCalc.SetMemCalcDomain(1)\noCalc.Memfn('Sqrt', 1, .T.)"},
         {"a change of decimals", "oCalc.SetDecimalTo(7)\noCalc.SetDecimalTo(3)"},
     };
-    for (const auto& [name, script] : passes) {
-        reportRatio(name + ", 99,999 against 9,999", bar, secondsForPass(manyCells, script),
-                    secondsForPass(fewerCells, script));
-    }
+    for (const auto& [name, script] : passes)
+        reportPass(name + ", 99,999 against 9,999", bar, script, script);
 }
 
 RATIO_BENCHMARK(ConditionalToolsOverAllCells) {
+    keepTemporaryFoldersInMemory();
     // The samples run from 0 to nine tenths of their count, so half of their range selects half of
     // the cells at either size.
     const auto clearAboveHalf = [](int cells) {
         return "DOFORM('clearmemconditional2')\noMemClr.V1.Value = " + QString::number(cells * 9 / 20) +
                "\noMemClr.Command5.Click()";
     };
-    reportRatio("a conditional clear of half the cells, 99,999 against 9,999", 15,
-                secondsForPass(manyCells, clearAboveHalf(manyCells)),
-                secondsForPass(fewerCells, clearAboveHalf(fewerCells)));
+    reportPass("a conditional clear of half the cells, 99,999 against 9,999", 15, clearAboveHalf(manyCells),
+               clearAboveHalf(fewerCells));
     const QString cellScript = "MemScripts.cprocedure = 'oCalc.nmemscriptresult = Calc.memoryn * 2'\n"
                                "oCalc.SetMemCalcDomain(1)\noCalc.DoCustomMemFn(1, 1)";
-    reportRatio("a cell script, 99,999 against 9,999", 15, secondsForPass(manyCells, cellScript),
-                secondsForPass(fewerCells, cellScript));
+    reportPass("a cell script, 99,999 against 9,999", 15, cellScript, cellScript);
 }

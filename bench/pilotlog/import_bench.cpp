@@ -48,10 +48,6 @@ QString pairingText(int segments) {
     return lines.join('\n');
 }
 
-struct Timing {
-    double import = 0, filter = 0, statistics = 0, deletion = 0;
-};
-
 /// The numbers of the last tenth of a table's records.
 std::vector<int> lastTenth(const Table& table) {
     std::vector<int> numbers;
@@ -60,49 +56,62 @@ std::vector<int> lastTenth(const Table& table) {
     return numbers;
 }
 
-Timing timings(int segments) {
-    test::TestProgram app(app::companion());
-    Store& store = app.context().store;
-    const PairingSource source{.text = pairingText(segments), .year = 2024, .position = "CA"};
-    Timing timing;
-    timing.import =
-        seconds([&] { importPairings(store, source); }, [&] { store[flightLogTable].clear(); }, 3);
-    Table& log = store[flightLogTable];
-    if (log.count() != segments)
-        throw std::runtime_error("the benchmark's pairings were not read");
-    const LogFilter filter{.period = LogPeriod::Last672Hours, .today = {2024, 3, 29}, .minuteOfDay = 600};
-    // The small log takes a fraction of a millisecond, so the shortest of many runs is taken.
-    constexpr int quickRuns = 25;
-    timing.filter = seconds(
-        [&] {
-            const TableView shown(log, recordFilter(filter), {flightLogTable.dayNumber});
+/// A companion whose flight log holds that many segments, and the work on it that is timed.
+class FlightLog {
+public:
+    explicit FlightLog(int segments)
+        : source_{.text = pairingText(segments), .year = 2024, .position = "CA"} {
+        importPairings(store_, source_);
+        if (log_.count() != segments)
+            throw std::runtime_error("the benchmark's pairings were not read");
+    }
+
+    Timed import() {
+        return {[this] { importPairings(store_, source_); }, [this] { log_.clear(); }};
+    }
+    Timed filter() {
+        return {[this] {
+            const LogFilter filter{
+                .period = LogPeriod::Last672Hours, .today = {2024, 3, 29}, .minuteOfDay = 600};
+            const TableView shown(log_, recordFilter(filter), {flightLogTable.dayNumber});
             benchmark::DoNotOptimize(logTotals(shown, filter).flightMinutes);
-        },
-        {}, quickRuns);
-    const TableView all(log, {}, {flightLogTable.dayNumber});
-    timing.statistics =
-        seconds([&] { benchmark::DoNotOptimize(computeStats(store, all).segments); }, {}, quickRuns);
-    timing.deletion = seconds(
-        [&] {
-            log.remove(lastTenth(log));
-            store.commit();
-        },
-        [&] {
-            log.clear();
-            importPairings(store, source);
-            store.commit();
-        },
-        3);
-    return timing;
-}
+        }};
+    }
+    Timed statistics() {
+        return {[this] { benchmark::DoNotOptimize(computeStats(store_, all_).segments); }};
+    }
+    Timed deletion() {
+        return {[this] {
+                    log_.remove(lastTenth(log_));
+                    store_.commit();
+                },
+                [this] {
+                    log_.clear();
+                    importPairings(store_, source_);
+                    store_.commit();
+                }};
+    }
+
+private:
+    test::TestProgram app_{app::companion()};
+    Store& store_ = app_.context().store;
+    PairingSource source_;
+    Table& log_ = store_[flightLogTable];
+    const TableView all_{log_, {}, {flightLogTable.dayNumber}};
+};
 
 RATIO_BENCHMARK(FlightLog) {
-    const Timing many = timings(20'000);
-    const Timing few = timings(2'000);
-    reportRatio("importing 20,000 segments against 2,000", 15, many.import, few.import);
-    reportRatio("filtering and totalling 20,000 segments against 2,000", 15, many.filter, few.filter);
-    reportRatio("statistics of 20,000 segments against 2,000", 15, many.statistics, few.statistics);
-    reportRatio("delete the last tenth of 20,000 segments against 2,000", 12, many.deletion, few.deletion);
+    keepTemporaryFoldersInMemory();
+    FlightLog many(20'000), few(2'000);
+    reportRatio("importing 20,000 segments against 2,000", 15, many.import(), few.import());
+    // The small log takes a millisecond or less, so the shortest of many rounds is taken.
+    constexpr int quickRounds = 25;
+    reportRatio("filtering and totalling 20,000 segments against 2,000", 15, many.filter(), few.filter(),
+                quickRounds);
+    reportRatio("statistics of 20,000 segments against 2,000", 15, many.statistics(), few.statistics(),
+                quickRounds);
+    reportRatio("delete the last tenth of 20,000 segments against 2,000", 12, many.deletion(),
+                few.deletion());
 }
 
 } // namespace

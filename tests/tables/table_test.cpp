@@ -316,6 +316,9 @@ TEST_F(TableTest, ViewFollowsFiltersOrderAndTheSwitchForMarks) {
     EXPECT_THAT(countsIn(even), ElementsAre(6, 4, 2));
     EXPECT_EQ(even.seek(2)->number(), 2);
     EXPECT_FALSE(even.seek(3));
+    const TableView evenRising(table, [](Record record) { return record[fruit.count] % 2 == 0; },
+                               {fruit.count});
+    EXPECT_THAT(countsIn(evenRising), ElementsAre(2, 4, 6));
 
     store->setHidesMarked(true);
     EXPECT_THAT(countsIn(even), ElementsAre(6, 2));

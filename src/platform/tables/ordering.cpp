@@ -27,7 +27,7 @@ std::vector<int> sorted(Table& table, const std::vector<int>& numbers, const Rec
 
     std::vector<int> places(numbers.size());
     std::iota(places.begin(), places.end(), 0);
-    std::ranges::stable_sort(places, [&](int left, int right) {
+    const auto isBefore = [&](int left, int right) {
         for (std::size_t index = 0; index < order.size(); ++index) {
             const int difference =
                 compareKeys(keys[left * order.size() + index], keys[right * order.size() + index]);
@@ -35,7 +35,12 @@ std::vector<int> sorted(Table& table, const std::vector<int>& numbers, const Rec
                 return order[index].isDescending ? difference > 0 : difference < 0;
         }
         return false;
-    });
+    };
+    // A table is often kept in the order that it is shown in, a log by its dates; one look spares
+    // the sort then.
+    if (std::ranges::is_sorted(places, isBefore))
+        return numbers;
+    std::ranges::stable_sort(places, isBefore);
     for (int& place : places)
         place = numbers[place];
     return places;
