@@ -9,10 +9,6 @@
 #include <benchmark/benchmark.h>
 #include <muParser.h>
 
-#include <algorithm>
-#include <limits>
-#include <utility>
-
 using namespace nb;
 using namespace nb::bench;
 
@@ -30,43 +26,15 @@ double xOf(int number) {
     return number * 1e-4;
 }
 
-/// How many times each pair of measurements takes turns.
+/// How many times the two measurements of a ratio take turns.
 constexpr int rounds = 11;
 
 template <class Function>
-double secondsForAll(const Function& valueAt) {
-    return seconds(
-        [&] {
-            double total = 0;
-            for (int number = 1; number <= valueCount; ++number)
-                total += valueAt(number);
-            benchmark::DoNotOptimize(total);
-        },
-        {}, 1);
-}
-
-/// The shortest times of two measurements in rounds in which they take turns, so that a change in the
-/// machine's speed or load falls on both alike.
-template <class First, class Second>
-std::pair<double, double> shortestInTurns(const First& first, const Second& second) {
-    std::pair<double, double> shortest{std::numeric_limits<double>::max(),
-                                       std::numeric_limits<double>::max()};
-    for (int round = 0; round < rounds; ++round) {
-        shortest.first = std::min(shortest.first, first());
-        shortest.second = std::min(shortest.second, second());
-    }
-    return shortest;
-}
-
-double muparserSeconds() {
-    double x = 0;
-    mu::Parser parser;
-    parser.DefineVar("x", &x);
-    parser.SetExpr(text);
-    return secondsForAll([&](int number) {
-        x = xOf(number);
-        return parser.Eval();
-    });
+void evaluateAll(const Function& valueAt) {
+    double total = 0;
+    for (int number = 1; number <= valueCount; ++number)
+        total += valueAt(number);
+    benchmark::DoNotOptimize(total);
 }
 
 } // namespace
@@ -87,10 +55,18 @@ RATIO_BENCHMARK(Formulas) {
     const auto valueOfName = [&](int number) { return ofName.number({xOf(number)}); };
     const auto valueOfField = [&](int number) { return ofField.numberOn({points, number}); };
 
-    const auto [nameSeconds, parserSeconds] =
-        shortestInTurns([&] { return secondsForAll(valueOfName); }, muparserSeconds);
-    reportRatio("a formula of x against muparser", 0.95, nameSeconds, parserSeconds);
-    const auto [fieldSeconds, againstSeconds] = shortestInTurns([&] { return secondsForAll(valueOfField); },
-                                                                [&] { return secondsForAll(valueOfName); });
-    reportRatio("a formula of a field against one of x", 2, fieldSeconds, againstSeconds);
+    double x = 0;
+    mu::Parser parser;
+    parser.DefineVar("x", &x);
+    parser.SetExpr(text);
+    const auto valueOfParser = [&](int number) {
+        x = xOf(number);
+        return parser.Eval();
+    };
+
+    const Timed byName{[&] { evaluateAll(valueOfName); }};
+    reportRatio("a formula of x against muparser", 0.95, byName, {[&] { evaluateAll(valueOfParser); }},
+                rounds);
+    reportRatio("a formula of a field against one of x", 2, {[&] { evaluateAll(valueOfField); }}, byName,
+                rounds);
 }
