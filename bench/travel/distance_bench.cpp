@@ -32,14 +32,15 @@ RATIO_BENCHMARK(CitySearch) {
     const std::vector<QString> cities = airports.column(travel::worldAirports.city);
     auto& box = dynamic_cast<TextBox&>(window.control("Text2"));
     bool other = false;
-    const double search = seconds([&] { box.enter((other = !other) ? "san" : "sAn"); });
-    const double bare = seconds([&] {
+    // Each case takes well under a millisecond, so they are timed in turns over many rounds.
+    const Timed search{[&] { box.enter((other = !other) ? "san" : "sAn"); }};
+    const Timed bare{[&] {
         int found = 0;
         for (const QString& city : cities)
             found += city.contains(QStringLiteral("san"), Qt::CaseInsensitive) ? 1 : 0;
         benchmark::DoNotOptimize(found);
-    });
-    reportRatio("a city search against a bare scan of the cities", 2, search, bare);
+    }};
+    reportRatio("a city search against a bare scan of the cities", 2, search, bare, 21);
 }
 
 } // namespace
