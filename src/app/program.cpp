@@ -144,6 +144,9 @@ void Program::followFirstPaint() {
     if (!main || !main->widget()->isVisible())
         return follow();
     firstPaintWatch_ = std::make_unique<AfterFirstPaint>(*main->widget(), follow);
+    // A user or a timer that acts before that paint finds every tool in place.
+    if (restPending_)
+        parts_->windows.guard().beforeNextAction([this] { installRest(); });
 }
 
 void Program::installRest() {

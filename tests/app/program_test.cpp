@@ -87,6 +87,40 @@ TEST(Program, TheToolsInstalledOnceTheMainWindowShowsLeaveItAsAWholeStartDoes) {
     program.finish();
 }
 
+// What a user or a script does before the main window's first paint has reached the screen finds
+// the tools and charts that are installed after it.
+TEST(Program, AnActionBeforeTheFirstPaintFindsEveryTool) {
+    struct Action {
+        std::function<void(Program&)> act;
+        std::size_t openWindows;
+    };
+    const std::vector<Action> actions = {
+        {[](Program& program) {
+             QWidget* main = program.context().windows.find("calc6")->widget();
+             QTest::mouseClick(main->findChild<QWidget*>("Command61"), Qt::LeftButton);
+         },
+         2},
+        {[](Program& program) {
+             program.context().windows.guard().run(
+                 [&program] { program.context().interpreter.run("n = GetEmptynPlot()"); });
+         },
+         1},
+    };
+    for (std::size_t index = 0; index < actions.size(); ++index) {
+        SCOPED_TRACE(index);
+        TestProgram notes(bareProduct());
+        const Folders folders = Folders::under(notes.folder() + "/starting", "numbrava");
+        Program program(calculator(), std::make_unique<WorkingFolder>(folders.working), folders,
+                        Desktop::Mode::Quiet, &notes, Program::Installing::RestOnceShown);
+        program.start();
+        ASSERT_FALSE(program.context().windows.knows("maketable"));
+        actions[index].act(program);
+        EXPECT_EQ(notes.dialogs, QStringList{});
+        EXPECT_EQ(program.context().windows.openWindows().size(), actions[index].openWindows);
+        program.finish();
+    }
+}
+
 TEST(Program, ClosingTheMainWindowClosesEveryOther) {
     TestProgram test(bareProduct());
     test.context().windows.open("tool");

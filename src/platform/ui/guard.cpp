@@ -3,6 +3,8 @@
 #include <QScopedValueRollback>
 #include <QtDebug>
 
+#include <utility>
+
 namespace nb {
 
 Guard::Guard(std::function<void()> commit) : commit_(std::move(commit)) {}
@@ -11,6 +13,8 @@ void Guard::run(const std::function<void()>& handler) {
     {
         const QScopedValueRollback busy(running_, running_ + 1);
         const QScopedValueRollback inAction(runningInAction_, runningInAction_ + 1);
+        if (runningInAction_ == 1 && prepare_)
+            attempt(std::exchange(prepare_, {}));
         attempt(handler);
         if (runningInAction_ == 1)
             attempt(commit_);

@@ -17,6 +17,9 @@ public:
     void onError(std::function<void(const Error&)> report) { report_ = std::move(report); }
     /// Sets what runs whenever the outermost handler has ended.
     void onIdle(std::function<void()> idle) { idle_ = std::move(idle); }
+    /// Sets what runs once, before the next action begins: the next outermost handler, or one that
+    /// runs while another waits for input.
+    void beforeNextAction(std::function<void()> prepare) { prepare_ = std::move(prepare); }
 
     /// Runs a handler, reports what it throws, and commits unless it is part of another handler.
     void run(const std::function<void()>& handler);
@@ -33,6 +36,7 @@ private:
     std::function<void()> commit_;
     std::function<void(const Error&)> report_;
     std::function<void()> idle_;
+    std::function<void()> prepare_;
     int running_ = 0;
     int runningInAction_ = 0;
     bool reporting_ = false;
