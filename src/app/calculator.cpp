@@ -33,7 +33,6 @@ void install(Program& program) {
     dialogs::install(context);
     calc::Models& calc = program.models().keep(calc::install(context));
     program.models().keep(calc::installTape(context, calc));
-    charts::install(context);
     dates::install(context);
     program.models().keep(memory::install(context, calc));
     installMainWindowExtras(context, calc);
@@ -43,6 +42,7 @@ void install(Program& program) {
 void installRest(Program& program) {
     Context& context = program.context();
     calc::Models& calc = *program.models().find<calc::Models>();
+    charts::install(context);
     chartdata::install(context);
 
     const auto& suite = program.models().keep(
