@@ -26,37 +26,42 @@ void makeTable(test::TestProgram& app, int rows) {
     QCoreApplication::processEvents();
 }
 
-double secondsToViewer(int rows) {
-    test::TestProgram app;
-    app.run("DOFORM(\"maketable\")");
-    return seconds([&] { makeTable(app, rows); });
-}
+/// A table like the formula table's, filled by a bare loop of inserts.
+class BareInserts {
+public:
+    BareInserts() {
+        sqlite3_open(folder_.filePath("bare.db").toUtf8(), &database_);
+        run("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+            "CREATE TABLE math (nx REAL, ny REAL, nxx REAL, nyy REAL, ctitle TEXT)");
+    }
+    ~BareInserts() { sqlite3_close(database_); }
+    BareInserts(const BareInserts&) = delete;
+    BareInserts& operator=(const BareInserts&) = delete;
 
-double secondsForBareInserts(int rows) {
-    QTemporaryDir folder;
-    sqlite3* database = nullptr;
-    sqlite3_open(folder.filePath("bare.db").toUtf8(), &database);
-    const auto run = [&](const char* sql) { sqlite3_exec(database, sql, nullptr, nullptr, nullptr); };
-    run("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
-        "CREATE TABLE math (nx REAL, ny REAL, nxx REAL, nyy REAL, ctitle TEXT)");
-    const double taken = seconds(
-        [&] {
-            run("BEGIN");
-            sqlite3_stmt* insert = nullptr;
-            sqlite3_prepare_v2(database, "INSERT INTO math VALUES (?, ?, 0, 0, '')", -1, &insert, nullptr);
-            for (int row = 0; row < rows; ++row) {
-                sqlite3_bind_double(insert, 1, row);
-                sqlite3_bind_double(insert, 2, double(row) * row + 1);
-                sqlite3_step(insert);
-                sqlite3_reset(insert);
-            }
-            sqlite3_finalize(insert);
-            run("COMMIT");
-        },
-        [&] { run("DELETE FROM math"); });
-    sqlite3_close(database);
-    return taken;
-}
+    Timed timed(int rows) {
+        return {[this, rows] { insert(rows); }, [this] { run("DELETE FROM math"); }};
+    }
+
+private:
+    void run(const char* sql) { sqlite3_exec(database_, sql, nullptr, nullptr, nullptr); }
+
+    void insert(int rows) {
+        run("BEGIN");
+        sqlite3_stmt* insert = nullptr;
+        sqlite3_prepare_v2(database_, "INSERT INTO math VALUES (?, ?, 0, 0, '')", -1, &insert, nullptr);
+        for (int row = 0; row < rows; ++row) {
+            sqlite3_bind_double(insert, 1, row);
+            sqlite3_bind_double(insert, 2, double(row) * row + 1);
+            sqlite3_step(insert);
+            sqlite3_reset(insert);
+        }
+        sqlite3_finalize(insert);
+        run("COMMIT");
+    }
+
+    QTemporaryDir folder_;
+    sqlite3* database_ = nullptr;
+};
 
 template <class T>
 T& control(test::TestProgram& app, const QString& window, const QString& name) {
@@ -88,8 +93,12 @@ double secondsForViewerWork(int rows) {
 } // namespace
 
 RATIO_BENCHMARK(FormulaToViewer) {
+    test::TestProgram app;
+    app.run("DOFORM(\"maketable\")");
+    BareInserts bare;
+    // In turns, so that a change in the machine's speed falls on both.
     reportRatio("100,000 rows from a formula to an open viewer, against bare inserts", 2,
-                secondsToViewer(manyRows), secondsForBareInserts(manyRows));
+                {[&] { makeTable(app, manyRows); }}, bare.timed(manyRows));
 }
 
 RATIO_BENCHMARK(ViewerWork) {

@@ -27,14 +27,14 @@ void plainSieve() {
 
 RATIO_BENCHMARK(Primes) {
     std::size_t bytes = 0;
-    const double lastPrime = seconds([&bytes] {
+    const Timed lastPrime{[&bytes] {
         Primes primes;
         benchmark::DoNotOptimize(primes.nth(Primes::count));
         bytes = primes.bytesUsed();
-    });
+    }};
+    const auto [primeSeconds, sieve] = secondsInTurns(lastPrime, {plainSieve});
     const double smallTest = seconds([] { benchmark::DoNotOptimize(lib::isPrime(97)); });
-    const double sieve = seconds(plainSieve);
-    reportRatio("the 5,000,000th prime against a plain sieve", 1.5, lastPrime, sieve);
+    reportRatio("the 5,000,000th prime against a plain sieve", 1.5, primeSeconds, sieve);
     reportRatio("testing 97 against a plain sieve", 0.001, smallTest, sieve);
     reportRatio("the memory of all primes against 10 MB", 1, static_cast<double>(bytes), 10e6);
 }
