@@ -8,32 +8,38 @@ using namespace nb::bench;
 
 namespace {
 
-/// A history of that many lines, stored before the calculator opens.
-void fillHistory(test::TestProgram& app, int lines) {
-    QString text;
-    for (int line = lines; line >= 1; --line)
-        text += QString("%1]  %1*2 = %2\r").arg(line).arg(line * 2);
-    app.context().store[expr::calcHistoryTable].first().set(expr::calcHistoryTable.text, text);
-    app.run("DOFORM(\"freeformcalc\")");
-}
+/// Each run takes a millisecond or much less, so many rounds cost little and steady the shortest times.
+constexpr int rounds = 21;
 
-double secondsToCompute(int lines) {
-    test::TestProgram app;
-    fillHistory(app, lines);
-    return seconds([&] { app.run("oFFcalc.Text1.Value = \"2+2\"\noFFcalc.DoCompute(.T., .F.)"); });
-}
+/// A program whose free-form calculator is open on a history of that many lines, stored before it
+/// opened.
+struct History {
+    explicit History(int lineCount) : lines(lineCount) {
+        QString text;
+        for (int line = lines; line >= 1; --line)
+            text += QString("%1]  %1*2 = %2\r").arg(line).arg(line * 2);
+        app.context().store[expr::calcHistoryTable].first().set(expr::calcHistoryTable.text, text);
+        app.run("DOFORM(\"freeformcalc\")");
+    }
 
-double secondsToRead(int lines) {
+    Timed compute() {
+        return {[this] { app.run("oFFcalc.Text1.Value = \"2+2\"\noFFcalc.DoCompute(.T., .F.)"); }};
+    }
+    /// Reads the line in the middle, as far into the history at either size.
+    Timed read() {
+        return {[this] { app.evaluate(QString("lx(%1)").arg(lines / 2)); }};
+    }
+
     test::TestProgram app;
-    fillHistory(app, lines);
-    return seconds([&] { app.evaluate(QString("lx(%1)").arg(lines / 2)); });
-}
+    int lines;
+};
 
 } // namespace
 
 RATIO_BENCHMARK(FreeFormHistory) {
-    reportRatio("computing a line with 10,000 history lines against 1,000", 12, secondsToCompute(10'000),
-                secondsToCompute(1'000));
-    reportRatio("lx with 10,000 history lines against 1,000", 12, secondsToRead(10'000),
-                secondsToRead(1'000));
+    History many(10'000);
+    History few(1'000);
+    reportRatio("computing a line with 10,000 history lines against 1,000", 12, many.compute(), few.compute(),
+                rounds);
+    reportRatio("lx with 10,000 history lines against 1,000", 12, many.read(), few.read(), rounds);
 }

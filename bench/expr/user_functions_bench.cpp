@@ -10,13 +10,15 @@ using namespace nb::bench;
 namespace {
 
 constexpr int passes = 2'000;
+/// Each loop takes about a millisecond, so many rounds cost little and steady the shortest times.
+constexpr int rounds = 21;
 const QString formula = "SIN(x)^2 + COS(x)^2 + SQRT(ABS(x)) * 3 - x / 7";
 
-/// A script loop that calls the formula `passes` times, written out in place or through slot 1.
-double secondsForLoop(test::TestProgram& app, const QString& call) {
-    const QString script =
-        QString("LOCAL i, s\ns = 0\nFOR i = 1 TO %1\n    s = s + %2\nENDFOR\nRETURN s").arg(passes).arg(call);
-    return seconds([&] { app.run(script); });
+/// A script loop that adds up `call` over `passes` values of i.
+QString loopOf(const QString& call) {
+    return QString("LOCAL i, s\ns = 0\nFOR i = 1 TO %1\n    s = s + %2\nENDFOR\nRETURN s")
+        .arg(passes)
+        .arg(call);
 }
 
 } // namespace
@@ -25,8 +27,8 @@ RATIO_BENCHMARK(UserFunctionLoop) {
     test::TestProgram app;
     app.context().store[tools::udfTable][1].set(
         {{tools::udfTable.defined, true}, {tools::udfTable.formula, formula}});
-    const double inPlace = secondsForLoop(app, QString(formula).replace("x", "i"));
-    const double throughSlot = secondsForLoop(app, "UDFX(1, i)");
-    reportRatio("UDFX in a loop against the same formula written out (compiled once)", 4, throughSlot,
-                inPlace);
+    const QString throughSlot = loopOf("UDFX(1, i)");
+    const QString inPlace = loopOf(QString(formula).replace("x", "i"));
+    reportRatio("UDFX in a loop against the same formula written out (compiled once)", 4,
+                {[&] { app.run(throughSlot); }}, {[&] { app.run(inPlace); }}, rounds);
 }

@@ -44,6 +44,46 @@ TEST_F(UserFunctionCalls, FollowAFormulaThatIsChangedBetweenCalls) {
     EXPECT_EQ(udfx("UDFX(5, 1)"), 2);
     define(5, "x + 2");
     EXPECT_EQ(udfx("UDFX(5, 1)"), 3);
+
+    // A script edits the slot that the last call left current, in the same run as the calls.
+    program.run("a = UDFX(5, 1)\nUDF.cfndef = 'x * 10'\nb = UDFX(5, 1)\nUDF.cfndef = ''\nc = UDFX(5, 1)\n"
+                "UDF.cfndef = '2*(x'\nd = UDFX(5, 4)\nUDF.cfndef = 'x - 1'\ne = UDFX(5, 4)");
+    const struct {
+        const char* name;
+        double expected;
+    } results[] = {{"a", 3}, {"b", 10}, {"c", 0}, {"d", 4}, {"e", 3}};
+    for (const auto& each : results)
+        EXPECT_EQ(udfx(each.name), each.expected) << each.name;
+}
+
+TEST_F(UserFunctionCalls, FollowAFormulaThatRewritesItsOwnSlotAndCallsItAgain) {
+    program.run("FUNCTION Rewrite(v)\nUDF.cfndef = 'x * 100'\nRETURN UDFX(7, v) + 1\nENDFUNC");
+    define(7, "Rewrite(x)");
+    EXPECT_EQ(udfx("UDFX(7, 2)"), 201);
+    EXPECT_EQ(udfx("UDFX(7, 2)"), 200);
+}
+
+TEST_F(UserFunctionCalls, FollowTheRoutinesThatTheFormulaCalls) {
+    define(1, "SQRT(x) + Twice(x)");
+    program.run("FUNCTION Twice(v)\nRETURN v * 2\nENDFUNC");
+    EXPECT_EQ(udfx("UDFX(1, 16)"), 36);
+    program.run("FUNCTION Twice(v)\nRETURN v * 3\nENDFUNC");
+    EXPECT_EQ(udfx("UDFX(1, 16)"), 52);
+    define(2, "SQRT(x) + 1");
+    EXPECT_EQ(udfx("UDFX(2, 16)"), 5);
+    program.run("FUNCTION Sqrt(v)\nRETURN -v\nENDFUNC");
+    EXPECT_EQ(udfx("UDFX(2, 16)"), -15);
+    EXPECT_EQ(udfx("UDFX(1, 16)"), 32);
+}
+
+TEST_F(UserFunctionCalls, GiveWhatTheFormulaGivesOfAnyKind) {
+    define(1, "IIF(x > 1, 'big', x)");
+    define(2, "x + 1");
+    EXPECT_EQ(program.evaluate("UDFX(1, 2)"), Value("big"));
+    EXPECT_EQ(program.evaluate("UDFX(1, 0.5)"), Value(0.5));
+    EXPECT_EQ(program.evaluate("UDFX(2, 'a')"), Value("a"));
+    define(3, "x * 1E300");
+    EXPECT_EQ(program.evaluate("UDFX(3, 1E10)"), Value(1e10));
 }
 
 TEST(UserFunctionTrial, FlagsFormulasWithoutAUsableValueAtZeroOrBelowIt) {

@@ -34,6 +34,7 @@ TEST_F(Formulas, ReadNamesAfreshAtEveryRun) {
 
     const Formula sum{interpreter, "a + b", {"a", "b"}};
     EXPECT_EQ(sum.value({"x", "y"}), Value("xy"));
+    EXPECT_EQ(failureOf([&] { sum.value({1e308, 1e308}); }), "Numeric overflow.");
     EXPECT_EQ(failureOf([&] { sum.number({1e308, 1e308}); }), "Numeric overflow.");
 }
 
@@ -117,11 +118,14 @@ TEST_F(Formulas, AColumnGivesEachRowItsOwnValueOrError) {
 TEST_F(Formulas, FollowLaterDefinitionsOfAName) {
     const Formula root{interpreter, "sqrt(x) + 1", {"x"}};
     EXPECT_EQ(root.number({16}), 5);
+    EXPECT_EQ(root.value({16}), Value(5));
     interpreter.routines().category("Test").add(
         "Sqrt(x)", [](double x) { return -x; }, "");
     EXPECT_EQ(root.number({16}), -15);
+    EXPECT_EQ(root.value({16}), Value(-15));
     interpreter.run("FUNCTION sqrt(x)\nRETURN 0\nENDFUNC");
     EXPECT_EQ(root.number({16}), 1);
+    EXPECT_EQ(root.value({16}), Value(1));
 }
 
 TEST_F(Formulas, FollowAReplacedArithmeticRoutineAndANameThatStopsHoldingAnArray) {

@@ -1,5 +1,7 @@
 #include "expr/freeform/history_text.h"
 
+#include <QStringMatcher>
+
 #include <cmath>
 
 namespace nb::expr {
@@ -81,8 +83,10 @@ QString reversedHistory(const QString& text) {
 Value lineValue(const QString& text, int number) {
     // Found where the number stands, without cutting the whole history into lines first.
     const QString prefix = QString::number(number) + "]";
+    // It skips ahead by the prefix's length where it can; a plain search looks at every character.
+    const QStringMatcher matcher(prefix);
     const auto isLineEnd = [](QChar c) { return c == '\r' || c == '\n'; };
-    for (qsizetype at = text.indexOf(prefix); at >= 0; at = text.indexOf(prefix, at + 1)) {
+    for (qsizetype at = matcher.indexIn(text); at >= 0; at = matcher.indexIn(text, at + 1)) {
         if (at > 0 && !isLineEnd(text[at - 1]))
             continue;
         qsizetype end = at + prefix.size();

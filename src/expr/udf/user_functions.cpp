@@ -24,23 +24,29 @@ bool tooWide(double number) {
 
 } // namespace
 
-const Formula& UserFunctions::compiled(int slot, const QString& text) {
+UserFunctions::UserFunctions(Store& store, Interpreter& interpreter)
+    : table_(store[udfTable]), interpreter_(interpreter) {}
+
+UserFunctions::Compiled& UserFunctions::current(int slot) {
     Compiled& entry = cache_[slot - 1];
-    if (!entry.formula || entry.text != text) {
+    if (entry.revision == table_.revision() && entry.structure == table_.structureId())
+        return entry;
+    entry.revision = table_.revision();
+    entry.structure = table_.structureId();
+    const QString text = table_[slot][udfTable.formula].trimmed();
+    if (text != entry.text || !entry.formula) {
         entry.formula.reset();
         entry.text = text;
-        entry.formula.emplace(interpreter_, text, QStringList{"x"});
     }
-    return *entry.formula;
+    return entry;
 }
 
 Value UserFunctions::call(int slot, const Value& x) {
     if (slot < 1 || slot > udfSlots)
         return Value(0.0);
-    Table& table = store_[udfTable];
-    table.goTo(slot);
-    const QString text = table[slot][udfTable.formula].trimmed();
-    if (text.isEmpty())
+    table_.goTo(slot);
+    Compiled& entry = current(slot);
+    if (entry.text.isEmpty())
         return Value(0.0);
 
     ++depth_;
@@ -49,7 +55,9 @@ Value UserFunctions::call(int slot, const Value& x) {
             unwinding_ = true;
             throw Error("User functions call each other too deeply.");
         }
-        Value result = compiled(slot, text).value({x});
+        if (!entry.formula)
+            entry.formula.emplace(interpreter_, entry.text, QStringList{"x"});
+        Value result = entry.formula->value({x});
         --depth_;
         return result;
     } catch (const Error&) {

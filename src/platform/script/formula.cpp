@@ -7,6 +7,7 @@
 #include "platform/tables/table.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <utility>
@@ -48,6 +49,8 @@ double Formula::numberOn(const Record& record, std::initializer_list<double> val
 }
 
 Value Formula::evaluate(const Record* record, std::span<const Value> values) const {
+    if (const double number = evaluateShortcut(record, values); !std::isnan(number)) [[likely]]
+        return number;
     // The formula may close the window that owns this object.
     const std::shared_ptr<const Unit> unit = unit_;
     const Environment::Run run(*environment_, record);
@@ -55,15 +58,31 @@ Value Formula::evaluate(const Record* record, std::span<const Value> values) con
 }
 
 double Formula::evaluateNumber(const Record* record, std::span<const double> values) const {
-    if (const NumberProgram* shortcut = unit_->expression.shortcut.get()) {
-        const double result = shortcut->run(
-            values,
-            [&](Symbol& symbol) { return NumberProgram::numberIn(environment_->find(symbol, record)); },
-            environment_->meaningsChanged());
-        if (!std::isnan(result)) [[likely]]
-            return result;
-    }
+    if (const double result = runShortcut(record, values); !std::isnan(result)) [[likely]]
+        return result;
     return evaluateSlowly(record, values);
+}
+
+double Formula::runShortcut(const Record* record, std::span<const double> values) const {
+    const NumberProgram* shortcut = unit_->expression.shortcut.get();
+    if (!shortcut)
+        return NumberProgram::givenUp;
+    return shortcut->run(
+        values, [&](Symbol& symbol) { return NumberProgram::numberIn(environment_->find(symbol, record)); },
+        environment_->meaningsChanged());
+}
+
+double Formula::evaluateShortcut(const Record* record, std::span<const Value> values) const {
+    // Plain arithmetic of numbers needs neither a run nor an evaluator, whatever kind the caller takes.
+    std::array<double, 4> numbers{};
+    if (!unit_->expression.shortcut || values.size() > numbers.size())
+        return NumberProgram::givenUp;
+    for (std::size_t index = 0; index < values.size(); ++index) {
+        if (!values[index].isNumber())
+            return NumberProgram::givenUp;
+        numbers[index] = values[index].number();
+    }
+    return runShortcut(record, std::span(numbers.data(), values.size()));
 }
 
 double Formula::evaluateSlowly(const Record* record, std::span<const double> values) const {
