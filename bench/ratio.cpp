@@ -63,6 +63,10 @@ void keepTemporaryFoldersInMemory() {
         qputenv("TMPDIR", memory.filePath().toLocal8Bit());
 }
 
+void keepTemporaryFoldersOnDisk() {
+    qputenv("TMPDIR", QCoreApplication::applicationDirPath().toLocal8Bit());
+}
+
 bool add(const char* name, void (*run)()) {
     return benchmarks().emplace(name, run).second;
 }

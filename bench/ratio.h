@@ -37,6 +37,10 @@ void reportRatio(const std::string& what, double bar, const Timed& measured, con
 /// as long at any size: a ratio of two sizes would hold the disk's delay, not the program's work.
 void keepTemporaryFoldersInMemory();
 
+/// Makes them on the disk again, in the benchmark program's own folder, for a benchmark of what
+/// the disk's delay adds.
+void keepTemporaryFoldersOnDisk();
+
 /// Adds a benchmark to those that the program runs. Use it through RATIO_BENCHMARK.
 bool add(const char* name, void (*run)());
 

@@ -96,6 +96,23 @@ RATIO_BENCHMARK(KeysDoNotScan) {
     }
 }
 
+RATIO_BENCHMARK(CellChangeOnTheDisk) {
+    // The change takes a backup, which fills more of the database's log than is copied back into
+    // its file at a time: what the disk adds to it is the wait for the copy's two flushes.
+    keepTemporaryFoldersOnDisk();
+    FilledProgram onDisk(manyCells);
+    keepTemporaryFoldersInMemory();
+    FilledProgram inMemory(manyCells);
+    const auto change = [](FilledProgram& program) {
+        return Timed{[&program] {
+            program.app.run("ValToMemLoc(5, 'x', 3)");
+            QCoreApplication::processEvents();
+        }};
+    };
+    reportRatio("a cell change at 99,999 cells, on the disk against in memory", 1.3, change(onDisk),
+                change(inMemory), passRounds);
+}
+
 RATIO_BENCHMARK(RollingBackup) {
     keepTemporaryFoldersInMemory();
     FilledProgram program(manyCells);

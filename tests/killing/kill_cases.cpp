@@ -4,6 +4,7 @@
 #include "platform/tables/store.h"
 
 #include <QDir>
+#include <QFile>
 #include <QMap>
 
 #include <algorithm>
@@ -14,6 +15,7 @@ namespace nb::killing {
 namespace {
 
 constexpr int memoryCells = 400;
+constexpr int largeMemory = 99'999;
 constexpr double sharesBought = 10'000;
 
 /// The numbers of one field, record by record.
@@ -109,6 +111,31 @@ QStringList checkSets(const QString& root) {
     return faults;
 }
 
+/// The kills so far: one more at each check, counted in a file of the root folder.
+int killsCounted(const QString& root) {
+    QFile tally(root + "/kills");
+    const int before = tally.open(QIODevice::ReadOnly) ? tally.readAll().toInt() : 0;
+    tally.close();
+    if (tally.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        tally.write(QByteArray::number(before + 1));
+    return before + 1;
+}
+
+/// Each run adds 1 to cell 1 and is killed as soon as that is stored: the sum is the count of kills,
+/// and the newest backup holds the memory from before that change or from after it.
+QStringList checkLargeMemory(const QString& root) {
+    const int kills = killsCounted(root);
+    Store store(workingFolder(root, "numbrava"));
+    const auto firstCell = [](Table& cells) { return cells.value(1, cells.fieldIndex("memoryn")).number(); };
+    QStringList faults;
+    if (const double held = firstCell(store.table("Calc")); held != kills)
+        faults += QString("cell 1 holds %1 after %2 kills").arg(held).arg(kills);
+    if (const double backedUp = firstCell(store.table("calcbackup"));
+        backedUp != kills && backedUp != kills - 1)
+        faults += QString("the newest backup holds %1 in cell 1 after %2 kills").arg(backedUp).arg(kills);
+    return faults;
+}
+
 QStringList checkSales(const QString& root) {
     Store store(workingFolder(root, "numbrava"));
     Table& holdings = store.table("StockPrices");
@@ -171,6 +198,16 @@ QString memoryOrder(const QString& root) {
     return QString("cell 1 holds %1").arg(cells.value(1, cells.fieldIndex("label")).text());
 }
 
+QString cellsProgress(const QString& root) {
+    Store store(workingFolder(root, "numbrava"));
+    Table& cells = store.table("Calc");
+    const int value = cells.fieldIndex("memoryn");
+    return QString("cells 1 and 2 hold %1 and %2 of %3")
+        .arg(cells.value(1, value).number())
+        .arg(cells.value(2, value).number())
+        .arg(cells.count());
+}
+
 QString importProgress(const QString& root) {
     const QString working = workingFolder(root, "plenmark");
     const int kept = int(QDir(working).entryList({"Before restore *"}, QDir::Dirs).size());
@@ -197,6 +234,14 @@ std::vector<KillCase> storeCases() {
          .check = checkSets,
          .progress =
              [](const QString& root) { return countOf(workingFolder(root, "numbrava"), "memsetlistbig"); }},
+        {.name = "large_memory",
+         // A backup of this memory fills more of the log than is copied into the file at a time.
+         .setUp = {QString("@type oCalc.MemCellCount %1").arg(largeMemory), "@click oCalc.SetMemCount"},
+         .action = [](int n) { return QStringList{QString("ValToMemLoc(%1, \"\", 2)").arg(n)}; },
+         .opening = {"ValToMemLoc(GetMemVal(1) + 1, \"kill\", 1)"},
+         .killsOnceOpened = true,
+         .check = checkLargeMemory,
+         .progress = cellsProgress},
         {.name = "stock_sales",
          .setUp = {"@open stockprices5", "@type oStockPrices.PurchDate 01/15/2025",
                    "@type oStockPrices.Price 10",

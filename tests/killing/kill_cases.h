@@ -20,14 +20,17 @@ struct KillCase {
     std::function<QStringList(int n)> action;
     /// Lines that each killed run begins with, such as opening the window that the actions work.
     QStringList opening = {};
+    /// Whether each run is killed as soon as its opening is stored, at once rather than at a moment
+    /// drawn by chance, so that the kill comes before the database has copied it out of its log.
+    bool killsOnceOpened = false;
     /// What is wrong with the stores below the root folder after a restart; nothing when all is whole.
     std::function<QStringList(const QString& root)> check;
     /// How far the work has gone, for telling.
     std::function<QString(const QString& root)> progress;
 };
 
-/// Every case: memory sorts, stored sets, stock sales, pairing imports, the time log, saved
-/// equations, sudoku slots and the currency update.
+/// Every case: memory sorts, stored sets, cell changes in a large memory, stock sales, pairing
+/// imports, the time log, saved equations, sudoku slots and the currency update.
 const std::vector<KillCase>& killCases();
 
 /// The cases of the windows that keep a list: the time log, saved equations and sudoku slots.

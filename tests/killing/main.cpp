@@ -127,7 +127,7 @@ void killOften(const QString& driver, const KillCase& kind, int kills, std::mt19
             run.kill();
             return;
         }
-        const int delay = std::uniform_int_distribution(0, 1500)(random);
+        const int delay = kind.killsOnceOpened ? 0 : std::uniform_int_distribution(0, 1500)(random);
         QThread::msleep(delay);
         run.kill();
         ++tally.kills;

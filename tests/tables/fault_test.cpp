@@ -2,7 +2,9 @@
 #include "store_fixture.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QScopeGuard>
+#include <QThread>
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -88,6 +90,45 @@ TEST_F(FaultTest, KilledWriterLeavesWholeActionsOnly) {
         ASSERT_TRUE(check.next());
         EXPECT_EQ(check.text(0), "ok");
     }
+}
+
+/// Enough records of a kilobyte that writing them all fills more of the log than is copied back at a time.
+constexpr int longRecords = 5000;
+
+/// Writes every record anew with a text of its own, as one action.
+void rewriteLongRecords(Store& store, Table& table, int action) {
+    const QString text(1000, QChar('a' + action % 26));
+    table.resize(longRecords);
+    for (int number = 1; number <= longRecords; ++number)
+        table[number].set(fruit.name, text);
+    store.commit();
+}
+
+TEST_F(FaultTest, ActionsWithoutPauseKeepTheLogBounded) {
+    // A page of the log is a page of the file and a header of 24 bytes.
+    constexpr qint64 pageBytes = 4096 + 24;
+    const qint64 pagesOfAction = longRecords * 1000 / 4096 + longRecords / 100;
+    for (int action = 1; action <= 15; ++action) {
+        rewriteLongRecords(*store, fruits(), action);
+        // Without a bound the log would hold every one of them.
+        EXPECT_LE(QFileInfo(path() + "-wal").size(), 6 * pagesOfAction * pageBytes);
+    }
+}
+
+TEST_F(FaultTest, APauseCopiesTheLogIntoTheFile) {
+    rewriteLongRecords(*store, fruits(), 1);
+    // The file alone, without its log, holds what has been copied into it.
+    const auto fileHolds = [&] {
+        const QTemporaryDir alone;
+        QFile::copy(path(), Store::databasePath(alone.path()));
+        return Store(alone.path())[fruit].count() == longRecords;
+    };
+    bool copied = fileHolds();
+    for (int wait = 0; wait < 100 && !copied; ++wait) {
+        QThread::msleep(100);
+        copied = fileHolds();
+    }
+    EXPECT_TRUE(copied);
 }
 
 TEST_F(FaultTest, DamagedDatabaseIsSetAsideUntouched) {

@@ -3,6 +3,7 @@
 #include "platform/core/error.h"
 #include "platform/tables/storage/contents.h"
 #include "platform/tables/storage/database_file.h"
+#include "platform/tables/storage/log_copier.h"
 
 #include <QDir>
 
@@ -36,6 +37,8 @@ Store::Store(const QString& folder) {
     storage::OpenedDatabase opened = storage::openDatabaseFile(databasePath(folder));
     database_ = std::move(opened.database);
     setAsidePath_ = opened.setAsidePath;
+    logCopier_ = std::make_unique<storage::LogCopier>(databasePath(folder));
+    database_->onCommit([copier = logCopier_.get()](int logPages) { copier->committed(logPages); });
     readCatalogue();
 }
 

@@ -20,7 +20,8 @@ namespace nb {
 
 namespace storage {
 class Database;
-}
+class LogCopier;
+} // namespace storage
 
 /// All tables of one folder, kept in one SQLite database.
 ///
@@ -141,6 +142,8 @@ private:
 
     QString setAsidePath_;
     std::unique_ptr<storage::Database> database_;
+    /// Goes before the database, whose closing then folds in what is left of the log.
+    std::unique_ptr<storage::LogCopier> logCopier_;
     std::map<QString, std::unique_ptr<Table>, NameOrder> tables_;
     QStringList reservedNames_;
     Table* settings_ = nullptr;

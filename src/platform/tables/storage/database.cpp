@@ -64,6 +64,17 @@ void Database::setCheckpointOnClose(bool enabled) {
     sqlite3_db_config(connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, enabled ? 0 : 1, nullptr);
 }
 
+void Database::onCommit(std::function<void(int logPages)> committed) {
+    committed_ = std::move(committed);
+    // A hook of its own takes the place of SQLite's, which would fold the log in at the commit.
+    sqlite3_wal_hook(connection_.get(), committed_ ? &Database::tellCommit : nullptr, this);
+}
+
+int Database::tellCommit(void* database, sqlite3* /*connection*/, const char* /*name*/, int logPages) {
+    static_cast<Database*>(database)->committed_(logPages);
+    return SQLITE_OK;
+}
+
 bool Database::failedOnContents() const {
     switch (lastFailure_ & 0xff) {
     case SQLITE_ERROR:

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringEncoder>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -30,6 +31,9 @@ public:
     bool failedOnContents() const;
     /// Whether closing folds the write-ahead log into the file.
     void setCheckpointOnClose(bool enabled);
+    /// Has each commit tell how many pages the write-ahead log holds, in place of folding the log
+    /// into the file at the commit once it is long. `committed` must not throw.
+    void onCommit(std::function<void(int logPages)> committed);
 
     /// The file whose presence says that damage was seen in the database of that path.
     static QString damageMarkerPath(const QString& path);
@@ -42,11 +46,13 @@ private:
     };
 
     void check(int result);
+    static int tellCommit(void* database, sqlite3* connection, const char* name, int logPages);
 
     QString path_;
     std::unique_ptr<sqlite3, Closer> connection_;
     bool isDamaged_ = false;
     int lastFailure_ = 0;
+    std::function<void(int logPages)> committed_;
 };
 
 /// A prepared statement. Parameters and columns both count from 0.
