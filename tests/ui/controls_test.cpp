@@ -365,6 +365,24 @@ TEST_F(ControlsTest, ACaptionCutShortShowsWholeInTheTooltip) {
     }
 }
 
+TEST_F(ControlsTest, AnElidedCaptionsLongFirstLineLeavesTheNextLineItsRow) {
+    auto& described = window.add<Label>("Label1");
+    auto& plain = window.add<Label>("Label2", "Short\nLat: -9.428  Long: 160.055");
+    for (Label* label : {&described, &plain})
+        label->setElided(2);
+    showWith(Column{"A heading that sets the width of both", described, plain});
+    described.setCaption(QString("Aeroporto Internazionale Della Citta ").repeated(6) +
+                         "\nLat: -9.428  Long: 160.055");
+    QApplication::processEvents();
+    ASSERT_EQ(described.widget()->size(), plain.widget()->size());
+    const auto secondRow = [](const Label& label) {
+        const QSize size = label.widget()->size();
+        return label.widget()->grab(QRect(0, size.height() / 2, size.width(), size.height() / 2)).toImage();
+    };
+    EXPECT_EQ(secondRow(described), secondRow(plain));
+    EXPECT_EQ(described.toolTip(), described.caption());
+}
+
 // Numbers stand right, so a header that Qt clipped showed the end of a long name.
 TEST_F(ControlsTest, AGridHeaderTooLongForItsColumnShowsItsStartAndWholeInTheTooltip) {
     const QString name = "interestratepermonthoftheloan";
