@@ -365,6 +365,18 @@ TEST_F(ControlsTest, ACaptionCutShortShowsWholeInTheTooltip) {
     }
 }
 
+TEST_F(ControlsTest, AClosedListCutsALongEntryWithAnEllipsisAndShowsItWholeInTheTooltip) {
+    const QString whole = QString("Rates of the northern region ").repeated(8).trimmed();
+    auto& list = window.add<DropDown>("Combo1", QStringList{"Rates", whole});
+    list.setToolTip("Region");
+    showWith(Column{list});
+    EXPECT_EQ(list.toolTip(), "Region");
+    list.setIndex(2);
+    QApplication::processEvents();
+    EXPECT_EQ(list.toolTip(), whole + "\nRegion");
+    EXPECT_EQ(ask("oWin.Combo1.Value"), Value(whole));
+}
+
 TEST_F(ControlsTest, AnElidedCaptionsLongFirstLineLeavesTheNextLineItsRow) {
     auto& described = window.add<Label>("Label1");
     auto& plain = window.add<Label>("Label2", "Short\nLat: -9.428  Long: 160.055");
