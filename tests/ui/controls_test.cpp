@@ -1,5 +1,7 @@
 #include "platform/core/date_text.h"
 #include "platform/ui/captions.h"
+#include "platform/ui/grid/grid_header.h"
+#include "platform/ui/grid/table_grid.h"
 #include "ui/kit_fixture.h"
 
 #include <QAbstractButton>
@@ -15,6 +17,13 @@ using ControlsTest = KitTest;
 
 const Setting<int> count{"ncount", 3};
 const Setting<bool> commas{"lcommas", true};
+
+struct StepSchema : Schema {
+    using Schema::Schema;
+    NumberField x{*this, "nx"};
+    TextField note{*this, "cnote"};
+};
+const StepSchema steps{"Steps"};
 
 TEST_F(ControlsTest, CodePressesADisabledKeyButTheMouseDoesNot) {
     Key& key = window.add<Key>("Command1", "R&D");
@@ -354,6 +363,69 @@ TEST_F(ControlsTest, ACaptionCutShortShowsWholeInTheTooltip) {
         EXPECT_EQ(control->toolTip(), tip.isEmpty() ? whole : whole + '\n' + tip)
             << control->name().toStdString();
     }
+}
+
+TEST_F(ControlsTest, AClosedListCutsALongEntryWithAnEllipsisAndShowsItWholeInTheTooltip) {
+    const QString whole = QString("Rates of the northern region ").repeated(8).trimmed();
+    auto& list = window.add<DropDown>("Combo1", QStringList{"Rates", whole});
+    list.setToolTip("Region");
+    showWith(Column{list});
+    EXPECT_EQ(list.toolTip(), "Region");
+    list.setIndex(2);
+    QApplication::processEvents();
+    EXPECT_EQ(list.toolTip(), whole + "\nRegion");
+    EXPECT_EQ(ask("oWin.Combo1.Value"), Value(whole));
+}
+
+TEST_F(ControlsTest, AnElidedCaptionsLongFirstLineLeavesTheNextLineItsRow) {
+    auto& described = window.add<Label>("Label1");
+    auto& plain = window.add<Label>("Label2", "Short\nLat: -9.428  Long: 160.055");
+    for (Label* label : {&described, &plain})
+        label->setElided(2);
+    showWith(Column{"A heading that sets the width of both", described, plain});
+    described.setCaption(QString("Aeroporto Internazionale Della Citta ").repeated(6) +
+                         "\nLat: -9.428  Long: 160.055");
+    QApplication::processEvents();
+    ASSERT_EQ(described.widget()->size(), plain.widget()->size());
+    const auto secondRow = [](const Label& label) {
+        const QSize size = label.widget()->size();
+        return label.widget()->grab(QRect(0, size.height() / 2, size.width(), size.height() / 2)).toImage();
+    };
+    EXPECT_EQ(secondRow(described), secondRow(plain));
+    EXPECT_EQ(described.toolTip(), described.caption());
+}
+
+// Numbers stand right, so a header that Qt clipped showed the end of a long name.
+TEST_F(ControlsTest, AGridHeaderTooLongForItsColumnShowsItsStartAndWholeInTheTooltip) {
+    const QString name = "interestratepermonthoftheloan";
+    const QString tip = "The rate that was iterated";
+    Table& table = store[steps];
+    table.append({{steps.x, 1.5}, {steps.note, QString("one")}});
+    auto& grid = window.add<TableGrid>(
+        "Grid1", std::vector<GridColumn>{{.header = name, .field = "nx", .width = 90},
+                                         {.header = name, .field = "cnote", .width = 90, .headerBold = true},
+                                         {.header = name, .field = "nx", .width = 90, .headerToolTip = tip},
+                                         {.header = "x", .field = "nx", .width = 90, .headerToolTip = tip}});
+    grid.show(table);
+    showWith(Column{grid});
+    auto* header = dynamic_cast<GridHeader*>(grid.widget()->findChild<QTableView*>()->horizontalHeader());
+    ASSERT_NE(header, nullptr);
+    for (int section = 0; section < 3; ++section) {
+        const QString shown = header->shownText(section);
+        EXPECT_TRUE(shown.startsWith(name.left(8)) && shown.endsWith(u'…')) << shown.toStdString();
+    }
+    EXPECT_EQ(header->shownText(3), "x");
+    EXPECT_EQ(header->toolTip(0), name);
+    EXPECT_EQ(header->toolTip(2), name + '\n' + tip);
+    EXPECT_EQ(header->toolTip(3), tip);
+    grid.changeColumn(1, [](GridColumn& column) { column.width = 400; });
+    EXPECT_EQ(header->shownText(0), name);
+    EXPECT_EQ(header->toolTip(0), QString());
+
+    const QPoint over(header->sectionViewportPosition(2) + 10, header->height() / 2);
+    QHelpEvent hover(QEvent::ToolTip, over, header->viewport()->mapToGlobal(over));
+    QApplication::sendEvent(header->viewport(), &hover);
+    EXPECT_EQ(QToolTip::text(), name + '\n' + tip);
 }
 
 TEST_F(ControlsTest, ThePointerOverAControlReachesNoneBeneathIt) {

@@ -82,7 +82,7 @@ void ProcessorWindow::layOut() {
         Row{show_, export_},
         Group{"Saved Functions",
               Column{
-                  Row{description_, Stretch{}, describe_, save_},
+                  Row{Grow{description_}, describe_, save_},
                   Row{saved_, Grow{list_}},
                   shownFormula_,
                   Row{autoRecall_, Stretch{}, recall_, rename_, delete_},
@@ -95,6 +95,7 @@ void ProcessorWindow::layOut() {
     make_.setPrimary();
     exit_.setAccessKey('x');
     shownFormula_.setElided();
+    description_.setElided();
     for (NumberBox* box : {&begin_, &increment_, &limit_, &x_}) {
         box->resetsOnRightClick(0);
         box->setToolTip("Right-Click to clear");

@@ -1,5 +1,6 @@
 #include "platform/ui/control.h"
 
+#include "platform/ui/captions.h"
 #include "platform/ui/internal/control_events.h"
 #include "platform/ui/internal/control_members.h"
 #include "platform/ui/theme/colors.h"
@@ -180,9 +181,7 @@ void Control::setCursor(Qt::CursorShape shape) {
 QString Control::toolTip() const {
     const QString tip = window_->showsToolTips() ? toolTipText() : QString();
     const QString whole = clippedCaption();
-    if (whole.isEmpty())
-        return tip;
-    return tip.isEmpty() ? whole : whole + '\n' + tip;
+    return whole.isEmpty() ? tip : tipWithWholeCaption(whole, tip);
 }
 
 QString Control::toolTipText() const {

@@ -43,7 +43,7 @@ AirportEnd::AirportEnd(Window& window, const AirportEndNames& names, Table& airp
     for (TextBox* box : {&cityBox, &codeBox})
         box->setToolTip("Right-click to clear");
     matchKey.setEnabled(false);
-    description.setWordWrap();
+    description.setElided(2);
     connect();
 }
 

@@ -6,9 +6,11 @@
 #include "platform/desktop/modules.h"
 #include "platform/output/printing/preview_window.h"
 #include "platform/printer/printer.h"
+#include "platform/ui/long_work.h"
 #include "platform/ui/prompts/prompts.h"
 #include "platform/ui/window_registry.h"
 
+#include <QBuffer>
 #include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
@@ -46,10 +48,14 @@ void printOn(QPagedPaintDevice& device, const PrintJob& job, const QString& dest
     const std::vector<int> chosen = chosenPages(device.pageRanges(), pages.count);
     const Error failure(QString("Cannot print to %1.").arg(destination), destination);
 
+    // A table of a million rows takes thousands of pages: the program shows that it is busy, and
+    // Escape stops it between two pages.
+    LongWork work;
     QPainter painter;
     if (!painter.begin(&device))
         throw failure;
     for (const int page : chosen) {
+        work.check();
         if (page != chosen.front() && !device.newPage())
             throw failure;
         pages.paintInto(painter, QRectF(0, 0, device.width(), device.height()), page);
@@ -60,11 +66,17 @@ void printOn(QPagedPaintDevice& device, const PrintJob& job, const QString& dest
 
 void printUnattended(Context& context, const PrintJob& job) {
     const QString path = pathInside(context.desktop.folders.reports(), job.name + ".pdf");
-    QPdfWriter writer(path);
-    writer.setTitle(job.name);
-    writer.setResolution(screenResolution);
-    writer.setPageLayout(usualPaper(job));
-    printOn(writer, job, path);
+    // Written whole or not at all, also when the printing is stopped.
+    QBuffer file;
+    file.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&file);
+        writer.setTitle(job.name);
+        writer.setResolution(screenResolution);
+        writer.setPageLayout(usualPaper(job));
+        printOn(writer, job, path);
+    }
+    writeFile(path, file.data());
 }
 
 void printThroughDialog(Context& context, const PrintJob& job) {

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListView>
+#include <QStylePainter>
 #include <QStyledItemDelegate>
 
 namespace nb {
@@ -24,9 +25,25 @@ public:
     }
 };
 
-/// Measures only its first entries, and builds its open list only when that is wanted.
+/// Measures only its first entries, and builds its open list only when that is wanted. An entry too
+/// long for the closed list ends with "…", where the style would cut it off at the arrow.
 class ComboBox : public QComboBox {
 public:
+    /// The chosen entry as the closed list shows it.
+    QString shownText() const {
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        if (option.editable)
+            return option.currentText;
+        // The style leaves a pixel on either side of the text.
+        const int room =
+            style()
+                ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this)
+                .width() -
+            2;
+        return fontMetrics().elidedText(option.currentText, Qt::ElideRight, std::max(room, 0));
+    }
+
     QSize sizeHint() const override {
         const int height = std::max(theme::controlHeight, fontMetrics().height());
         // A list given its width need not measure its entries.
@@ -45,6 +62,19 @@ public:
         }
         view()->setMinimumWidth(widestEntry());
         QComboBox::showPopup();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        if (isEditable())
+            return QComboBox::paintEvent(event);
+        QStylePainter painter(this);
+        painter.setPen(palette().color(QPalette::Text));
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        painter.drawComplexControl(QStyle::CC_ComboBox, option);
+        option.currentText = shownText();
+        painter.drawControl(QStyle::CE_ComboBoxLabel, option);
     }
 
 private:
@@ -74,6 +104,11 @@ DropDown::DropDown(Container& parent, const QString& name, const QStringList& it
 
 QComboBox* DropDown::box() const {
     return static_cast<QComboBox*>(widget());
+}
+
+QString DropDown::clippedCaption() const {
+    const auto* box = static_cast<const ComboBox*>(widget());
+    return box->shownText() == box->currentText() ? QString() : box->currentText();
 }
 
 void DropDown::showAllColumns() {

@@ -87,35 +87,51 @@ private:
         return contentsRect().adjusted(std::max(indent(), 0), 0, -std::max(indent(), 0), 0);
     }
 
-    /// The lines as they show in `area`: wrapped at words where it can and anywhere in a word too long
-    /// for a line, the last one ending with "…" when text is left over.
+    /// The lines as they show in `area`: each line of the text starts a row of its own, wrapped at
+    /// words where it can and anywhere in a word too long for a row, and ends with "…" when it is cut
+    /// short. A line leaves a row for each that follows, so a long first line cannot push the rest out.
     QStringList shownRows(const QRect& area, bool* clipped = nullptr) const {
-        const QString shown = text();
+        bool cut = false;
         const auto elided = [&](const QString& row) {
             const QString fitting = fontMetrics().elidedText(row, Qt::ElideRight, area.width());
-            if (clipped)
-                *clipped = fitting != row;
+            cut = cut || fitting != row;
             return fitting;
         };
-        if (lines_ == 1)
-            return {elided(shown)};
-        const int room = std::clamp(area.height() / fontMetrics().lineSpacing(), 1, lines_);
+        const int room = lines_ == 1 ? 1 : std::clamp(area.height() / fontMetrics().lineSpacing(), 1, lines_);
+        const QStringList lines = lines_ == 1 ? QStringList{text()} : text().split('\n');
         QStringList rows;
-        QTextLayout layout(shown, font());
+        for (qsizetype index = 0; index < lines.size() && rows.size() < room; ++index) {
+            const qsizetype left = room - rows.size();
+            const qsizetype following = lines.size() - 1 - index;
+            // Lines that find no row of their own end the last one.
+            const QString line = left == 1 ? lines.mid(index).join(' ') : lines[index];
+            QStringList part = lines_ == 1
+                                   ? QStringList{line}
+                                   : wrapped(line, area.width(), std::max<qsizetype>(left - following, 1));
+            part.last() = elided(part.last());
+            rows += part;
+        }
+        if (clipped)
+            *clipped = cut;
+        return rows;
+    }
+
+    /// A line in at most `most` rows of `width`, the last holding all that is left of it.
+    QStringList wrapped(const QString& line, int width, qsizetype most) const {
+        QStringList rows;
+        QTextLayout layout(line, font());
         QTextOption option;
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         layout.setTextOption(option);
         layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid() && rows.size() < room;
-             line = layout.createLine()) {
-            line.setLineWidth(area.width());
-            const bool isLast = rows.size() == room - 1;
-            rows += shown.mid(line.textStart(), isLast ? -1 : line.textLength()).trimmed();
+        for (QTextLine row = layout.createLine(); row.isValid() && rows.size() < most;
+             row = layout.createLine()) {
+            row.setLineWidth(width);
+            const bool isLast = rows.size() == most - 1;
+            rows += line.mid(row.textStart(), isLast ? -1 : row.textLength()).trimmed();
         }
         layout.endLayout();
-        if (!rows.isEmpty())
-            rows.last() = elided(rows.last());
-        return rows;
+        return rows.isEmpty() ? QStringList{QString()} : rows;
     }
 
     bool hasPlate() const {

@@ -88,6 +88,7 @@ public:
 protected:
     void showValue(const Value& value) override;
     void showIndex(int index) override;
+    QString clippedCaption() const override;
 
 private:
     QComboBox* box() const;

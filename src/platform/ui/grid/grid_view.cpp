@@ -1,5 +1,6 @@
 #include "platform/ui/grid/grid_view.h"
 
+#include "platform/ui/grid/grid_header.h"
 #include "platform/ui/grid/grid_model.h"
 
 #include <QApplication>
@@ -21,6 +22,8 @@ constexpr int cellPadding = 10;
 
 GridView::GridView(GridModel& model, QScrollBar& scrollBar, Move moved)
     : model_(model), scrollBar_(scrollBar), moved_(std::move(moved)) {
+    setHorizontalHeader(new GridHeader);
+    horizontalHeader()->setSectionsClickable(true);
     setModel(&model);
     setFrameShape(QFrame::NoFrame);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -1,5 +1,6 @@
 #include "platform/ui/internal/control_events.h"
 
+#include "platform/ui/captions.h"
 #include "platform/ui/internal/value_drag.h"
 #include "platform/ui/internal/window_state.h"
 #include "platform/ui/window_registry.h"
@@ -13,7 +14,6 @@
 #include <QKeyEvent>
 #include <QScopedValueRollback>
 #include <QTabWidget>
-#include <QTextDocument>
 #include <QToolTip>
 
 #include <limits>
@@ -21,22 +21,12 @@
 namespace nb {
 namespace {
 
-constexpr int longestToolTipLine = 110;
 const char* const ownerProperty = "nbControl";
 
 /// Whether the widget itself tells when it has been clicked.
 bool reportsOwnClicks(QWidget* widget) {
     return qobject_cast<QAbstractButton*>(widget) || qobject_cast<QComboBox*>(widget) ||
            qobject_cast<QTabWidget*>(widget) || qobject_cast<QAbstractItemView*>(widget);
-}
-
-/// Qt wraps only rich text, and would take a text such as "<b>" for markup.
-QString toolTipText(const QString& tip) {
-    const QString text = withPlainLineEnds(tip);
-    const QStringList lines = text.split('\n');
-    if (std::ranges::any_of(lines, [](const QString& line) { return line.size() > longestToolTipLine; }))
-        return Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal);
-    return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text) : text;
 }
 
 /// Where a pointer event happened, in the coordinates of the widget that has it.
@@ -245,7 +235,7 @@ bool ControlEvents::showToolTip(const QHelpEvent& event) {
     if (text.isEmpty())
         return false;
     QWidget* widget = control_.widget();
-    QToolTip::showText(event.globalPos(), toolTipText(text), widget, widget->rect(),
+    QToolTip::showText(event.globalPos(), shownToolTip(text), widget, widget->rect(),
                        std::numeric_limits<int>::max());
     return true;
 }
