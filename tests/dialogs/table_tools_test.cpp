@@ -142,6 +142,18 @@ TEST_F(TableTools, BrowsingPicksTheRecordLeftCurrent) {
     EXPECT_EQ(app.evaluate("cGetExpression('ny')"), Value("7"));
 }
 
+TEST_F(TableTools, ALongTableNameLeavesTheBrowseWindowItsWidth) {
+    const auto widthBrowsing = [&](const QString& name) {
+        context.store.copy(points, name);
+        int width = 0;
+        app.insideModalWindow = [&] { width = context.windows.top()->widget()->width(); };
+        EXPECT_EQ(app.evaluate("BrowseInWindow('" + name + "')"), Value(true));
+        return width;
+    };
+    const int usual = widthBrowsing("Short");
+    EXPECT_EQ(widthBrowsing("Long" + QString(120, u'W')), usual);
+}
+
 TEST_F(TableTools, TheLastOfEqualMinimaWinsAndRoundingIgnoresCommas) {
     context.store.copy(points, "MathTable");
     EXPECT_EQ(app.evaluate("GetMinMathTable(.F.)"), Value(4));

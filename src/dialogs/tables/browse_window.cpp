@@ -55,10 +55,12 @@ public:
         grid_.show(table);
         grid_.onRowChange([this, &table] { showPosition(table); });
         position_.setQuiet();
+        // A table's name can be as long as its maker liked.
+        position_.setElided();
         showPosition(table);
         close_.onClick([this] { close(); });
 
-        Column{Grow{grid_}, Row{position_, Stretch{}, close_}}.attachTo(*this);
+        Column{Grow{grid_}, Row{Grow{position_}, close_}}.attachTo(*this);
         resize(startSize.width(), startSize.height());
         grid_.setFocus();
     }
