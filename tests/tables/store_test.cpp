@@ -95,6 +95,35 @@ TEST_F(StoreTest, HostileNamesChangeNothing) {
     EXPECT_EQ(store->table("select")[1].values(), (RecordValues{"a", "b"}));
 }
 
+TEST_F(StoreTest, ATableDeclaredForItsFirstUseActsDeclaredBeforeAndAfter) {
+    const FruitSchema later{"Later", 2};
+    const FruitSchema older{"Older"};
+    int asked = 0;
+    const auto declareLater = [&](const FruitSchema& schema) {
+        store->declareOnFirstUse(schema.tableName().toUpper(), [&]() -> const Schema& {
+            ++asked;
+            return schema;
+        });
+    };
+    store->create("apple", {{"x"}});
+    store->create("Zest", {{"x"}});
+    declareLater(later);
+    EXPECT_EQ(asked, 0);
+    EXPECT_TRUE(store->isOwn("later"));
+    EXPECT_THAT(store->tableNames(), ElementsAre("apple", "LATER", "Zest"));
+    EXPECT_THROW(store->create("Later", {{"x"}}), Error);
+    EXPECT_EQ(store->table("later").count(), 2);
+    EXPECT_EQ(asked, 1);
+
+    // One that the database holds is declared as it would have been at the start, and mended.
+    store->create("Older", {{"count", FieldKind::Number}}).appendValues({7});
+    store->commit();
+    reopen();
+    declareLater(older);
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(store->table("older")[1].values(), (RecordValues{"", 7}));
+}
+
 TEST_F(StoreTest, SettingsFallBackToTheirDefaults) {
     const Setting<int> decimals{"ndecimals", 4, 1, 14};
     const Setting<bool> commas{"lcommas", true};

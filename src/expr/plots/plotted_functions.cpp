@@ -7,6 +7,7 @@
 #include "platform/tables/store.h"
 #include "platform/ui/context.h"
 
+#include <array>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -25,14 +26,17 @@ struct SampleTableSchema : Schema {
     NumberField row{*this, "nyyy"};
 };
 
-const std::vector<std::unique_ptr<SampleTableSchema>>& sampleSchemas() {
-    static const auto schemas = [] {
-        std::vector<std::unique_ptr<SampleTableSchema>> made;
-        for (int row = 1; row <= functionCount; ++row)
-            made.push_back(std::make_unique<SampleTableSchema>("xydata" + QString::number(row)));
-        return made;
-    }();
-    return schemas;
+QString sampleTableName(int row) {
+    return "xydata" + QString::number(row);
+}
+
+/// The sample table of a row, made when it is first asked for: most rows are never plotted.
+const SampleTableSchema& sampleSchema(int row) {
+    static std::array<std::unique_ptr<const SampleTableSchema>, functionCount> schemas;
+    std::unique_ptr<const SampleTableSchema>& schema = schemas.at(row - 1);
+    if (!schema)
+        schema = std::make_unique<const SampleTableSchema>(sampleTableName(row));
+    return *schema;
 }
 
 const QString functionFailed = "Error Encountered while evaluating function ";
@@ -52,7 +56,7 @@ std::optional<PlottedFunction> sampleRow(Context& context, Record record, const 
     const SampleRange range{record[f.begin], record[f.step], record[f.end]};
     PlottedFunction plotted{record.number(), colorFromNumber(record[f.color]), record[f.width]};
     plotted.color = tinted(plotted.color, record[f.tint]);
-    Table& table = context.store[*sampleSchemas()[record.number() - 1]];
+    Table& table = context.store[sampleSchema(record.number())];
     table.clear();
     try {
         const Formula compiled(context.interpreter, formula.formula, {"x"});
@@ -143,7 +147,7 @@ void placeOnCanvas(std::vector<PlottedFunction>& functions, QPoint axes, QSize c
 
 void storeSamples(Store& store, const std::vector<PlottedFunction>& functions) {
     for (const PlottedFunction& function : functions) {
-        Table& table = store[*sampleSchemas()[function.row - 1]];
+        Table& table = store[sampleSchema(function.row)];
         table.clear();
         for (std::size_t k = 0; k < function.samples.size(); ++k) {
             const QPointF& sample = function.samples[k];
@@ -154,8 +158,8 @@ void storeSamples(Store& store, const std::vector<PlottedFunction>& functions) {
 }
 
 void declareSampleTables(Store& store) {
-    for (const auto& schema : sampleSchemas())
-        store.declare(*schema);
+    for (int row = 1; row <= functionCount; ++row)
+        store.declareOnFirstUse(sampleTableName(row), [row]() -> const Schema& { return sampleSchema(row); });
 }
 
 } // namespace nb::expr

@@ -7,6 +7,7 @@
 
 #include <QDir>
 
+#include <algorithm>
 #include <utility>
 
 namespace nb {
@@ -64,13 +65,22 @@ void Store::declareComputed(const Schema& schema, int count, std::function<Value
     (*this)[schema].contents_ = std::make_unique<Contents>(schema.structure(), count, fillPage);
 }
 
+void Store::declareOnFirstUse(const QString& name, std::function<const Schema&()> schema) {
+    requireIdentifier(name, "table");
+    // A stored table is read as the store opens, and its declaration mends it then as before.
+    if (tables_.contains(name))
+        declareOne(schema());
+    else
+        leftForFirstUse_.insert_or_assign(name, std::move(schema));
+}
+
 void Store::reserve(const QStringList& names) {
     reservedNames_ << names;
 }
 
 bool Store::isOwn(const QString& name) const {
     const auto found = tables_.find(name);
-    return (found != tables_.end() && found->second->schema_) ||
+    return (found != tables_.end() && found->second->schema_) || leftForFirstUse_.contains(name) ||
            reservedNames_.contains(name, Qt::CaseInsensitive);
 }
 
@@ -89,6 +99,7 @@ Table& Store::table(const QString& name) {
 }
 
 Table* Store::find(const QString& name) {
+    declareIfLeft(name);
     const auto found = tables_.find(name);
     return found != tables_.end() && found->second->exists() ? found->second.get() : nullptr;
 }
@@ -99,6 +110,11 @@ QStringList Store::tableNames() const {
         if (table->exists())
             names << table->name();
     }
+    if (leftForFirstUse_.empty())
+        return names;
+    for (const auto& [name, schema] : leftForFirstUse_)
+        names << name;
+    std::ranges::sort(names, NameOrder{});
     return names;
 }
 
@@ -164,7 +180,19 @@ void Store::declareOne(const Schema& schema) {
     slotFor(schema.tableName()).declare(schema);
 }
 
+void Store::declareIfLeft(const QString& name) {
+    if (leftForFirstUse_.empty())
+        return;
+    const auto left = leftForFirstUse_.find(name);
+    if (left == leftForFirstUse_.end())
+        return;
+    const std::function<const Schema&()> schema = std::move(left->second);
+    leftForFirstUse_.erase(left);
+    declareOne(schema());
+}
+
 Table& Store::slotFor(const QString& name) {
+    declareIfLeft(name);
     if (const auto found = tables_.find(name); found != tables_.end())
         return *found->second;
     requireIdentifier(name, "table");

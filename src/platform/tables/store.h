@@ -49,6 +49,10 @@ public:
     void declare(const Declarations&... declarations) {
         (declareOne(declarations), ...);
     }
+    /// Declares a table by its name alone: `schema` is asked for the rest when the table is first
+    /// reached, by name or by schema, or at once if the database holds it. Until then it costs no more
+    /// than its name, and it counts as declared wherever a declared table does.
+    void declareOnFirstUse(const QString& name, std::function<const Schema&()> schema);
     /// Declares a read-only table whose values are worked out when they are read.
     void declareComputed(const Schema& schema, int count,
                          std::function<Value(int number, int fieldIndex)> compute);
@@ -129,6 +133,8 @@ private:
 
     void declareOne(const Schema& schema);
     void declareOne(const SettingInfo& setting);
+    /// Declares the table of that name now if it was left for its first use.
+    void declareIfLeft(const QString& name);
     int settingIndex(const SettingInfo& setting);
     Table& slotFor(const QString& name);
     void readCatalogue();
@@ -145,6 +151,8 @@ private:
     /// Goes before the database, whose closing then folds in what is left of the log.
     std::unique_ptr<storage::LogCopier> logCopier_;
     std::map<QString, std::unique_ptr<Table>, NameOrder> tables_;
+    /// The tables declared for their first use that have not been reached yet.
+    std::map<QString, std::function<const Schema&()>, NameOrder> leftForFirstUse_;
     QStringList reservedNames_;
     Table* settings_ = nullptr;
     Table* selected_ = nullptr;
