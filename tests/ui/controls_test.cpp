@@ -2,9 +2,11 @@
 #include "platform/ui/captions.h"
 #include "platform/ui/grid/grid_header.h"
 #include "platform/ui/grid/table_grid.h"
+#include "platform/ui/theme/theme.h"
 #include "ui/kit_fixture.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTableView>
@@ -332,6 +334,58 @@ TEST_F(ControlsTest, ElidedCaptionsDoNotGrowTheWindowWhateverTheirLength) {
         EXPECT_EQ(hints.second.height(), height);
         EXPECT_EQ(ask("oWin.Label1.Caption"), Value(text));
         longest = hints;
+    }
+}
+
+TEST_F(ControlsTest, ALabelAsksForTheRoomThatAPlainLabelWould) {
+    struct Case {
+        const char* text;
+        Qt::Alignment alignment;
+        int indent;
+        int margin;
+        QFrame::Shape frame;
+        int minimumWidth;
+        bool wraps;
+    };
+    const Case cases[] = {
+        {"Amount", Qt::AlignLeft | Qt::AlignVCenter, -1, 0, QFrame::NoFrame, 0, false},
+        {"1,234.5678", Qt::AlignRight | Qt::AlignVCenter, -1, 0, QFrame::NoFrame, 0, false},
+        {"% Interest Rate", Qt::AlignRight | Qt::AlignBottom, 7, 2, QFrame::NoFrame, 0, false},
+        {"Ti", Qt::AlignRight | Qt::AlignTop, -1, 0, QFrame::Box, 0, false},
+        {"Centred", Qt::AlignCenter, 3, 1, QFrame::Panel, 120, false},
+        {"two\nlines", Qt::AlignRight | Qt::AlignVCenter, 0, 0, QFrame::NoFrame, 40, false},
+        {"", Qt::AlignLeft | Qt::AlignVCenter, -1, 0, QFrame::NoFrame, 0, false},
+        {"words that wrap when the room runs out", Qt::AlignLeft | Qt::AlignTop, -1, 0, QFrame::NoFrame, 0,
+         true},
+    };
+    const QFont fonts[] = {theme::font(theme::smallPoints), theme::figureFont(), theme::font(13.3)};
+    int number = 0;
+    for (const Case& shape : cases) {
+        for (const QFont& font : fonts) {
+            auto& label = window.add<Label>(QString("Label%1").arg(++number), shape.text);
+            auto& widget = *static_cast<QLabel*>(label.widget());
+            QLabel plain(window.widget());
+            for (QLabel* each : {&widget, &plain}) {
+                each->setFont(font);
+                each->setAlignment(shape.alignment);
+                each->setIndent(shape.indent);
+                each->setMargin(shape.margin);
+                each->setContentsMargins(shape.margin, 0, 2 * shape.margin, shape.margin);
+                each->setFrameShape(shape.frame);
+                each->setMinimumWidth(shape.minimumWidth);
+                each->setWordWrap(shape.wraps);
+            }
+            plain.setTextFormat(Qt::PlainText);
+            plain.setText(shape.text);
+            const auto hints = [](const QLabel& each) {
+                return std::pair{each.sizeHint(), each.minimumSizeHint()};
+            };
+            EXPECT_EQ(hints(widget), hints(plain)) << shape.text << " in " << font.family().toStdString();
+            // Asked again after a change, it measures afresh.
+            label.setCaption(QString(shape.text) + "  9");
+            plain.setText(QString(shape.text) + "  9");
+            EXPECT_EQ(hints(widget), hints(plain)) << shape.text << " lengthened";
+        }
     }
 }
 
