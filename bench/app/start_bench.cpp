@@ -19,7 +19,7 @@
 namespace nb::bench {
 namespace {
 
-constexpr int runs = 15;
+constexpr int runs = 21;
 constexpr int patienceMilliseconds = 20'000;
 constexpr int settlingMilliseconds = 500;
 constexpr int idleMilliseconds = 5000;
