@@ -1,12 +1,16 @@
+#include "platform/core/error.h"
 #include "platform/output/reports/content.h"
 #include "platform/output/reports/html.h"
 #include "platform/output/reports/typesetter.h"
 #include "platform/tables/store.h"
 #include "support/pdf_text.h"
 
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 namespace nb::output {
@@ -126,6 +130,24 @@ TEST_F(Report, TimesDatesAndAmountsCopyOutOfThePrintedFileAsTheyRead) {
         extractedText(toPages(typeset(contentOf(costs), letter)), folder.filePath("costs.pdf"));
     for (const char* printed : {"03/01/2024 10:00:00 AM", "1,200.50", "-0.25", "1,200.25", "Page 1 of 1"})
         EXPECT_TRUE(text.contains(printed)) << printed << " is not in:\n" << text.toStdString();
+}
+
+// A table of a million records takes seconds to report: Escape stops both reading it and setting it.
+TEST_F(Report, EscapeStopsALongReport) {
+    // Several times what the program waits before it looks after the user.
+    constexpr int count = 600'000;
+    QWidget desk;
+    const auto pressEscape = [&desk] {
+        QCoreApplication::postEvent(&desk, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    };
+    pressEscape();
+    EXPECT_THROW(compose(costs, std::vector<Record>(count, table.append()), QDateTime()), Error);
+
+    Content content = compose(costs, {}, QDateTime());
+    content.rows.assign(count, ReportRow{RowKind::Values, {{"Ink"}, {"1.00"}}});
+    pressEscape();
+    EXPECT_THROW(typeset(content, letter), Error);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(Report, WritesNoMarkupOfTheDataIntoHtml) {

@@ -1,5 +1,7 @@
 #include "platform/output/reports/column_widths.h"
 
+#include "platform/ui/long_work.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -23,7 +25,9 @@ double widestPart(const style::Type& type, const QStringList& parts) {
 
 double widestCell(const Content& content, const style::Sheet& sheet, size_t column) {
     double widest = 0;
+    LongWork work;
     for (const ReportRow& row : content.rows) {
+        work.check();
         if (!row.hasColumns())
             continue;
         const style::RowStyle& rowStyle = sheet.of(row.kind);

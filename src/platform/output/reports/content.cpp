@@ -2,6 +2,7 @@
 
 #include "platform/core/number_picture.h"
 #include "platform/core/value_text.h"
+#include "platform/ui/long_work.h"
 
 #include <QStringList>
 
@@ -182,8 +183,12 @@ Content compose(const Layout& layout, const std::vector<Record>& records, const 
 
     if (readsRecords(layout)) {
         Composer composer(layout, content);
-        for (const Record& record : records)
+        // A report of a million records takes seconds: Escape stops it.
+        LongWork work;
+        for (const Record& record : records) {
+            work.check();
             composer.add(record);
+        }
         composer.finish();
     }
     return content;

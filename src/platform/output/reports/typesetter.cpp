@@ -3,6 +3,7 @@
 #include "platform/core/date_text.h"
 #include "platform/output/reports/column_widths.h"
 #include "platform/output/reports/style.h"
+#include "platform/ui/long_work.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -41,8 +42,11 @@ public:
         setTitle();
         setFacts();
         setHead();
-        for (const ReportRow& row : content_.rows)
+        LongWork work;
+        for (const ReportRow& row : content_.rows) {
+            work.check();
             setRow(row);
+        }
         setPicture();
         for (size_t index = 0; index < report_.pages.size(); ++index)
             setFoot(index);
