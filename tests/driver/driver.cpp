@@ -1,5 +1,6 @@
 #include "driver/driver.h"
 
+#include "app/working_folder.h"
 #include "driver/menu_picker.h"
 #include "driver/printing.h"
 #include "platform/script/interpreter.h"
@@ -27,24 +28,26 @@ void Driver::run() {
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
         closePopups();
-        program_->finish();
+        program().finish();
     } while (std::exchange(restartWanted_, false));
-    program_.reset();
+    started_.reset();
 }
 
 void Driver::startProgram() {
-    const bool clockWasStopped = program_ && context().desktop.clock.isStopped();
+    const bool clockWasStopped = started_ && context().desktop.clock.isStopped();
     const QDateTime stoppedAt = clockWasStopped ? context().desktop.clock.now() : QDateTime();
-    program_.reset();
-    program_ = std::make_unique<app::Program>(product_, Folders::under(folder_, product_.name),
-                                              Desktop::Mode::Quiet, static_cast<StandIn*>(this));
+    started_.reset();
+    const Folders folders = Folders::under(folder_, product_.name);
+    started_ =
+        std::make_unique<app::StartedProgram>(product_, std::make_unique<app::WorkingFolder>(folders.working),
+                                              folders, Desktop::Mode::Quiet, static_cast<StandIn*>(this));
     if (clockWasStopped)
         context().desktop.clock.stopAt(stoppedAt);
     context().interpreter.expose("oTop", [this] {
         Window* top = context().windows.top();
         return top ? Value(ObjectRef(*top)) : Value();
     });
-    program_->start();
+    started_->start();
     QCoreApplication::processEvents();
 }
 
@@ -139,7 +142,7 @@ void Driver::actUntil(const std::function<bool()>& done) {
     while (!done() && takesLines())
         carryOutNextLine();
     if (!done()) {
-        program_->close();
+        program().close();
         context().windows.closeAll();
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/program.h"
+#include "app/started.h"
 #include "driver/input.h"
 #include "driver/terminal.h"
 #include "platform/ui/prompts/stand_in.h"
@@ -22,7 +22,7 @@ public:
     /// Starts the program, carries out every line, and closes it.
     void run();
 
-    Context& context() { return program_->context(); }
+    Context& context() { return program().context(); }
 
     /// Sent while a dialog is still showing that the driver is about to answer.
     Signal<> answering;
@@ -34,6 +34,7 @@ private:
     void chooseFrom(QMenu& menu) override;
     void actUntil(const std::function<bool()>& done) override;
 
+    app::Program& program() { return started_->program(); }
     void startProgram();
     bool takesLines() const { return !inputEnded_ && !restartWanted_; }
     void carryOutNextLine();
@@ -88,7 +89,7 @@ private:
     QString lastDialog_;
     bool inputEnded_ = false;
     bool restartWanted_ = false;
-    std::unique_ptr<app::Program> program_;
+    std::unique_ptr<app::StartedProgram> started_;
 };
 
 } // namespace nb::driver
