@@ -3,6 +3,7 @@
 #include "app/working_folder.h"
 #include "driver/menu_picker.h"
 #include "driver/printing.h"
+#include "driver/screen.h"
 #include "platform/script/interpreter.h"
 #include "platform/ui/window_registry.h"
 
@@ -20,6 +21,9 @@ Driver::Driver(app::Product product, QString folder, Terminal& terminal)
 Driver::~Driver() = default;
 
 void Driver::run() {
+    // Each run starts on the ordinary screen, whatever an earlier one asked for.
+    screen_ = ordinaryScreen;
+    resizeScreen(screen_);
     do {
         startProgram();
         while (takesLines()) {
@@ -65,10 +69,25 @@ void Driver::carryOutNextLine() {
     printingErrors([this, &line] { carryOut(*line); });
     if (!queues)
         dropUntakenAnswers();
-    --lineDepth_;
     // The second round runs what the first one posted, such as a new layout after a change.
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
+    tellMisfits();
+    --lineDepth_;
+}
+
+void Driver::tellMisfits() {
+    for (const QString& misfit : windowCheck_.untold())
+        print("! " + misfit);
+}
+
+QString Driver::nameOf(const QWidget& window) {
+    if (started_) {
+        for (const Window* open : context().windows.openWindows())
+            if (open->widget() == &window && !open->module().isEmpty())
+                return open->module();
+    }
+    return window.objectName().isEmpty() ? window.windowTitle() : window.objectName();
 }
 
 void Driver::printingErrors(const std::function<void()>& work) {
@@ -91,6 +110,7 @@ void Driver::print(const QString& text) {
 
 void Driver::read(const QString& caption, const QString& message) {
     answering();
+    tellMisfits();
     lastDialog_ = caption + "|" + message;
 }
 
@@ -119,6 +139,7 @@ void Driver::dropUntakenAnswers() {
 // opened the modal windows around it.
 std::optional<QString> Driver::reply() {
     answering();
+    tellMisfits();
     for (int line = lineDepth_; line > 0; --line) {
         const auto mine = std::ranges::find(answers_, line, &Answer::line);
         if (mine != answers_.end()) {
@@ -139,6 +160,7 @@ void Driver::actUntil(const std::function<bool()>& done) {
     modalWaits_.push_back(done);
     const auto leave = qScopeGuard([this] { modalWaits_.pop_back(); });
     QCoreApplication::processEvents();
+    tellMisfits();
     while (!done() && takesLines())
         carryOutNextLine();
     if (!done()) {

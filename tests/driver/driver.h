@@ -3,6 +3,7 @@
 #include "app/started.h"
 #include "driver/input.h"
 #include "driver/terminal.h"
+#include "driver/window_check.h"
 #include "platform/ui/prompts/stand_in.h"
 
 #include <QStringList>
@@ -39,6 +40,9 @@ private:
     bool takesLines() const { return !inputEnded_ && !restartWanted_; }
     void carryOutNextLine();
     void carryOut(const QString& line);
+    /// Prints, as errors of the present line, what keeps a window shown since from being seen whole.
+    void tellMisfits();
+    QString nameOf(const QWidget& window);
     void claimAnswers();
     void dropUntakenAnswers();
     void printingErrors(const std::function<void()>& work);
@@ -69,6 +73,7 @@ private:
     void restart(const QString&);
     void modules(const QString&);
     void shot(const QString& file);
+    void screen(const QString& widthAndHeight);
 
     app::Product product_;
     QString folder_;
@@ -90,6 +95,8 @@ private:
     bool inputEnded_ = false;
     bool restartWanted_ = false;
     std::unique_ptr<app::StartedProgram> started_;
+    QSize screen_;
+    WindowCheck windowCheck_{[this](const QWidget& window) { return nameOf(window); }};
 };
 
 } // namespace nb::driver
