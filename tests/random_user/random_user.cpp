@@ -29,6 +29,7 @@ namespace nb::monkey {
 namespace {
 
 constexpr int actionsKept = 40;
+constexpr int startPatienceMilliseconds = 10'000;
 constexpr int tablesCheckedEvery = 25;
 constexpr int deepestModal = 3;
 /// Inside a run in one window, a dialog that comes up is dealt with in a few actions, then closed.
@@ -122,12 +123,15 @@ void RandomUser::start() {
                                                      folders, Desktop::Mode::Quiet, this);
     program_ = &started_->program();
     WindowRegistry& windows = program_->context().windows;
-    // The tools that the main window does not need come once it has been painted.
-    kindsAdded_ = windows.kindsAdded.connect([this, &windows] { modules_ = windows.modules(); });
     program_->context().desktop.clock.stopAt(QDateTime({2024, 3, 1}, {10, 0}));
+    // As a person does, it waits for the main window to show, with what comes once it has been painted.
+    bool shown = false;
+    const Connection whenShown = program_->shown.connect([&shown] { shown = true; });
     starting_ = true;
     program_->start();
-    QCoreApplication::processEvents();
+    if (!QTest::qWaitFor([&] { return shown || program_->hasEnded(); }, startPatienceMilliseconds))
+        fault("the program had not finished starting after " + QString::number(startPatienceMilliseconds) +
+              " ms");
     starting_ = false;
     modules_ = windows.modules();
     unopened_.removeIf([this](const QString& module) { return !modules_.contains(module); });
@@ -138,7 +142,6 @@ void RandomUser::finishProgram() {
     driver::closePopups();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     program_->finish();
-    kindsAdded_ = {};
     program_ = nullptr;
     started_.reset();
 }

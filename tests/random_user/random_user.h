@@ -124,7 +124,6 @@ private:
     app::Program* program_ = nullptr;
     /// Whether the program is starting, when any warning shown is a fault.
     bool starting_ = false;
-    Connection kindsAdded_;
     QStringList modules_;
     QStringList unopened_;
     driver::Mouse mouse_;
