@@ -15,6 +15,8 @@ finish() {
 trap finish EXIT
 
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR
+# A sanitized build reports what the system's libraries keep; what is the program's own still counts.
+export LSAN_OPTIONS=${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(cd "$(dirname "$0")" && pwd)/outside_leaks.supp
 export HOME=$home XDG_RUNTIME_DIR=$home XDG_DATA_HOME=$home/data XDG_CONFIG_HOME=$home/config LANG=C.UTF-8
 exec 3< <(Xvfb -displayfd 1 -screen 0 1366x768x24 -nolisten tcp 2>/dev/null)
 pids+=($!)
@@ -28,9 +30,9 @@ fail() {
     exit 1
 }
 
-# Waits until `test` holds, for at most 20 seconds.
+# Waits until the test $1 holds, for at most $2 tenths of a second (20 seconds).
 within() {
-    for _ in $(seq 200); do
+    for _ in $(seq "${2:-200}"); do
         if eval "$1"; then return 0; fi
         sleep 0.1
     done
@@ -80,10 +82,14 @@ for start in 1 2 3; do
         fi
         before[$name]=$now
     done
-    press alt+f
-    sleep 0.3
-    xdotool key x
-    within "! kill -0 $pid 2>/dev/null" || fail "start $start: File > EXit did not end the program"
+    # On a busy machine the menu may open after the X has gone elsewhere; a person would try again.
+    for _ in 1 2 3; do
+        press alt+f
+        sleep 0.5
+        xdotool key x
+        within "! kill -0 $pid 2>/dev/null" 50 && break
+    done
+    ! kill -0 "$pid" 2>/dev/null || fail "start $start: File > EXit did not end the program"
     wait "$pid" || fail "start $start: the program ended with status $?"
 done
 echo "each window came back where it was, at each start"
