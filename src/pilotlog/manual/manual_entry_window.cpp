@@ -198,7 +198,13 @@ void ManualEntryWindow::connectKeys() {
         fillPairingNumbers(rows(), pairing_.text().trimmed());
         grid_.refresh();
     });
-    credit_.onLeave([this] { credit_.setText(normalizedDuration(credit_.text())); });
+    credit_.onLeave([this] {
+        // A credit that is no duration stays as typed, so that it can be mended.
+        if (const std::optional<QString> duration = durationEntry(credit_.text()))
+            credit_.setText(*duration);
+        else
+            dialogs::warn(context(), "Pairing Credit", *refusalToAdd(credit_.text()));
+    });
     calc_.onClick([this] { calculate(); });
     save_.onClick([this] { saveToLog(); });
     deleteAll_.onClick([this] { deleteAll(); });
