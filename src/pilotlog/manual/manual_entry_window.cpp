@@ -98,7 +98,9 @@ void ManualEntryWindow::layOut() {
         Grow{grid_},
         Row{spinnerLabel_, count_, add_, delete_, Stretch{}, wheelNote_, readOnlyNote_},
         Row{"Pairing #:", pairing_, pairingNote_, Stretch{}, "Pairing Credit:", credit_, calc_},
-        Row{save_, deleteAll_, deleteAfter_, Stretch{}, fromCalendar_},
+        Row{save_, deleteAll_, Stretch{}, fromCalendar_},
+        // The long caption has a line of its own, so that the window's fixed width never cuts it.
+        Row{deleteAfter_, Stretch{}},
     }
         .attachTo(*this);
     widget()->setFixedWidth(windowWidth);
