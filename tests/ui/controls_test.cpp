@@ -181,7 +181,10 @@ TEST_F(ControlsTest, TextLimitsBindOnlyTheUser) {
     EXPECT_EQ(notes.text(), "a\r\nb");
     QTest::keyClicks(notes.widget(), "c");
     EXPECT_EQ(notes.text(), "ca\nb");
-    EXPECT_EQ(noted(), "edited");
+    // The date that was refused is told, not dropped in silence.
+    EXPECT_EQ(noted(),
+              "! \"2/30/2024\" is no date, so the box keeps 03/01/2024. Enter a date as mm/dd/yyyy., "
+              "edited");
 }
 
 TEST_F(ControlsTest, ATextThatGrowsAtOneEndShowsAsIfGivenWhole) {

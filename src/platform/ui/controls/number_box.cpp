@@ -55,13 +55,18 @@ void NumberBox::filterTyped() {
     const auto allowed = [takesSign = !digitsOnly_, longest = maxLength_](const QString& text) {
         return (longest == 0 || text.size() <= longest) && (takesSign || !text.trimmed().startsWith(u'-'));
     };
-    if (mask_.isEmpty()) {
+    if (mask_.isEmpty() || keepsTypedDecimals_) {
         filterTyping([allowed](const QString& text) { return allowed(text) && mayBecomeNumber(text); });
         return;
     }
     filterTyping([allowed, picture = NumberPicture::parse(mask_)](const QString& text) {
         return allowed(text) && picture.accepts(text);
     });
+}
+
+void NumberBox::keepTypedDecimals() {
+    keepsTypedDecimals_ = true;
+    filterTyped();
 }
 
 void NumberBox::setBlankWhenZero() {
@@ -89,8 +94,8 @@ void NumberBox::showNumber() {
 }
 
 double NumberBox::asEntered(double number) const {
-    return std::clamp(mask_.isEmpty() ? number : NumberPicture::parse(mask_).round(number), lowest_,
-                      highest_);
+    const bool asTyped = mask_.isEmpty() || keepsTypedDecimals_;
+    return std::clamp(asTyped ? number : NumberPicture::parse(mask_).round(number), lowest_, highest_);
 }
 
 void NumberBox::readTyped(const QString& text) {

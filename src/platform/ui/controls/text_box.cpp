@@ -42,6 +42,12 @@ LineBox::LineBox(Container& parent, const QString& name) : Input(parent, name, n
     QObject::connect(editor(), &QLineEdit::textEdited, [this](const QString& text) { typed(text); });
     QObject::connect(editor(), &QLineEdit::returnPressed, [this] { guarded([this] { commit(); }); });
     onLeave([this] { commit(); });
+    // Taken before Tab moves on, so that a box which the entry enables is the next stop.
+    onKey([this](const KeyStroke& stroke) {
+        if (stroke.code == keycode::tab || stroke.code == keycode::shiftTab)
+            guarded([this] { commit(); });
+        return false;
+    });
 }
 
 LineEditor* LineBox::editor() const {

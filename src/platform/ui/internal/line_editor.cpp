@@ -77,6 +77,8 @@ void LineEditor::showArrowsOnly() {
     setReadOnly(true);
     setEchoMode(NoEcho);
     setFixedWidth(arrowWidth + 2 * arrowInset);
+    // Nothing can be typed here, so Tab passes it by; a click still lets the arrow keys step it.
+    setFocusPolicy(Qt::ClickFocus);
 }
 
 QSize LineEditor::sizeHint() const {
