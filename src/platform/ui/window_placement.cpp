@@ -1,4 +1,5 @@
 #include "platform/tables/store.h"
+#include "platform/ui/controls/label.h"
 #include "platform/ui/internal/window_state.h"
 #include "platform/ui/window.h"
 
@@ -63,6 +64,20 @@ int pixelsIn(const Value& value) {
 
 void Window::fitToContent() {
     widget()->layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void Window::fitToText(Label& text, int narrowest, int widest, int lowest) {
+    QWidget& frame = *widget();
+    QLayout& layout = *frame.layout();
+    // The frame is known only once the window shows; the one in use has the same.
+    const QWidget* inUse = QApplication::activeWindow();
+    const int border = inUse ? inUse->frameSize().width() - inUse->width() : 0;
+    const int room = screenAround((inUse ? inUse : &frame)->geometry()).width() - border;
+    const int width = std::clamp(layout.totalSizeHint().width(), std::min(narrowest, room), std::min(widest, room));
+    text.setWordWrap();
+    text.setMinimumSize(1, 0);
+    layout.activate();
+    frame.setFixedSize(width, std::max(lowest, layout.totalHeightForWidth(width)));
 }
 
 void Window::setStatedWidth(int width) {
