@@ -89,7 +89,8 @@ Window& WindowRegistry::launch(const QString& name, std::vector<Value> arguments
 }
 
 QString WindowRegistry::shownDate(QDate date) const {
-    return shortYears_ ? shortDateText(date) : dateText(date);
+    const QString text = shortYears_ ? shortDateText(date) : dateText(date);
+    return hyphenatedDates_ ? QString(text).replace('/', '-') : text;
 }
 
 QString WindowRegistry::shownDateTime(const QDateTime& moment) const {
