@@ -11,8 +11,6 @@ namespace nb::memory {
 namespace {
 
 constexpr int entryDigits = 14;
-/// A caption that takes a dropped label keeps about the width of its own text.
-constexpr int captionDigits = 11;
 
 } // namespace
 
@@ -51,7 +49,7 @@ void LabelEntry::connectEntry() {
 /// A caption takes a dropped label or entry for the moment; nothing is stored.
 void LabelEntry::takesDroppedLabels(Label& caption) {
     // A long label must not widen the main window: it ends in "…", and its tooltip shows it whole.
-    caption.setElidedAt(captionDigits);
+    caption.keepWidthOfCaption();
     caption.dragsValue([&caption] { return DraggedValue{.text = caption.caption(), .tag = ""}; });
     caption.acceptsDrop(
         [&caption](const DraggedValue& dropped) { caption.setCaption(dropped.text.trimmed()); }, "lt");
