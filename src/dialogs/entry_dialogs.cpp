@@ -56,7 +56,7 @@ void EntryDialog::askThrough(LineBox& box, int narrowest) {
 }
 
 void EntryDialog::askForNumber(NumberBox& box, const Value& proposal) {
-    Row{prompt_, box, ok_}.attachTo(*this);
+    Row{Grow{prompt_}, box, ok_}.attachTo(*this);
     askThrough(box);
     if (proposal.isNumber()) {
         box.setValue(proposal);

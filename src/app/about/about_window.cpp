@@ -35,7 +35,7 @@ void AboutWindow::arrange() {
     name_.setHeading();
     name_.setFontSize(namePoints);
     shadowName_.setQuiet();
-    rights_.setCaption("\u00A9 2026 The Numbrava developers. Free software under the MIT licence.");
+    rights_.setCaption("\u00A9 2026 The Numbrava developers\nFree software under the MIT licence");
     rights_.setWordWrap();
     rights_.setQuiet();
     for (Label* label : {&name_, &shadowName_, &version_, &rights_, &site_})

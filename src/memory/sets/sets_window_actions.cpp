@@ -103,17 +103,17 @@ void SetsWindow::copyToWorkbook() {
     const int set = selected();
     if (set == 0)
         return;
-    QString fileName;
     try {
         // A workbook is the user's to keep and open, so it goes where the user keeps spreadsheets.
-        fileName = sets_.tableOf(set).name() + ".xls";
+        const QString fileName = sets_.tableOf(set).name() + ".xls";
         writeFile(pathInside(context().desktop.folders.spreadsheets(), fileName), sets_.workbookOf(set));
     } catch (const Error& error) {
         dialogs::showBrief(context(), "Copy Unsuccessful\n" + error.message(), {}, failureSeconds);
         return;
     }
+    // The key has room for the folder; its tooltip names the file and where the folder is.
     const QString folder = QFileInfo(context().desktop.folders.spreadsheets()).fileName();
-    copy_.flash("Copied to " + folder + "/" + fileName, copiedMilliseconds, {}, Key::FlashFont::SmallerBold);
+    copy_.flash("Copied to " + folder, copiedMilliseconds, {}, Key::FlashFont::SmallerBold);
 }
 
 void SetsWindow::chart() {
