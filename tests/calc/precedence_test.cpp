@@ -72,9 +72,14 @@ TEST(Precedence, DivisionByZeroKeepsTheLeftOperand) {
 
 TEST(Precedence, AResultTooLargeKeepsTheLeftOperandAndSaysSo) {
     const KeyCase<double> cases[] = {
-        {"1e300 * 1e300 =", 1e300}, {"1e308 + 1e308 =", 1e308},       {"_1e308 - 1e308 =", -1e308},
-        {"10 E 400 =", 10},         {"1e300 / .0000000001 =", 1e300}, {"3 ^ 1000 =", 3},
-        {"_10 ^ 999 =", -10},       {".5 ^ _2000 =", 0.5},
+        {"1e300 * 1e300 =", 1e300},
+        {"1e308 + 1e308 =", 1e308},
+        {"_1e308 - 1e308 =", -1e308},
+        {"10 E 400 =", 10},
+        {"1e300 / .0000000001 =", 1e300},
+        {"3 ^ 1000 =", 3},
+        {"_10 ^ 999 =", -10},
+        {".5 ^ _2000 =", 0.5},
     };
     for (const auto& [keys, kept] : cases) {
         const KeyedCalculator keyed(keys);

@@ -107,8 +107,8 @@ TEST_F(Dialogs, WrapALongTextFromAScriptAndStayOnTheScreen) {
         const QSize usual = sizeOf(each.module, each.shortArguments);
         open(each.module, each.arguments, [&](Window& dialog) {
             const QRect bounds = dialog.bounds();
-            EXPECT_TRUE(smallScreen.contains(bounds)) << bounds.x() << "," << bounds.y() << " " << bounds.width()
-                                                      << "x" << bounds.height();
+            EXPECT_TRUE(smallScreen.contains(bounds))
+                << bounds.x() << "," << bounds.y() << " " << bounds.width() << "x" << bounds.height();
             EXPECT_LE(bounds.width(), 800);
             EXPECT_GT(bounds.height(), usual.height());
             const QRect ok = dialog.control<Control>("Command1").bounds();

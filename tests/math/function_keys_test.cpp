@@ -87,6 +87,5 @@ TEST(FunctionKeys, ScopeWordsAndNumbers) {
     EXPECT_EQ(scopeOfWord("other"), 1);
 }
 
-
 } // namespace
 } // namespace nb::math

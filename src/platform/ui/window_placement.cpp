@@ -73,7 +73,8 @@ void Window::fitToText(Label& text, int narrowest, int widest, int lowest) {
     const QWidget* inUse = QApplication::activeWindow();
     const int border = inUse ? inUse->frameSize().width() - inUse->width() : 0;
     const int room = screenAround((inUse ? inUse : &frame)->geometry()).width() - border;
-    const int width = std::clamp(layout.totalSizeHint().width(), std::min(narrowest, room), std::min(widest, room));
+    const int width =
+        std::clamp(layout.totalSizeHint().width(), std::min(narrowest, room), std::min(widest, room));
     text.setWordWrap();
     text.setMinimumSize(1, 0);
     layout.activate();

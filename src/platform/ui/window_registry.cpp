@@ -94,7 +94,8 @@ QString WindowRegistry::shownDate(QDate date) const {
 }
 
 QString WindowRegistry::shownDateTime(const QDateTime& moment) const {
-    return minuteClock_ ? minuteDateTimeText(moment) : dateTimeText(moment);
+    const QString text = minuteClock_ ? minuteDateTimeText(moment) : dateTimeText(moment);
+    return hyphenatedDates_ ? QString(text).replace('/', '-') : text;
 }
 
 Window& WindowRegistry::adopt(std::unique_ptr<Window> window, const QString& module) {

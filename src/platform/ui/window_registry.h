@@ -104,8 +104,8 @@ public:
     /// setting only: what is typed or stored keeps its century.
     void setShortYears(bool shortYears) { shortYears_ = shortYears; }
     bool showsShortYears() const { return shortYears_; }
-    /// From now on the windows write dates month-day-year with hyphens, "03-05-2024". It holds for
-    /// the rest of the run.
+    /// From now on the windows write dates, also those of date-times, month-day-year with hyphens,
+    /// "03-05-2024". It holds for the rest of the run.
     void useHyphenatedDates() { hyphenatedDates_ = true; }
     /// A date as the windows write it now.
     QString shownDate(QDate date) const;

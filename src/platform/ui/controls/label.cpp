@@ -24,7 +24,8 @@ public:
         digits_ = lines_ == 1 ? std::max(digits, 0) : 0;
         roomText_ = lines_ == 1 ? roomText : QString();
         setWordWrap(false);
-        setSizePolicy(digits_ > 0 || !roomText_.isEmpty() ? sizePolicy().horizontalPolicy() : QSizePolicy::Ignored,
+        setSizePolicy(digits_ > 0 || !roomText_.isEmpty() ? sizePolicy().horizontalPolicy()
+                                                          : QSizePolicy::Ignored,
                       lines_ > 1 ? QSizePolicy::Fixed : sizePolicy().verticalPolicy());
         updateGeometry();
     }
