@@ -3,6 +3,8 @@
 #include "platform/ui/control.h"
 #include "platform/ui/window_registry.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -115,6 +117,16 @@ TEST_F(Dialogs, WrapALongTextFromAScriptAndStayOnTheScreen) {
             EXPECT_TRUE(QRect({}, bounds.size()).contains(ok));
         });
     }
+}
+
+TEST_F(Dialogs, CutATextTooLongForTheScreenAndShowItWholeInTheTooltip) {
+    const QString text = QString("word ").repeated(2000);
+    open("ShowMsgWinXSt", {text, "b", false, 20}, [&](Window& dialog) {
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        EXPECT_TRUE(screen.contains(dialog.bounds()));
+        EXPECT_TRUE(QRect({}, dialog.bounds().size()).contains(dialog.control<Control>("Command1").bounds()));
+        EXPECT_EQ(dialog.control<Control>("Label1").toolTip().trimmed(), text.trimmed());
+    });
 }
 
 TEST_F(Dialogs, AnOffsetMovesAQuestionUp) {

@@ -71,14 +71,25 @@ void Window::fitToText(Label& text, int narrowest, int widest, int lowest) {
     QLayout& layout = *frame.layout();
     // The frame is known only once the window shows; the one in use has the same.
     const QWidget* inUse = QApplication::activeWindow();
-    const int border = inUse ? inUse->frameSize().width() - inUse->width() : 0;
-    const int room = screenAround((inUse ? inUse : &frame)->geometry()).width() - border;
-    const int width =
-        std::clamp(layout.totalSizeHint().width(), std::min(narrowest, room), std::min(widest, room));
+    const QSize border = inUse ? (inUse->frameSize() - inUse->size()).expandedTo({0, 0}) : QSize(0, 0);
+    const QSize room = screenAround((inUse ? inUse : &frame)->geometry()).size() - border;
+    int width = std::clamp(layout.totalSizeHint().width(), std::min(narrowest, room.width()),
+                           std::min(widest, room.width()));
     text.setWordWrap();
     text.setMinimumSize(1, 0);
-    layout.activate();
-    frame.setFixedSize(width, std::max(lowest, layout.totalHeightForWidth(width)));
+    const auto heightAt = [&layout](int across) {
+        layout.activate();
+        return layout.hasHeightForWidth() ? layout.totalHeightForWidth(across)
+                                          : layout.totalSizeHint().height();
+    };
+    // A text too long for the screen at that width takes the screen's width, and what still does not
+    // fit ends in "…", with the whole text in the tooltip.
+    if (heightAt(width) > room.height())
+        width = room.width();
+    const int lineHeight = text.widget()->fontMetrics().lineSpacing();
+    for (int lines = room.height() / lineHeight; heightAt(width) > room.height() && lines > 0; --lines)
+        text.setElided(lines);
+    frame.setFixedSize(width, std::max(lowest, heightAt(width)));
 }
 
 void Window::setStatedWidth(int width) {
