@@ -138,7 +138,7 @@ TEST(Program, ASecondStartWarnsAndTouchesNoTable) {
         second.start();
         EXPECT_TRUE(second.hasEnded());
     }
-    EXPECT_TRUE(first.dialogs.value(0).startsWith("Tabrinth Already Running|"));
+    EXPECT_TRUE(first.dialogs.value(0).startsWith("Numbrava Already Running|"));
     EXPECT_TRUE(Store(first.context().desktop.folders.working).exists("TBL1"));
     EXPECT_FALSE(first.program().hasEnded());
 }

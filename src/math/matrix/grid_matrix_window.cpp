@@ -98,6 +98,12 @@ void GridMatrixWindow::addMethods() {
         addProperty(cellArrays[part], [this, part] { return cellsOf(static_cast<MatrixPart>(part)); });
     addMethod("UpdateMatrix", [this] { showSet(); });
     addMethod("DefineMatrixSize", [this] { showCells(); });
+    addMethod("DisableAll", [this] {
+        for (auto& part : boxes_) {
+            for (NumberBox* box : part)
+                box->setVisible(false);
+        }
+    });
     addMethod("CheckAddOk", [this] { showCells(); });
     addMethod("UpdateRecDisp", [this] { showSet(); });
     addMethod("ClearMatrix(matrix)", [this](int matrix) {

@@ -19,11 +19,13 @@ namespace {
 /// A label that stands on a rounded plate once it has a back colour.
 class PlateLabel : public QLabel {
 public:
-    void setElided(int lines, int digits) {
+    void setElided(int lines, int digits, const QString& roomText = {}) {
         lines_ = std::max(lines, 1);
         digits_ = lines_ == 1 ? std::max(digits, 0) : 0;
+        roomText_ = lines_ == 1 ? roomText : QString();
         setWordWrap(false);
-        setSizePolicy(digits_ > 0 ? sizePolicy().horizontalPolicy() : QSizePolicy::Ignored,
+        setSizePolicy(digits_ > 0 || !roomText_.isEmpty() ? sizePolicy().horizontalPolicy()
+                                                          : QSizePolicy::Ignored,
                       lines_ > 1 ? QSizePolicy::Fixed : sizePolicy().verticalPolicy());
         updateGeometry();
     }
@@ -138,11 +140,12 @@ private:
 
     /// No wider than the figures that the label keeps room for, where it keeps room for some.
     QSize bounded(QSize natural) const {
-        if (digits_ == 0)
+        if (digits_ == 0 && roomText_.isEmpty())
             return natural;
         const QMargins margins = contentsMargins();
-        const int room = theme::widthForDigits(*this, digits_) + margins.left() + margins.right() +
-                         2 * std::max(indent(), 0);
+        const int text =
+            digits_ > 0 ? theme::widthForDigits(*this, digits_) : fontMetrics().horizontalAdvance(roomText_);
+        const int room = text + margins.left() + margins.right() + 2 * std::max(indent(), 0);
         return {std::min(natural.width(), room), natural.height()};
     }
 
@@ -213,6 +216,8 @@ private:
     int lines_ = 0;
     /// The widest single line that the label makes room for, in figures; 0 for whatever it is given.
     int digits_ = 0;
+    /// Or the text whose width it makes room for.
+    QString roomText_;
 };
 
 PlateLabel* widgetOf(const Label& label) {
@@ -250,6 +255,10 @@ void Label::setElided(int lines) {
 
 void Label::setElidedAt(int digits) {
     widgetOf(*this)->setElided(1, digits);
+}
+
+void Label::keepWidthOfCaption() {
+    widgetOf(*this)->setElided(1, 0, caption_);
 }
 
 QString Label::clippedCaption() const {

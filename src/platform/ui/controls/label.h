@@ -19,6 +19,9 @@ public:
     /// Keeps the width of its text up to `digits` figures, as a plain label does, and ends a longer
     /// text on one line with "…", for a name that a user gave beside other controls.
     void setElidedAt(int digits);
+    /// Keeps the width of the caption that it has now, and ends a longer one that it is given later
+    /// on one line with "…", for a caption that takes what a user drops on it.
+    void keepWidthOfCaption();
     /// Small and grey, for hints and units.
     void setQuiet();
     /// Bold and larger.
