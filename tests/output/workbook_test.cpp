@@ -1,6 +1,6 @@
+#include "platform/codecs/cell_lines.h"
 #include "platform/core/error.h"
 #include "platform/desktop/files.h"
-#include "platform/codecs/cell_lines.h"
 #include "platform/output/workbooks/xls.h"
 
 #include <QTemporaryDir>

@@ -37,7 +37,8 @@ QString workbookPath(const Context& context, const QString& typedName) {
 
 /// The charted copy of a workbook goes into the spreadsheets folder, wherever the workbook was read from.
 QString chartedPath(const Context& context, const QString& path) {
-    return QDir(context.desktop.folders.spreadsheets()).filePath(QFileInfo(path).completeBaseName() + ".xlsx");
+    return QDir(context.desktop.folders.spreadsheets())
+        .filePath(QFileInfo(path).completeBaseName() + ".xlsx");
 }
 
 /// Asks once, about the first of the files that is there already.
@@ -92,7 +93,8 @@ bool exportTable(Context& context, Table* table, const SpreadsheetRequest& reque
         sheet =
             output::worksheetOf(table ? *table : selectedTable(context.store), fieldNames(request.fields));
         const QByteArray workbook = output::toXls(sheet);
-        if (!mayReplace(context, request.plot ? QStringList{path, chartedPath(context, path)} : QStringList{path}))
+        if (!mayReplace(context,
+                        request.plot ? QStringList{path, chartedPath(context, path)} : QStringList{path}))
             return false;
         writeFile(path, workbook);
     } catch (const Error& error) {

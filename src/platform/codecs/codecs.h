@@ -30,8 +30,7 @@ inline constexpr auto dateTimeCellFormat = "mm/dd/yyyy hh:mm:ss";
 /// only Qt, and the program's own types stay on the program's side.
 class Codecs {
 public:
-    static constexpr ModuleFile module{"numbrava-codecs", "createCodecs",
-                                       "writes GIF images and workbooks"};
+    static constexpr ModuleFile module{"numbrava-codecs", "createCodecs", "writes GIF images and workbooks"};
 
     virtual ~Codecs() = default;
 
