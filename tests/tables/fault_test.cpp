@@ -140,7 +140,9 @@ TEST_F(FaultTest, DamagedDatabaseIsSetAsideUntouched) {
         reopen();
         EXPECT_EQ(bytesOf(store->setAsidePath()), damaged);
         EXPECT_FALSE(setAside.contains(store->setAsidePath()));
-        EXPECT_TRUE(fruits().isEmpty());
+        // What still reads is carried over (not at the start, where the schema was).
+        EXPECT_EQ(fruits().isEmpty(), place == 0.0);
+        EXPECT_LT(fruits().count(), 5000);
         setAside << store->setAsidePath();
     }
     reopen();
@@ -198,8 +200,12 @@ TEST_F(FaultTest, ReadOnlyFolderGivesAClearErrorAndKeepsWhatWasStored) {
         });
         if (user == 0 && seteuid(nobody) != 0)
             GTEST_SKIP() << "This system has no user without privileges.";
+        // The message names the folder, and says what to do.
         EXPECT_THAT([&] { reopen(); },
-                    testing::ThrowsMessage<Error>(testing::HasSubstr("cannot be written")));
+                    testing::ThrowsMessage<Error>(
+                        testing::AllOf(testing::HasSubstr("The data folder " + folder.path().toStdString() +
+                                                          " cannot be written to"),
+                                       testing::HasSubstr("start the program again"))));
     }
     reopen();
     EXPECT_EQ(fruits().count(), 3);
