@@ -8,15 +8,11 @@
 #include "platform/tables/store.h"
 #include "platform/ui/context.h"
 #include "platform/ui/window_registry.h"
+#include "support/small_disk.h"
 #include "support/test_program.h"
 
 #include <QDir>
 #include <QFile>
-#include <QScopeGuard>
-
-#include <sys/resource.h>
-
-#include <csignal>
 
 #include <gtest/gtest.h>
 
@@ -89,15 +85,7 @@ TEST_F(CompanionStart, ARestoreThatFailsOnAFullDiskLeavesNothingBehind) {
     setLastName("Newer");
     const QDir working(app.context().desktop.folders.working);
     {
-        rlimit usual{};
-        getrlimit(RLIMIT_FSIZE, &usual);
-        const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
-        const auto restore = qScopeGuard([&] {
-            setrlimit(RLIMIT_FSIZE, &usual);
-            std::signal(SIGXFSZ, usualHandler);
-        });
-        const rlimit small{8'192, usual.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &small);
+        const test::SmallDisk full(8'192);
         app.dialogs.clear();
         startAfterCrash();
         ASSERT_FALSE(app.dialogs.isEmpty());

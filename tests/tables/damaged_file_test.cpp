@@ -21,23 +21,6 @@ namespace {
 
 class DamagedFileTest : public StoreTest {
 protected:
-    QString path() const { return Store::databasePath(folder.path()); }
-
-    static QByteArray bytesOf(const QString& path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-    /// Overwrites one page of the closed database, `place` of the way in.
-    void damagePage(double place) {
-        constexpr int pageSize = 4096;
-        store.reset();
-        QFile file(path());
-        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-        file.seek(static_cast<qint64>(place * static_cast<double>(file.size())) / pageSize * pageSize);
-        file.write(QByteArray(pageSize, 'x'));
-    }
-
     /// The one notice of the opened store, which must name where the file went.
     QString onlyNotice() {
         const QStringList notices = store->notices();
@@ -53,7 +36,7 @@ TEST_F(DamagedFileTest, RowsThatStillReadAreCarriedOverAndTold) {
     appendCounts(fruits(), records);
     store->create("Other", {{"n", FieldKind::Number}}).append({});
     store->commit();
-    damagePage(0.5);
+    damage(0.5, 1);
     const QByteArray damaged = bytesOf(path());
     reopen();
     EXPECT_EQ(bytesOf(store->setAsidePath()), damaged);
@@ -143,7 +126,7 @@ TEST_F(DamagedFileTest, AStartKilledAsItSetsTheFileAsideTellsAtTheNext) {
         reopen();
         appendCounts(fruits(), 2000);
         store->commit();
-        damagePage(0.9);
+        damage(0.9, 1);
         const QStringList before = QDir(folder.path()).entryList({"*-damaged-*"});
 
         int ends[2];
