@@ -197,6 +197,8 @@ QString makeReplacement(const QString& path, Verdict verdict, const QString& asi
             salvage = {};
         }
     }
+    // The damage that reading met was the old file's, not the draft's.
+    QFile::remove(Database::damageMarkerPath(draftOf(path)));
     if (salvage.tables == 0)
         removeDraft(path);
     Database draft(draftOf(path));
