@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -49,6 +50,10 @@ TEST_F(DamagedFileTest, RowsThatStillReadAreCarriedOverAndTold) {
     EXPECT_GE(counts.front(), 1);
     EXPECT_LE(counts.back(), records);
     EXPECT_EQ(store->table("Other").count(), 1);
+    // Nothing of the work is left beside the files.
+    const QStringList left = QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    EXPECT_EQ(left.filter(QRegularExpression("new|check|aside|salvage")), QStringList{})
+        << left.join(' ').toStdString();
     const QString notice = onlyNotice();
     const QString rows = QLocale(QLocale::English).toString(qint64(counts.size()) + 1);
     EXPECT_TRUE(notice.contains(rows + " rows of 2 tables; some rows of Fruit could not be read"))
