@@ -83,6 +83,19 @@ void GridView::endEditing() {
     }
 }
 
+// An editor that loses its focus has the delegate commit and close it later. When the view has closed it
+// in between, as a move to another page does, the late request names an editor that is gone from the
+// view, which hides it at once: it is passed over.
+void GridView::commitData(QWidget* editor) {
+    if (editor && !editor->isHidden())
+        QTableView::commitData(editor);
+}
+
+void GridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    if (editor && !editor->isHidden())
+        QTableView::closeEditor(editor, hint);
+}
+
 int GridView::widthOf(int index) const {
     const GridColumn& column = model_.columns[index];
     if (column.widest.isEmpty())
