@@ -1,5 +1,6 @@
 #include "platform/ui/controls/label.h"
 
+#include "platform/ui/internal/whole_numbers.h"
 #include "platform/ui/theme/colors.h"
 #include "platform/ui/theme/theme.h"
 
@@ -43,7 +44,7 @@ public:
         bool clipped = false;
         if (lines_ > 0)
             shownRows(textArea(), &clipped);
-        return clipped;
+        return clipped || marksNumber();
     }
 
 protected:
@@ -51,6 +52,10 @@ protected:
         QPainter painter(this);
         if (hasPlate())
             theme::drawPlate(painter, rect(), palette().window().color(), {}, theme::cornerRadius - 1);
+        if (marksNumber()) {
+            const auto width = [this](const QString& text) { return fontMetrics().horizontalAdvance(text); };
+            return painter.drawText(textArea(), alignment().toInt(), numberMarker(textArea().width(), width));
+        }
         if (lines_ > 0) {
             const QRect area = textArea();
             const QStringList rows = shownRows(area);
@@ -90,6 +95,13 @@ private:
         int dpi = 0;
         bool operator==(const Measure&) const = default;
     };
+
+    /// Whether a plain label shows the marker: its text is a number wider than the label, which
+    /// would otherwise lose digits at its end, or at both ends when it is centred.
+    bool marksNumber() const {
+        return lines_ == 0 && keepsItsLines() && !text().contains(u'\n') && isFigures(text()) &&
+               fontMetrics().horizontalAdvance(text()) > textArea().width();
+    }
 
     /// Plain text that breaks only where it has line ends: its size does not depend on the width.
     bool keepsItsLines() const {
@@ -159,11 +171,12 @@ private:
 
     /// The lines as they show in `area`: each line of the text starts a row of its own, wrapped at
     /// words where it can and anywhere in a word too long for a row, and ends with "…" when it is cut
-    /// short. A line leaves a row for each that follows, so a long first line cannot push the rest out.
+    /// short (a number that a row cannot hold shows the number marker). A line leaves a row for each that
+    /// follows, so a long first line cannot push the rest out.
     QStringList shownRows(const QRect& area, bool* clipped = nullptr) const {
         bool cut = false;
         const auto elided = [&](const QString& row) {
-            const QString fitting = fontMetrics().elidedText(row, Qt::ElideRight, area.width());
+            const QString fitting = fittedText(fontMetrics(), row, area.width());
             cut = cut || fitting != row;
             return fitting;
         };
@@ -254,6 +267,20 @@ void Label::setElidedAt(int digits) {
 
 QString Label::clippedCaption() const {
     return widgetOf(*this)->isClipped() ? caption_ : QString();
+}
+
+void Label::fitFiguresTo(const QString& widest) {
+    constexpr double smallest = 4;
+    constexpr double step = 0.25;
+    const QMargins margins = widget()->contentsMargins();
+    const int room = widget()->minimumWidth() - margins.left() - margins.right();
+    QFont font = widget()->font();
+    for (double points = font.pointSizeF(); points > smallest; points -= step) {
+        font.setPointSizeF(points);
+        if (widestFiguresWidth(QFontMetrics(font, widget()), widest) <= room)
+            break;
+    }
+    setFontSize(font.pointSizeF());
 }
 
 void Label::setQuiet() {

@@ -52,6 +52,10 @@ QString LineBox::text() const {
     return editor()->text();
 }
 
+QString LineBox::clippedCaption() const {
+    return editor()->marksNumber() ? editor()->text() : QString();
+}
+
 void LineBox::showText(const QString& text) {
     if (text == editor()->text())
         return;
@@ -120,6 +124,14 @@ void LineBox::setPlaceholder(const QString& hint) {
 void LineBox::setNumberLook() {
     editor()->setFont(theme::figureFont(editor()->font().pointSizeF()));
     setAlignment(Qt::AlignRight);
+}
+
+void LineBox::setWidthFor(const QString& widest) {
+    editor()->setFixedWidth(editor()->widthFor(widest));
+}
+
+void LineBox::keepRoomFor(const QString& widest) {
+    editor()->setMinimumWidth(editor()->widthFor(widest));
 }
 
 void LineBox::setResultLook() {

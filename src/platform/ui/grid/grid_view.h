@@ -31,6 +31,8 @@ public:
     void arrangeColumns();
     /// A column's width in pixels, 0 for one that shares the room left.
     int widthOf(int index) const;
+    /// What a cell of the page draws, by the rule of whole numbers, with the text given.
+    QString shownText(int pageRow, int column, const QString& text) const;
 
 private:
     void showFrom(int firstRow);

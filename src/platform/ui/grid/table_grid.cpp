@@ -145,6 +145,11 @@ QString TableGrid::cellText(int row, int columnNumber) const {
     return column(columnNumber).visible ? model_->textOf(view().at(row), columnNumber - 1) : QString();
 }
 
+QString TableGrid::shownText(int row, int columnNumber) const {
+    const QString whole = cellText(row, columnNumber);
+    return whole.isEmpty() ? whole : view_->shownText(row - model_->firstRow(), columnNumber - 1, whole);
+}
+
 int TableGrid::columnAt(const QPoint& position) const {
     return view_->columnAt(position.x()) + 1;
 }

@@ -54,6 +54,9 @@ public:
     /// Goes to a cell as a user would, running the `onRowChange` handlers. One outside is ignored.
     void activateCell(int row, int column = 1);
     QString cellText(int row, int column) const;
+    /// What the cell draws of that text in its present width: a number too wide for it draws the
+    /// marker, which hovering over the cell explains with the whole text.
+    QString shownText(int row, int column) const;
     /// Turns the page by whole rows, upward for a negative count.
     void scrollRows(int rows);
     int rowsThatFit() const;

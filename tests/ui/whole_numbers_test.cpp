@@ -1,0 +1,115 @@
+#include "platform/ui/grid/table_grid.h"
+#include "platform/ui/internal/whole_numbers.h"
+#include "ui/kit_fixture.h"
+
+#include <QTableView>
+#include <QToolTip>
+
+namespace nb {
+namespace {
+
+/// Each character one unit wide, so that a room is a count of characters.
+int characters(const QString& text) {
+    return static_cast<int>(text.size());
+}
+
+bool isMarker(const QString& text) {
+    return !text.isEmpty() && text.count(u'#') == text.size();
+}
+
+TEST(WholeNumbers, FiguresAreToldFromTexts) {
+    struct Case {
+        const char* text;
+        bool figures;
+    };
+    const Case cases[] = {
+        {"-1,234.50", true},  {"$999,999.99", true}, {"1.5E+20", true},         {"-3.5e-5", true},
+        {"12/21/2026", true}, {"10:45", true},       {"45\u00b030'15\"", true}, {"12.5%", true},
+        {"123456789", true},  {"( 1.25)", true},     {"E+20", false},           {"Qtr_1", false},
+        {"Total", false},     {"1FH", false},        {"Rec # 17", false},       {"", false},
+        {"- .", false},
+    };
+    for (const Case& each : cases)
+        EXPECT_EQ(isFigures(QString::fromUtf8(each.text)), each.figures) << each.text;
+}
+
+TEST(WholeNumbers, ANumberShowsWholeOrAsTheMarkerWhileATextEndsInAnEllipsis) {
+    struct Case {
+        const char* text;
+        int room;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"123456", 6, "123456"},
+        {"123456", 5, "#####"},
+        {"99,999,999,999.00", 14, "##############"},
+        {"-3.500000000000E+02", 10, "##########"},
+        {"123456789", 7, "#######"},
+        {"12/21/2026", 8, "########"},
+        {"7", 0, "#"},
+        {"Total sales", 8, "Total s\u2026"},
+        {"12 kg of flour", 6, "12 kg\u2026"},
+        {"January", 7, "January"},
+        {"", 0, ""},
+    };
+    for (const Case& each : cases) {
+        EXPECT_EQ(fittedText(QString::fromUtf8(each.text), each.room, characters),
+                  QString::fromUtf8(each.shown))
+            << each.text << " in " << each.room;
+    }
+}
+
+using WholeNumbersTest = KitTest;
+
+struct StepSchema : Schema {
+    using Schema::Schema;
+    NumberField x{*this, "nx"};
+};
+const StepSchema steps{"Steps"};
+
+// Every control of the kit that can be narrower than its number follows the one rule.
+TEST_F(WholeNumbersTest, ControlsTooNarrowForTheirNumberShowTheMarkerAndTheWholeNumberInTheirTooltip) {
+    const QString wide = "-123456789012.25";
+    auto& label = window.add<Label>("Label1", "123456789");
+    label.setAlignment(Qt::AlignCenter);
+    label.widget()->setFixedWidth(label.widget()->fontMetrics().horizontalAdvance("12345"));
+    auto& elided = window.add<Label>("Label2", wide);
+    elided.setElided();
+    auto& key = window.add<Key>("Command1", wide);
+    key.setElided(4);
+    auto& box = window.add<NumberBox>("Text1");
+    box.widget()->setFixedWidth(box.widget()->fontMetrics().horizontalAdvance("12345"));
+    box.setNumber(-123456789012.25);
+    auto& roomy = window.add<NumberBox>("Text2");
+    roomy.setNumber(12.5);
+    Table& table = store[steps];
+    table.append({{steps.x, 1.5}});
+    table.append({{steps.x, -123456789012.25}});
+    auto& grid =
+        window.add<TableGrid>("Grid1", std::vector<GridColumn>{{.header = "x", .field = "nx", .width = 60}});
+    grid.show(table);
+    showWith(
+        Column{Row{label, Stretch{}}, Row{elided, Stretch{}}, Row{key, Stretch{}}, Row{box, roomy}, grid});
+    window.widget()->setFixedWidth(window.widget()->minimumSizeHint().width());
+    // A box in the user's hands scrolls through its number as he edits it.
+    roomy.setFocus();
+    QApplication::processEvents();
+
+    for (Control* control : std::initializer_list<Control*>{&label, &elided, &key, &box})
+        EXPECT_TRUE(control->toolTip().startsWith(control->name() == "Label1" ? "123456789" : box.text()))
+            << control->name().toStdString() << ": " << control->toolTip().toStdString();
+    EXPECT_EQ(roomy.toolTip(), QString());
+    label.setCaption("1234");
+    EXPECT_EQ(label.toolTip(), QString());
+
+    EXPECT_EQ(grid.shownText(1, 1), "1.5");
+    EXPECT_TRUE(isMarker(grid.shownText(2, 1))) << grid.shownText(2, 1).toStdString();
+    auto* view = grid.widget()->findChild<QTableView*>();
+    const QPoint over = view->visualRect(view->model()->index(1, 0)).center();
+    QHelpEvent hover(QEvent::ToolTip, over, view->viewport()->mapToGlobal(over));
+    QApplication::sendEvent(view->viewport(), &hover);
+    EXPECT_EQ(QToolTip::text(), grid.cellText(2, 1));
+}
+
+} // namespace
+} // namespace nb
