@@ -93,9 +93,12 @@ int GridView::widthOf(int index) const {
         return column.width;
     QFont headerFont = horizontalHeader()->font();
     headerFont.setBold(column.headerBold);
-    const int text = std::max(QFontMetrics(headerFont).horizontalAdvance(column.header),
-                              widestFiguresWidth(fontMetrics(), widest));
-    return text + cellPadding;
+    return std::max(QFontMetrics(headerFont).horizontalAdvance(column.header) + cellPadding,
+                    widthFor(widest));
+}
+
+int GridView::widthFor(const QString& text) const {
+    return widestFiguresWidth(fontMetrics(), text) + cellPadding;
 }
 
 QString GridView::shownText(int pageRow, int column, const QString& text) const {

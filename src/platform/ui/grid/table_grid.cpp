@@ -132,6 +132,10 @@ int TableGrid::shownWidth(int number) const {
     return view_->columnWidth(number - 1);
 }
 
+int TableGrid::widthFor(const QString& text) const {
+    return view_->widthFor(text);
+}
+
 void TableGrid::activateCell(int row, int column) {
     if (row < 1 || row > rowCount())
         return;

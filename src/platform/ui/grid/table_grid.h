@@ -39,6 +39,8 @@ public:
     int columnCount() const;
     /// The width in pixels that a column has on the screen.
     int shownWidth(int number) const;
+    /// The width that a column needs to show this text whole.
+    int widthFor(const QString& text) const;
     const GridColumn& column(int number) const;
     /// Changes one column: `changeColumn(2, [](GridColumn& column) { column.header = "Y"; })`.
     void changeColumn(int number, const std::function<void(GridColumn&)>& change);

@@ -36,8 +36,11 @@ bool isFigures(QStringView text) {
 }
 
 QString numberMarker(int room, const std::function<int(const QString&)>& width) {
-    const int one = std::max(width(QStringLiteral("#")), 1);
-    return QString(std::max(room / one, 1), u'#');
+    // A row of marks may be wider than so many times one mark, whose width is rounded.
+    QString marker(std::max(room / std::max(width(QStringLiteral("#")), 1), 1), u'#');
+    while (marker.size() > 1 && width(marker) > room)
+        marker.chop(1);
+    return marker;
 }
 
 QString fittedText(const QString& text, int room, const std::function<int(const QString&)>& width) {
