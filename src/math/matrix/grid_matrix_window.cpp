@@ -33,6 +33,8 @@ constexpr const char* importTip =
 constexpr const char* boxPrefixes[] = {"M1", "M2", "MR"};
 /// What the boxes of both operands take; the result boxes are as wide.
 constexpr const char* cellMask = "9999999.99999999";
+/// Small enough that two 6 x 6 matrices of such boxes stand side by side on a small screen.
+constexpr double cellPoints = 7.5;
 constexpr int cellSpacing = 2;
 constexpr int signWidth = 16;
 
@@ -153,9 +155,8 @@ void GridMatrixWindow::addCells() {
                 const QString digits = QString::number(slot) + QString::number(row);
                 auto& box = add<NumberBox>(boxPrefixes[part] + digits, part < 2 ? cellMask : "");
                 box.bind(sets(), NumberField(QString("m") + "abr"[part] + digits));
-                box.setFontSize(theme::smallPoints);
-                // Room for the widest number of the mask, and no more, so that two 6 x 6 matrices
-                // stand side by side on a small screen.
+                box.setFontSize(cellPoints);
+                // Room for the widest number of the mask, and no more.
                 box.setWidthFor(cellMask);
                 if (part < 2) {
                     box.resetsOnRightClick();
