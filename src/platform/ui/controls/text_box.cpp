@@ -131,7 +131,12 @@ void LineBox::setWidthFor(const QString& widest) {
 }
 
 void LineBox::keepRoomFor(const QString& widest) {
-    editor()->setMinimumWidth(editor()->widthFor(widest));
+    editor()->setMinimumWidth(std::max(editor()->minimumWidth(), editor()->widthFor(widest)));
+}
+
+void LineBox::setWidthInDigits(int digits) {
+    Control::setWidthInDigits(digits);
+    keepRoomFor(QString(digits, u'0'));
 }
 
 void LineBox::setResultLook() {

@@ -24,6 +24,8 @@ public:
     void setWidthFor(const QString& widest);
     /// Keeps the box at least that wide.
     void keepRoomFor(const QString& widest);
+    /// Room for so many digits beside the box's arrows, if it has any.
+    void setWidthInDigits(int digits) override;
     /// Read-only, bold and tinted, for the figure that a window is there to compute.
     void setResultLook();
     /// Read-only and right-aligned on the dark ground, with figures in `figures`.

@@ -116,7 +116,9 @@ void LineEditor::paintEvent(QPaintEvent* event) {
 }
 
 QSize LineEditor::sizeHint() const {
-    const int natural = theme::widthForDigits(*this, digits_) + (step_ ? arrowWidth - textInset : 0);
+    // At least the width that shows so many digits whole, however the style frames the text.
+    const int natural = std::max(theme::widthForDigits(*this, digits_) + (step_ ? arrowWidth - textInset : 0),
+                                 widthFor(QString(digits_, u'0')));
     return {minimumWidth() > 0 ? minimumWidth() : natural,
             std::max(theme::controlHeight, fontMetrics().height() + textInset)};
 }
