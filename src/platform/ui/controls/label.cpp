@@ -40,6 +40,12 @@ public:
         return bounded(keepsItsLines() ? unwrappedSize() : QLabel::minimumSizeHint());
     }
 
+    /// Keeps room for so many figures in whatever font the label is given later.
+    void keepRoomForDigits(int digits) {
+        roomDigits_ = digits;
+        setMinimumWidth(theme::widthForDigits(*this, digits));
+    }
+
     bool isClipped() const {
         bool clipped = false;
         if (lines_ > 0)
@@ -78,6 +84,8 @@ protected:
     void changeEvent(QEvent* event) override {
         if (event->type() == QEvent::PaletteChange && hasPlate() && indent() < 0)
             setIndent(theme::keySpacing);
+        if (event->type() == QEvent::FontChange && roomDigits_ > 0)
+            setMinimumWidth(theme::widthForDigits(*this, roomDigits_));
         QLabel::changeEvent(event);
     }
 
@@ -226,6 +234,8 @@ private:
     int lines_ = 0;
     /// The widest single line that the label makes room for, in figures; 0 for whatever it is given.
     int digits_ = 0;
+    /// The figures that a readout keeps room for; 0 for a label that takes the room of its text.
+    int roomDigits_ = 0;
 };
 
 PlateLabel* widgetOf(const Label& label) {
@@ -299,7 +309,7 @@ void Label::setReadout(int digits) {
     widget()->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     setAlignment(Qt::AlignRight);
     setBackColor(colors::readout);
-    setWidthInDigits(digits);
+    widgetOf(*this)->keepRoomForDigits(digits);
 }
 
 } // namespace nb
