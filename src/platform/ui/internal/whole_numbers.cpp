@@ -3,62 +3,9 @@
 #include <QFontMetrics>
 
 namespace nb {
-namespace {
-
-/// The signs that stand among the figures of amounts, dates, times and angles.
-bool isFigureSign(QChar character) {
-    static const QString signs = QStringLiteral("+-\u2212.,:/%$\u20ac\u00a3\u00a5\u00b0'\"()# ");
-    return signs.contains(character);
-}
-
-/// An "E" of scientific form: a digit before it, and a digit or sign after it.
-bool isExponentMark(QStringView text, qsizetype at) {
-    if (text[at] != u'E' && text[at] != u'e')
-        return false;
-    const bool digitBefore = at > 0 && text[at - 1].isDigit();
-    const bool digitOrSignAfter =
-        at + 1 < text.size() && (text[at + 1].isDigit() || text[at + 1] == u'+' || text[at + 1] == u'-');
-    return digitBefore && digitOrSignAfter;
-}
-
-} // namespace
-
-bool isFigures(QStringView text) {
-    bool anyDigit = false;
-    for (qsizetype at = 0; at < text.size(); ++at) {
-        const QChar character = text[at];
-        if (character.isDigit())
-            anyDigit = true;
-        else if (!isFigureSign(character) && !isExponentMark(text, at))
-            return false;
-    }
-    return anyDigit;
-}
-
-QString numberMarker(int room, const std::function<int(const QString&)>& width) {
-    // A row of marks may be wider than so many times one mark, whose width is rounded.
-    QString marker(std::max(room / std::max(width(QStringLiteral("#")), 1), 1), u'#');
-    while (marker.size() > 1 && width(marker) > room)
-        marker.chop(1);
-    return marker;
-}
-
-QString fittedText(const QString& text, int room, const std::function<int(const QString&)>& width) {
-    if (width(text) <= room)
-        return text;
-    if (isFigures(text))
-        return numberMarker(room, width);
-    const QString ellipsis(u'\u2026');
-    for (qsizetype kept = text.size() - 1; kept > 0; --kept) {
-        const QString shortened = text.left(kept) + ellipsis;
-        if (width(shortened) <= room)
-            return shortened;
-    }
-    return ellipsis;
-}
 
 QString fittedText(const QFontMetrics& metrics, const QString& text, int room, int flags) {
-    const auto width = [&](const QString& each) { return metrics.size(flags, each).width(); };
+    const auto width = [&](const QString& each) { return double(metrics.size(flags, each).width()); };
     if (width(text) <= room || !isFigures(text))
         return metrics.elidedText(text, Qt::ElideRight, std::max(room, 0), flags);
     return numberMarker(room, width);
