@@ -64,6 +64,7 @@ void LineEditor::setNaturalDigits(int digits) {
 void LineEditor::addArrows(std::function<void(int)> step) {
     step_ = std::move(step);
     setTextMargins(textInset, 0, arrowWidth, 0);
+    overhead_ = -1;
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(arrowInset, arrowInset, arrowInset, arrowInset);
     column->setSpacing(0);
@@ -92,8 +93,20 @@ QRect LineEditor::textRoom() const {
     return contents.marginsRemoved(textMargins()).adjusted(editorMargin, 0, -editorMargin, 0);
 }
 
+int LineEditor::frameOverhead() const {
+    if (overhead_ < 0)
+        overhead_ = width() - textRoom().width();
+    return overhead_;
+}
+
 int LineEditor::widthFor(const QString& text) const {
-    return widestFiguresWidth(fontMetrics(), text) + cursorRoom + width() - textRoom().width();
+    return widestFiguresWidth(fontMetrics(), text) + cursorRoom + frameOverhead();
+}
+
+void LineEditor::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::StyleChange)
+        overhead_ = -1;
+    QLineEdit::changeEvent(event);
 }
 
 bool LineEditor::marksNumber() const {
@@ -117,8 +130,9 @@ void LineEditor::paintEvent(QPaintEvent* event) {
 
 QSize LineEditor::sizeHint() const {
     // At least the width that shows so many digits whole, however the style frames the text.
-    const int natural = std::max(theme::widthForDigits(*this, digits_) + (step_ ? arrowWidth - textInset : 0),
-                                 widthFor(QString(digits_, u'0')));
+    const int digits = fontMetrics().horizontalAdvance(QString(digits_, u'0')) + cursorRoom + frameOverhead();
+    const int natural =
+        std::max(theme::widthForDigits(*this, digits_) + (step_ ? arrowWidth - textInset : 0), digits);
     return {minimumWidth() > 0 ? minimumWidth() : natural,
             std::max(theme::controlHeight, fontMetrics().height() + textInset)};
 }

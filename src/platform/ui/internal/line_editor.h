@@ -29,6 +29,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
@@ -36,11 +37,14 @@ private:
     bool canStep() const { return step_ && (!isReadOnly() || arrowsOnly_); }
     /// Where the text stands, as the box lays it out.
     QRect textRoom() const;
+    /// The width of the box less that of its text's room: frame, margins and arrows.
+    int frameOverhead() const;
 
     std::function<void(int)> step_;
     int digits_ = 16;
     int wheelAngle_ = 0;
     bool arrowsOnly_ = false;
+    mutable int overhead_ = -1;
 };
 
 } // namespace nb
