@@ -2,6 +2,7 @@
 #include "platform/ui/internal/whole_numbers.h"
 #include "ui/kit_fixture.h"
 
+#include <QLineEdit>
 #include <QTableView>
 #include <QToolTip>
 
@@ -62,6 +63,36 @@ TEST_F(WholeNumbersTest, ControlsTooNarrowForTheirNumberShowTheMarkerAndTheWhole
     QHelpEvent hover(QEvent::ToolTip, over, view->viewport()->mapToGlobal(over));
     QApplication::sendEvent(view->viewport(), &hover);
     EXPECT_EQ(QToolTip::text(), grid.cellText(2, 1));
+}
+
+TEST_F(WholeNumbersTest, AGridColumnOfAPictureIsWideEnoughForItAndTakesNoMoreThanItHolds) {
+    Table& table = store[steps];
+    table.append({{steps.x, 99999.5}});
+    auto& grid = window.add<TableGrid>(
+        "Grid1",
+        std::vector<GridColumn>{{.header = "x", .field = "nx", .picture = "999.99", .editable = true}});
+    grid.show(table);
+    showWith(Column{grid});
+    EXPECT_GE(grid.shownWidth(1), grid.widthFor("999.99"));
+    // A number that code stored beyond the picture is written in full, and shows that it does not fit.
+    EXPECT_EQ(grid.cellText(1, 1), "99999.50");
+    EXPECT_TRUE(isMarker(grid.shownText(1, 1))) << grid.shownText(1, 1).toStdString();
+
+    auto* view = grid.widget()->findChild<QTableView*>();
+    view->edit(view->model()->index(0, 0));
+    auto* editor = view->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->clear();
+    QTest::keyClicks(editor, "12345.678");
+    EXPECT_EQ(editor->text(), "123.67");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(table.value(1, 0), Value(123.67));
+    EXPECT_EQ(grid.shownText(1, 1), "123.67");
+
+    grid.enter("1000");
+    EXPECT_EQ(noted(), "! The cell takes numbers up to 999.99.");
+    EXPECT_EQ(table.value(1, 0), Value(123.67));
 }
 
 } // namespace

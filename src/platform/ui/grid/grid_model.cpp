@@ -4,6 +4,7 @@
 #include "platform/core/error.h"
 #include "platform/core/number_picture.h"
 #include "platform/core/number_text.h"
+#include "platform/ui/internal/whole_number_delegate.h"
 #include "platform/ui/theme/colors.h"
 #include "platform/ui/theme/tones.h"
 
@@ -189,6 +190,8 @@ QVariant GridModel::cellData(Record record, int column, int role) const {
             return {};
         return valueOf(record, column) == Value(true) ? Qt::Checked : Qt::Unchecked;
     case Qt::TextAlignmentRole: return alignmentOf(column).toInt();
+    case WholeNumberDelegate::pictureRole:
+        return shown.picture.isEmpty() ? QVariant() : QVariant(shown.picture);
     case Qt::ForegroundRole: return unlessInvalid(tonesOf(record, shown).fore);
     case Qt::BackgroundRole: return unlessInvalid(backColorOf(record, shown));
     default: return {};

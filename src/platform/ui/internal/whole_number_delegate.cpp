@@ -1,10 +1,12 @@
 #include "platform/ui/internal/whole_number_delegate.h"
 
+#include "platform/core/number_picture.h"
 #include "platform/ui/internal/whole_numbers.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QHelpEvent>
+#include <QLineEdit>
 #include <QToolTip>
 
 namespace nb {
@@ -14,7 +16,30 @@ QStyle& styleOf(const QStyleOptionViewItem& option) {
     return option.widget ? *option.widget->style() : *QApplication::style();
 }
 
+/// Lets the user type only what a number picture holds, as a box with that mask does.
+class PictureFilter : public QValidator {
+public:
+    PictureFilter(QObject* parent, const QString& picture)
+        : QValidator(parent), picture_(NumberPicture::parse(picture)) {}
+
+    State validate(QString& text, int&) const override {
+        return picture_.accepts(text) ? Acceptable : Invalid;
+    }
+
+private:
+    NumberPicture picture_;
+};
+
 } // namespace
+
+QWidget* WholeNumberDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                           const QModelIndex& index) const {
+    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    const QString picture = index.data(pictureRole).toString();
+    if (auto* line = qobject_cast<QLineEdit*>(editor); line && !picture.isEmpty())
+        line->setValidator(new PictureFilter(line, picture));
+    return editor;
+}
 
 QString WholeNumberDelegate::shownText(const QStyleOptionViewItem& option) {
     QStyle& style = styleOf(option);
