@@ -1,5 +1,6 @@
 #include "platform/ui/controls/label.h"
 
+#include "platform/ui/internal/whole_numbers.h"
 #include "platform/ui/theme/colors.h"
 #include "platform/ui/theme/theme.h"
 
@@ -41,11 +42,17 @@ public:
         return bounded(keepsItsLines() ? unwrappedSize() : QLabel::minimumSizeHint());
     }
 
+    /// Keeps room for so many figures in whatever font the label is given later.
+    void keepRoomForDigits(int digits) {
+        roomDigits_ = digits;
+        setMinimumWidth(theme::widthForDigits(*this, digits));
+    }
+
     bool isClipped() const {
         bool clipped = false;
         if (lines_ > 0)
             shownRows(textArea(), &clipped);
-        return clipped;
+        return clipped || marksNumber();
     }
 
 protected:
@@ -53,6 +60,10 @@ protected:
         QPainter painter(this);
         if (hasPlate())
             theme::drawPlate(painter, rect(), palette().window().color(), {}, theme::cornerRadius - 1);
+        if (marksNumber()) {
+            const auto width = [this](const QString& text) { return fontMetrics().horizontalAdvance(text); };
+            return painter.drawText(textArea(), alignment().toInt(), numberMarker(textArea().width(), width));
+        }
         if (lines_ > 0) {
             const QRect area = textArea();
             const QStringList rows = shownRows(area);
@@ -75,6 +86,8 @@ protected:
     void changeEvent(QEvent* event) override {
         if (event->type() == QEvent::PaletteChange && hasPlate() && indent() < 0)
             setIndent(theme::keySpacing);
+        if (event->type() == QEvent::FontChange && roomDigits_ > 0)
+            setMinimumWidth(theme::widthForDigits(*this, roomDigits_));
         QLabel::changeEvent(event);
     }
 
@@ -92,6 +105,13 @@ private:
         int dpi = 0;
         bool operator==(const Measure&) const = default;
     };
+
+    /// Whether a plain label shows the marker: its text is a number wider than the label, which
+    /// would otherwise lose digits at its end, or at both ends when it is centred.
+    bool marksNumber() const {
+        return lines_ == 0 && keepsItsLines() && !text().contains(u'\n') && isFigures(text()) &&
+               fontMetrics().horizontalAdvance(text()) > textArea().width();
+    }
 
     /// Plain text that breaks only where it has line ends: its size does not depend on the width.
     bool keepsItsLines() const {
@@ -162,11 +182,12 @@ private:
 
     /// The lines as they show in `area`: each line of the text starts a row of its own, wrapped at
     /// words where it can and anywhere in a word too long for a row, and ends with "…" when it is cut
-    /// short. A line leaves a row for each that follows, so a long first line cannot push the rest out.
+    /// short (a number that a row cannot hold shows the number marker). A line leaves a row for each that
+    /// follows, so a long first line cannot push the rest out.
     QStringList shownRows(const QRect& area, bool* clipped = nullptr) const {
         bool cut = false;
         const auto elided = [&](const QString& row) {
-            const QString fitting = fontMetrics().elidedText(row, Qt::ElideRight, area.width());
+            const QString fitting = fittedText(fontMetrics(), row, area.width());
             cut = cut || fitting != row;
             return fitting;
         };
@@ -218,6 +239,8 @@ private:
     int digits_ = 0;
     /// Or the text whose width it makes room for.
     QString roomText_;
+    /// The figures that a readout keeps room for; 0 for a label that takes the room of its text.
+    int roomDigits_ = 0;
 };
 
 PlateLabel* widgetOf(const Label& label) {
@@ -265,6 +288,20 @@ QString Label::clippedCaption() const {
     return widgetOf(*this)->isClipped() ? caption_ : QString();
 }
 
+void Label::fitFiguresTo(const QString& widest) {
+    constexpr double smallest = 4;
+    constexpr double step = 0.25;
+    const QMargins margins = widget()->contentsMargins();
+    const int room = widget()->minimumWidth() - margins.left() - margins.right();
+    QFont font = widget()->font();
+    for (double points = font.pointSizeF(); points > smallest; points -= step) {
+        font.setPointSizeF(points);
+        if (widestFiguresWidth(QFontMetrics(font, widget()), widest) <= room)
+            break;
+    }
+    setFontSize(font.pointSizeF());
+}
+
 void Label::setQuiet() {
     setFontSize(theme::smallPoints);
     setForeColor(colors::quietText);
@@ -281,7 +318,7 @@ void Label::setReadout(int digits) {
     widget()->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     setAlignment(Qt::AlignRight);
     setBackColor(colors::readout);
-    setWidthInDigits(digits);
+    widgetOf(*this)->keepRoomForDigits(digits);
 }
 
 } // namespace nb

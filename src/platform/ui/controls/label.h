@@ -26,6 +26,9 @@ public:
     void setQuiet();
     /// Bold and larger.
     void setHeading();
+    /// In a label of fixed width, makes the figures as large as they can be, up to their present
+    /// size, while the widest text that the label will show, such as "123456789", still fits whole.
+    void fitFiguresTo(const QString& widest);
     /// Right-aligned on a tinted plate with room for `digits`, for a computed value.
     void setReadout(int digits = 12);
 

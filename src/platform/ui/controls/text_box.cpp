@@ -58,6 +58,10 @@ QString LineBox::text() const {
     return editor()->text();
 }
 
+QString LineBox::clippedCaption() const {
+    return editor()->marksNumber() ? editor()->text() : QString();
+}
+
 void LineBox::showText(const QString& text) {
     if (text == editor()->text())
         return;
@@ -126,6 +130,19 @@ void LineBox::setPlaceholder(const QString& hint) {
 void LineBox::setNumberLook() {
     editor()->setFont(theme::figureFont(editor()->font().pointSizeF()));
     setAlignment(Qt::AlignRight);
+}
+
+void LineBox::setWidthFor(const QString& widest) {
+    editor()->setFixedWidth(editor()->widthFor(widest));
+}
+
+void LineBox::keepRoomFor(const QString& widest) {
+    editor()->setMinimumWidth(std::max(editor()->minimumWidth(), editor()->widthFor(widest)));
+}
+
+void LineBox::setWidthInDigits(int digits) {
+    Control::setWidthInDigits(digits);
+    keepRoomFor(QString(digits, u'0'));
 }
 
 void LineBox::setResultLook() {
