@@ -298,7 +298,12 @@ Table& ResultViewer::shownTable() const {
 
 void ResultViewer::applyDecimals() {
     worked_.clear();
+    // A viewer that computes in itself keeps its selected row, which "Selected Value" reads; the
+    // others show their extremes and go back to the first row.
+    const int kept = inside_ ? grid_.activeRow() : 0;
     findExtremes();
+    if (kept > 1 && kept <= shownTable().count())
+        grid_.activateCell(kept, grid_.activeColumn() > 0 ? grid_.activeColumn() : 1);
 }
 
 const ResultViewer::Worked& ResultViewer::roundShownTable() {
