@@ -51,6 +51,8 @@ struct Window::State {
 
     Signal<> moved;
     Connection dock;
+    /// What windows beside this one leave uncovered.
+    QPointer<QWidget> uncovered;
     Connections connections;
     std::vector<std::unique_ptr<Timer>> delays;
 
