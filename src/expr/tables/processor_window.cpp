@@ -201,7 +201,7 @@ void ProcessorWindow::addScriptMembers() {
 
 void ProcessorWindow::open() {
     Window& main = mainWindow();
-    placeBeside(main, Side::Left, {-10, 0});
+    tools::standLeftOf(*this, main);
     catalogue_.setBackColor(context().windows.isOpen(catalogueWindow) ? shownColor : hiddenColor);
     closeCatalogue_.setVisible(context().windows.isOpen(catalogueWindow));
     show_.setBackColor(hiddenColor);
