@@ -458,10 +458,11 @@ void ResultViewer::showStatistics() {
     context().windows.close(statisticsWindow);
     // The x,y,z viewer computes over the whole table, also under the search filter.
     store().select(kind_.letters.size() == 2 ? &shownTable() : &ownTable());
+    // It opens inside this window, just below the column choice.
+    const QPoint below = variable_.widget()->mapToGlobal(QPoint(0, variable_.height()));
     context().windows.open("gridcalc",
                            {variableField(), decimals_.hasCommas(), static_cast<double>(decimals_.decimals()),
-                            static_cast<double>(variable_.left()),
-                            static_cast<double>(variable_.top() + variable_.height())});
+                            static_cast<double>(below.x()), static_cast<double>(below.y())});
 }
 
 void ResultViewer::plot(bool alternate) {
