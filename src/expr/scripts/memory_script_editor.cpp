@@ -68,7 +68,8 @@ void MemoryScriptEditor::layOut() {
     down_.setIcon(":/icons/next-record.svg");
     wheelArea_.setToolTip("Use Mouse Wheel from this area to scroll memory scripts up and down");
     text_.setFixedFont();
-    text_.setHeightInLines(8);
+    // Few enough lines that a stored height of 300 still holds the whole window.
+    text_.setHeightInLines(6);
     save_.setEnabled(false);
     makeCatalogueKeys(context(), catalogue_, closeCatalogue_);
     Column{

@@ -61,7 +61,8 @@ void UdfEditor::layOut() {
         Row{save_, clear_, clearAndExit_, Stretch{}, exit_},
     }
         .attachTo(*this);
-    setFixedWidth(fixedWidth);
+    setStatedWidth(fixedWidth);
+    setHeightRange(192, 300);
     makeCatalogueKeys(context(), catalogue_, closeCatalogue_);
 }
 

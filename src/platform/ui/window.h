@@ -65,6 +65,8 @@ public:
     /// Lets the user make the window as low and as high as stated, though never too low for its
     /// content. It opens at its natural height, brought within the range.
     void setHeightRange(int least, int most);
+    /// The same across.
+    void setWidthRange(int least, int most);
     /// The keys that Enter and Escape press when nothing else takes them. Without a cancel key,
     /// Escape closes a modal window that the user could close by its frame.
     void setDefaultKey(Key& key);

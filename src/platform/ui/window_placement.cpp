@@ -58,13 +58,19 @@ void Window::setHeightRange(int least, int most) {
     keepStatedBounds();
 }
 
+void Window::setWidthRange(int least, int most) {
+    state_->leastSize = QSize(least, state_->leastSize ? state_->leastSize->height() : 0);
+    state_->mostWidth = most;
+    keepStatedBounds();
+}
+
 void Window::keepStatedBounds() const {
     if (!state_->leastSize)
         return;
     QWidget& frame = *widget();
     QSize least = state_->leastSize->expandedTo(frame.minimumSizeHint());
     // A greatest size that the window fixed itself stays a bound, the window's own choice.
-    if (state_->mostHeight == 0)
+    if (state_->mostHeight == 0 && state_->mostWidth == 0)
         least = least.boundedTo(frame.maximumSize()).expandedTo(*state_->leastSize);
     // A stated width already holds what the content needs.
     if (state_->statedWidth == 0)
@@ -72,6 +78,8 @@ void Window::keepStatedBounds() const {
     frame.setMinimumHeight(least.height());
     if (state_->mostHeight > 0)
         frame.setMaximumHeight(std::max(state_->mostHeight, least.height()));
+    if (state_->mostWidth > 0)
+        frame.setMaximumWidth(std::max(state_->mostWidth, least.width()));
 }
 
 void Window::prepareSize() const {
