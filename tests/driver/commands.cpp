@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -72,6 +73,7 @@ void Driver::carryOut(const QString& line) {
         {"@opened", &Driver::opened},   {"@now", &Driver::now},
         {"@wait", &Driver::wait},       {"@restart", &Driver::restart},
         {"@modules", &Driver::modules}, {"@shot", &Driver::shot},
+        {"@files", &Driver::files},
     };
     const auto [word, rest] = splitFirstWord(line);
     if (word.startsWith('?'))
@@ -210,6 +212,10 @@ void Driver::clipboard(const QString& text) {
 
 void Driver::opened(const QString&) {
     print(context().desktop.opener.lastOpened());
+}
+
+void Driver::files(const QString& folder) {
+    print(QDir(QDir(folder_).filePath(folder.trimmed())).entryList(QDir::Files, QDir::Name).join(' '));
 }
 
 void Driver::now(const QString& time) {
