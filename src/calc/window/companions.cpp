@@ -28,6 +28,11 @@ void putLeftOf(Window& window, Window& anchor, QPoint offset) {
     window.standBeside(anchor, {.side = Side::Left, .offset = offset, .gap = 0, .mayTurn = false});
 }
 
+/// The width of a window with its frame.
+int across(const Window& window) {
+    return window.widget()->frameSize().width();
+}
+
 /// On a narrow screen the two overlap, and the one in use has to stay in front.
 void raiseBeside(Window& window, const MainWindow& main) {
     window.setAlwaysOnTop(false);
@@ -48,14 +53,14 @@ void dockLeftSide(MainWindow& main) {
     }
     Window* tape = companion(main, tapeWindow);
     if (tape && tape->isVisible())
-        putLeftOf(*tape, main, {functions ? -functions->width() - tapeGapBehindFunctions : -tapeGap, 0});
+        putLeftOf(*tape, main, {functions ? -across(*functions) - tapeGapBehindFunctions : -tapeGap, 0});
 
     Window* binary = companion(main, "oBinFn");
     if (binary && tape)
         putRightOf(*binary, main, binaryOffsetOnRight);
     else if (binary)
         putLeftOf(*binary, main,
-                  functions ? QPoint(binaryOffsetOnLeft.x() - functions->width(),
+                  functions ? QPoint(binaryOffsetOnLeft.x() - across(*functions),
                                      functions->top() - main.top() + binaryOffsetOnLeft.y())
                             : binaryOffsetOnLeft);
 }
