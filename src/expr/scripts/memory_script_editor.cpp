@@ -116,10 +116,11 @@ void MemoryScriptEditor::connectKeys() {
 }
 
 void MemoryScriptEditor::place(int row) {
-    if (Window* main = context().windows.find(calc::mainWindowName)) {
-        const QRect beside = main->bounds();
-        moveTo(beside.right() + 1, beside.top() + firstRowTop + (row - 1) * rowHeight);
-    }
+    if (Window* main = context().windows.find(calc::mainWindowName))
+        standBeside(*main, {.side = Side::Right,
+                            .offset = {0, firstRowTop + (row - 1) * rowHeight},
+                            .gap = 0,
+                            .mayTurn = false});
 }
 
 int MemoryScriptEditor::count() const {
