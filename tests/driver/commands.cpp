@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QHelpEvent>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -88,6 +89,7 @@ void Driver::carryOut(const QString& line) {
         {"@restart", &Driver::restart},
         {"@modules", &Driver::modules},
         {"@shot", &Driver::shot},
+        {"@files", &Driver::files},
     };
     const auto [word, rest] = splitFirstWord(line);
     if (word.startsWith('?'))
@@ -249,6 +251,10 @@ void Driver::clipboard(const QString& text) {
 
 void Driver::opened(const QString&) {
     print(context().desktop.opener.lastOpened());
+}
+
+void Driver::files(const QString& folder) {
+    print(QDir(QDir(folder_).filePath(folder.trimmed())).entryList(QDir::Files, QDir::Name).join(' '));
 }
 
 void Driver::now(const QString& time) {
