@@ -82,12 +82,7 @@ void ToolWindow::moveToArguments(const Arguments& arguments, int first) {
 }
 
 void standLeftOf(Window& window, Window& main) {
-    constexpr int gap = 10;
-    constexpr int fromEdge = 20;
-    const int left = main.left() - gap - window.width();
-    if (left < 0)
-        main.moveTo(main.left() - left + fromEdge, main.top());
-    window.moveTo(std::max(left, fromEdge), main.top());
+    window.standBeside(main, {.side = Side::Left, .gap = 10, .mayTurn = false, .roomFromEdge = 20});
 }
 
 void ToolWindow::standLeftOfMainWindow() {

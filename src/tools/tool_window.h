@@ -64,7 +64,8 @@ private:
 };
 
 /// Stands `window` 10 pixels left of `main`. Where the screen's left edge is in the way, `main`
-/// first moves right far enough to leave `window` 20 pixels from the edge.
+/// first moves right far enough to leave `window` 20 pixels from the edge, as far as the screen
+/// allows.
 void standLeftOf(Window& window, Window& main);
 
 } // namespace nb::tools

@@ -56,8 +56,10 @@ TEST_F(MainWindowTest, CompanionsMoveAndShrinkWithIt) {
     const Window& binary = openCompanion("oBinFn");
     window.widget()->move(300, 40);
     window.dockCompanions();
-    EXPECT_EQ(functions.bounds().topLeft(), QPoint(window.left() - 100, window.top() + 25));
-    EXPECT_EQ(binary.bounds().topLeft(), functions.bounds().topLeft() + QPoint(-102, 2));
+    // Frame touches frame, and the binary window keeps 2 pixels from the functions window.
+    const auto across = [](const Window& each) { return each.widget()->frameGeometry().width(); };
+    EXPECT_EQ(functions.bounds().topLeft(), QPoint(window.left() - across(functions), window.top() + 25));
+    EXPECT_EQ(binary.bounds().topLeft(), functions.bounds().topLeft() + QPoint(-across(binary) - 2, 2));
 
     window.setState(WindowState::Minimized);
     EXPECT_EQ(functions.state(), WindowState::Minimized);

@@ -145,5 +145,20 @@ TEST_F(LookDialogsTest, TheLimitDecidesAtTheRedrawWhetherTheRowsAreNamed) {
     EXPECT_EQ(openChart(1).labels().limit, 3);
 }
 
+TEST_F(LookDialogsTest, AColourSwatchShowsItsBorderOnEverySideWhateverItsColour) {
+    openChart(1);
+    Window& dialog = *windows().open(names::colorsDialogBySlot, {1});
+    auto& swatch = dialog.control<Input>("Shape1");
+    for (const double colour : {0xFFFFFF, 0x000000, 0x80C0FF}) {
+        swatch.setValue(colour);
+        const QImage picture = swatch.widget()->grab().toImage();
+        const QColor fill = picture.pixelColor(picture.width() / 2, picture.height() / 2);
+        const int right = picture.width() - 1, bottom = picture.height() - 1;
+        for (const QPoint edge : {QPoint(0, bottom / 2), QPoint(right, bottom / 2), QPoint(right / 2, 0),
+                                  QPoint(right / 2, bottom)})
+            EXPECT_NE(picture.pixelColor(edge), fill) << colour << " at " << edge.x() << "," << edge.y();
+    }
+}
+
 } // namespace
 } // namespace nb::charts

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QHelpEvent>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -90,6 +91,7 @@ void Driver::carryOut(const QString& line) {
         {"@modules", &Driver::modules},
         {"@shot", &Driver::shot},
         {"@screen", &Driver::screen},
+        {"@files", &Driver::files},
     };
     const auto [word, rest] = splitFirstWord(line);
     if (word.startsWith('?'))
@@ -251,6 +253,10 @@ void Driver::clipboard(const QString& text) {
 
 void Driver::opened(const QString&) {
     print(context().desktop.opener.lastOpened());
+}
+
+void Driver::files(const QString& folder) {
+    print(QDir(QDir(folder_).filePath(folder.trimmed())).entryList(QDir::Files, QDir::Name).join(' '));
 }
 
 void Driver::now(const QString& time) {

@@ -69,6 +69,7 @@ private:
     void count(const QString& table);
     void clipboard(const QString& text);
     void opened(const QString&);
+    void files(const QString& folder);
     void now(const QString& time);
     void wait(const QString& milliseconds);
     void restart(const QString&);

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 
 namespace nb::driver {
@@ -100,15 +102,24 @@ void Mouse::moveTo(QWidget& widget) {
 }
 
 void Mouse::click(QWidget& widget, const Click& how) {
-    const QPointer surface = &surfaceOf(widget);
+    QWidget* aimed = &surfaceOf(widget);
+    QPoint shift;
+    // A page is clicked on its tab.
+    if (auto* pages = qobject_cast<QTabWidget*>(widget.parentWidget() ? widget.parentWidget()->parentWidget()
+                                                                      : nullptr);
+        pages && pages->indexOf(&widget) >= 0) {
+        aimed = pages->tabBar();
+        shift = pages->tabBar()->tabRect(pages->indexOf(&widget)).center() - aimAt(*aimed);
+    }
+    const QPointer surface = aimed;
     if (!activate(widget) || !surface)
         return;
     moveTo(*surface);
-    sendMouse(surface, QEvent::MouseButtonPress, how);
-    sendMouse(surface, QEvent::MouseButtonRelease, how);
+    sendMouse(surface, QEvent::MouseButtonPress, how, shift);
+    sendMouse(surface, QEvent::MouseButtonRelease, how, shift);
     if (how.isDouble) {
-        sendMouse(surface, QEvent::MouseButtonDblClick, how);
-        sendMouse(surface, QEvent::MouseButtonRelease, how);
+        sendMouse(surface, QEvent::MouseButtonDblClick, how, shift);
+        sendMouse(surface, QEvent::MouseButtonRelease, how, shift);
     }
 }
 

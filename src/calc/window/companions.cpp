@@ -21,13 +21,18 @@ Window* companion(const MainWindow& main, const char* name) {
 }
 
 /// Puts a window's top left corner at an offset from the top right corner of `anchor`.
-void putRightOf(Window& window, const Window& anchor, QPoint offset) {
-    window.moveTo(anchor.left() + anchor.width() + offset.x(), anchor.top() + offset.y());
+void putRightOf(Window& window, Window& anchor, QPoint offset) {
+    window.standBeside(anchor, {.side = Side::Right, .offset = offset, .gap = 0, .mayTurn = false});
 }
 
 /// Puts a window's top right corner at an offset from the top left corner of `anchor`.
-void putLeftOf(Window& window, const Window& anchor, QPoint offset) {
-    window.moveTo(anchor.left() - window.width() + offset.x(), anchor.top() + offset.y());
+void putLeftOf(Window& window, Window& anchor, QPoint offset) {
+    window.standBeside(anchor, {.side = Side::Left, .offset = offset, .gap = 0, .mayTurn = false});
+}
+
+/// The width of a window with its frame.
+int across(const Window& window) {
+    return window.widget()->frameSize().width();
 }
 
 /// On a narrow screen the two overlap, and the one in use has to stay in front.
@@ -38,7 +43,6 @@ void raiseBeside(Window& window, const MainWindow& main) {
 }
 
 void dockLeftSide(MainWindow& main) {
-    constexpr QPoint functionsOffset{0, 25};
     constexpr int tapeGapBehindFunctions = 10;
     constexpr int tapeGap = 18;
     constexpr QPoint binaryOffsetOnLeft{-2, 2};
@@ -46,18 +50,21 @@ void dockLeftSide(MainWindow& main) {
 
     Window* functions = companion(main, functionsWindow);
     if (functions) {
-        putLeftOf(*functions, main, functionsOffset);
+        functions->standBeside(main, functionsBerth);
         raiseBeside(*functions, main);
     }
     Window* tape = companion(main, tapeWindow);
     if (tape && tape->isVisible())
-        putLeftOf(*tape, main, {functions ? -functions->width() - tapeGapBehindFunctions : -tapeGap, 0});
+        putLeftOf(*tape, main, {functions ? -across(*functions) - tapeGapBehindFunctions : -tapeGap, 0});
 
     Window* binary = companion(main, "oBinFn");
     if (binary && tape)
         putRightOf(*binary, main, binaryOffsetOnRight);
     else if (binary)
-        putLeftOf(*binary, functions ? *functions : main, binaryOffsetOnLeft);
+        putLeftOf(*binary, main,
+                  functions ? QPoint(binaryOffsetOnLeft.x() - across(*functions),
+                                     functions->top() - main.top() + binaryOffsetOnLeft.y())
+                            : binaryOffsetOnLeft);
 }
 
 void dockRightSide(MainWindow& main) {

@@ -49,6 +49,8 @@ MainWindow::~MainWindow() {
 void MainWindow::arrange() {
     Slots& slot = *slots_;
     auto& display = add<LevelDisplay>(calculator_, LevelDisplay::Range::Main);
+    // The user reads it while working in a tool window that stands beside.
+    keepUncovered(display);
     const auto& keypad = addPart<Keypad>();
     auto& angleOptions = addPart<AngleOptions>();
     auto& editKeys = addPart<EditKeys>();

@@ -43,7 +43,10 @@ DataWindow::DataWindow(Context& context) : Window(context, "Data Value Entry and
     connect();
 
     if (Window* main = context.windows.find("calc6"))
-        moveTo(main->bounds().right() + besideMainWindow.x(), main->bounds().top() + besideMainWindow.y());
+        standBeside(*main, {.side = Side::Right,
+                            .offset = {0, besideMainWindow.y()},
+                            .gap = besideMainWindow.x(),
+                            .mayTurn = false});
     if (count() > 0 && !table().has(current()))
         table().goTo(1);
     setXRule();

@@ -5,18 +5,30 @@
 #include "platform/ui/context.h"
 #include "platform/ui/prompts/prompts.h"
 
-#include <QFrame>
+#include "platform/ui/theme/colors.h"
+
+#include <QPainter>
 
 namespace nb::charts {
 namespace {
 
 constexpr QSize plateSize{44, 20};
 
+/// A plate of one colour with a border on all four sides, which shows also around white: a
+/// sunken frame draws its lower and right edges in white.
+class Plate : public QWidget {
+protected:
+    void paintEvent(QPaintEvent* /*event*/) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), palette().color(QPalette::Window));
+        painter.setPen(colors::quietText);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
+
 } // namespace
 
-ColorSwatch::ColorSwatch(Container& parent, const QString& name) : Input(parent, name, new QFrame) {
-    static_cast<QFrame*>(widget())->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    widget()->setAutoFillBackground(true);
+ColorSwatch::ColorSwatch(Container& parent, const QString& name) : Input(parent, name, new Plate) {
     setFixedSize(plateSize.width(), plateSize.height());
     setCursor(Qt::PointingHandCursor);
     paintExactColors();

@@ -68,7 +68,9 @@ void AlternateWindow::listTypes(int firstPosition) {
 void AlternateWindow::changeType() {
     try {
         draw();
-    } catch (const Error&) {
+    } catch (const Error& error) {
+        // What went wrong comes first, then what it means for the chart.
+        dialogs::showError(context(), error.message(), "Numbrava");
         dialogs::warn(context(), "Cannot Plot", "Chart selected incompatible with data");
     }
 }

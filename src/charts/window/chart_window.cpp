@@ -18,6 +18,7 @@
 #include "platform/ui/prompts/prompts.h"
 #include "platform/ui/window_registry.h"
 
+#include <QDir>
 #include <QPainter>
 #include <QWidget>
 
@@ -200,10 +201,13 @@ void ChartWindow::tellOfClosedTable() {
 }
 
 void ChartWindow::saveAsImage() {
+    // Pictures go where the user keeps the program's other files.
+    const QString folder = context().desktop.folders.documents;
+    QDir().mkpath(folder);
     const std::optional<QString> path =
         context().prompts.pickFileToSave({.title = "Plot Save File Select",
                                           .extensions = {"jpg", "png", "gif", "emf"},
-                                          .start = context().desktop.folders.documents,
+                                          .start = folder,
                                           .prompt = "Enter Filename",
                                           .acceptCaption = "Select or Enter"});
     if (!path)

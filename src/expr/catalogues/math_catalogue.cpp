@@ -144,9 +144,16 @@ void MathCatalogue::showNotes(bool show) {
     if (show == notesShown_)
         return;
     notesShown_ = show;
+    const int before = bounds().width();
     notes_.setVisible(show);
-    const int wanted = bounds().width() + (show ? notesWidth : -notesWidth);
-    resize(std::max(show ? narrowWidth + notesWidth : narrowWidth, wanted), 0);
+    // The panel may ask for more than its own width; hiding it gives back what showing it took.
+    if (show) {
+        resize(std::max(narrowWidth + notesWidth, before + notesWidth), 0);
+        widenedBy_ = bounds().width() - before;
+    } else {
+        resize(std::max(before - widenedBy_, 0), 0);
+        widenedBy_ = 0;
+    }
 }
 
 void MathCatalogue::copy(bool andClose) {

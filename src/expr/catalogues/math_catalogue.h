@@ -29,6 +29,7 @@ private:
     /// The records of the chosen category, in the order of the table.
     std::vector<int> records_;
     bool notesShown_ = false;
+    int widenedBy_ = 0;
 
     Label categoryLabel_{*this, "Label1", "Operator/Function Category"};
     DropDown categories_{*this, "Combo1"};

@@ -53,12 +53,16 @@ int saveEquation(Store& store, std::optional<int> row, const QString& name, cons
                {savedEquations.equation, equation.trimmed()},
                {savedEquations.justSaved, true},
                {savedEquations.withData, data.has_value()}});
-    if (!data)
-        return saved.number();
+    if (data)
+        storeData(saved, *data);
+    return saved.number();
+}
+
+void storeData(Record saved, const SavedData& data) {
     for (int slot = 1; slot <= 10; ++slot)
-        saved.set(savedEquations.values[slot - 1], data->values[slot - 1]);
-    saved.set(savedEquations.iterates, data->iteration.has_value());
-    if (const auto& iteration = data->iteration)
+        saved.set(savedEquations.values[slot - 1], data.values[slot - 1]);
+    saved.set(savedEquations.iterates, data.iteration.has_value());
+    if (const auto& iteration = data.iteration)
         saved.set({{savedEquations.direction, double(iteration->direction)},
                    {savedEquations.variablePosition, double(iteration->variablePosition)},
                    {savedEquations.step, iteration->step},
@@ -66,12 +70,13 @@ int saveEquation(Store& store, std::optional<int> row, const QString& name, cons
                    {savedEquations.comparisonPosition, double(iteration->comparisonPosition)},
                    {savedEquations.until, iteration->until},
                    {savedEquations.recordsSteps, iteration->recordsSteps}});
-    return saved.number();
 }
 
 std::optional<SavedData> savedData(const Record& row) {
-    if (!row[savedEquations.withData])
-        return std::nullopt;
+    return row[savedEquations.withData] ? std::optional(dataIn(row)) : std::nullopt;
+}
+
+SavedData dataIn(const Record& row) {
     SavedData data;
     for (int slot = 1; slot <= 10; ++slot)
         data.values[slot - 1] = row[savedEquations.values[slot - 1]];

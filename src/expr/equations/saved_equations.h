@@ -61,8 +61,13 @@ std::optional<int> findSavedEquation(Store& store, const QString& name);
 int saveEquation(Store& store, std::optional<int> row, const QString& name, const QString& equation,
                  const std::optional<SavedData>& data);
 
+/// Writes a tab's values and iteration into a saved equation.
+void storeData(Record saved, const SavedData& data);
+
 /// What a saved equation keeps of its tab, if it was saved with its data.
 std::optional<SavedData> savedData(const Record& row);
+/// The values and iteration that a saved equation holds, whether saved with its data or not.
+SavedData dataIn(const Record& row);
 
 /// Deletes a saved equation for good.
 void deleteSavedEquation(Store& store, int row);

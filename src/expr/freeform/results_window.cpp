@@ -28,6 +28,8 @@ ResultsWindow::ResultsWindow(const tools::Suite& suite) : ToolWindow(suite, "FFC
     grid_.setMinimumSize(290, 220);
     grid_.show(store()[freeFormResultTable]);
     Column{Grow{grid_}, Row{toMemory_, toCalculator_}}.attachTo(*this);
+    setMinimumSize(315, 250);
+    setWidthRange(315, 352);
     toMemory_.onClick([this] {
         if (const auto record = chosen(); record && context().windows.isOpen(calc::mainWindowName))
             memory().add((*record)[freeFormResultTable.number]);
@@ -47,8 +49,7 @@ ResultsWindow::ResultsWindow(const tools::Suite& suite) : ToolWindow(suite, "FFC
     });
     onOpen([this] {
         if (Window* freeForm = context().windows.find(freeFormName)) {
-            const QRect beside = freeForm->bounds();
-            moveTo(beside.right() + 2, beside.top() + 2);
+            standBeside(*freeForm, {.side = Side::Right, .offset = {0, 2}, .gap = 2, .mayTurn = false});
         }
     });
     onClose([this] {

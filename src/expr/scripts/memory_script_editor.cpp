@@ -68,7 +68,8 @@ void MemoryScriptEditor::layOut() {
     down_.setIcon(":/icons/next-record.svg");
     wheelArea_.setToolTip("Use Mouse Wheel from this area to scroll memory scripts up and down");
     text_.setFixedFont();
-    text_.setHeightInLines(8);
+    // Few enough lines that a stored height of 300 still holds the whole window.
+    text_.setHeightInLines(6);
     save_.setEnabled(false);
     makeCatalogueKeys(context(), catalogue_, closeCatalogue_);
     Column{
@@ -115,10 +116,11 @@ void MemoryScriptEditor::connectKeys() {
 }
 
 void MemoryScriptEditor::place(int row) {
-    if (Window* main = context().windows.find(calc::mainWindowName)) {
-        const QRect beside = main->bounds();
-        moveTo(beside.right() + 1, beside.top() + firstRowTop + (row - 1) * rowHeight);
-    }
+    if (Window* main = context().windows.find(calc::mainWindowName))
+        standBeside(*main, {.side = Side::Right,
+                            .offset = {0, firstRowTop + (row - 1) * rowHeight},
+                            .gap = 0,
+                            .mayTurn = false});
 }
 
 int MemoryScriptEditor::count() const {

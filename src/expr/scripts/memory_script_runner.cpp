@@ -109,15 +109,14 @@ void MemoryScriptRunner::place(const Value& row) {
     Window* main = context().windows.find(calc::mainWindowName);
     if (!main)
         return;
-    const QRect beside = main->bounds();
-    int top = beside.top();
+    int top = 0;
     const int position = row.isNumber() ? static_cast<int>(row.number())
                          : row.isText() ? row.text().toInt()
                                         : 0;
     if (position >= 1 && position <= displayedRows)
         if (Control* label = main->findControl(QString("memloc%1").arg(position)))
             top += label->top();
-    moveTo(beside.right() + 2, top);
+    standBeside(*main, {.side = Side::Right, .offset = {0, top}, .gap = 2, .mayTurn = false});
     bringToFront();
 }
 

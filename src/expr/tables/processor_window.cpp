@@ -201,7 +201,7 @@ void ProcessorWindow::addScriptMembers() {
 
 void ProcessorWindow::open() {
     Window& main = mainWindow();
-    placeBeside(main, Side::Left, {-10, 0});
+    tools::standLeftOf(*this, main);
     catalogue_.setBackColor(context().windows.isOpen(catalogueWindow) ? shownColor : hiddenColor);
     closeCatalogue_.setVisible(context().windows.isOpen(catalogueWindow));
     show_.setBackColor(hiddenColor);
@@ -379,12 +379,14 @@ QString ProcessorWindow::selectedName() const {
     return list_.text().trimmed();
 }
 
+int ProcessorWindow::screenTop(const Key& key) {
+    return key.widget()->mapToGlobal(QPoint()).y();
+}
+
 void ProcessorWindow::save() {
     QString name = description_.caption();
     if (name.trimmed().isEmpty())
-        name = dialogs::askText(context(),
-                                {.title = "Formula Name", .prompt = "Enter Formula Name/Description:"})
-                   .trimmed();
+        name = askFormulaName(context(), {}, screenTop(save_));
     if (name.isEmpty())
         return;
     const std::optional<int> existing = book_.find(name);
@@ -440,11 +442,7 @@ void ProcessorWindow::recall() {
 
 void ProcessorWindow::nameFormula() {
     const QString current = description_.caption().trimmed();
-    const QString typed =
-        dialogs::askText(
-            context(),
-            {.title = "Formula Name", .prompt = "Enter Formula Name/Description:", .proposal = current})
-            .trimmed();
+    const QString typed = askFormulaName(context(), current, screenTop(describe_));
     description_.setCaption(typed.isEmpty() ? current : typed);
 }
 
@@ -453,11 +451,7 @@ void ProcessorWindow::renameFormula() {
     if (record < 1 || record > book_.count())
         return;
     const QString current = book_.at(record).name.trimmed();
-    const QString typed =
-        dialogs::askText(
-            context(),
-            {.title = "Formula Name", .prompt = "Enter Formula Name/Description:", .proposal = current})
-            .trimmed();
+    const QString typed = askFormulaName(context(), current, screenTop(rename_));
     if (typed.isEmpty())
         return;
     book_.rename(record, typed);

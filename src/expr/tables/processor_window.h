@@ -71,6 +71,8 @@ private:
     Key make_{*this, "Command1", "Create x,y table from parameters"};
     Key clear_{*this, "Command2", "Clr", "Clear the function entry box"};
     Key export_{*this, "Command3", "Copy x,y table to Excel file to graph"};
+    /// Where a key stands on the screen, for the dialog that it opens.
+    static int screenTop(const Key& key);
     Key save_{*this, "Command4", "Save f(x)"};
     Label saved_{*this, "Label5", "Saved f(x)'s:"};
     DropDown list_{*this, "Combo3"};

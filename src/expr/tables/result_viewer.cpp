@@ -166,8 +166,9 @@ void ResultViewer::connectKeys() {
                                  ? "Transfer result to next non-zero memory location in Calc"
                                  : "Transfer result to next empty (zero value) memory location in Calc");
         inside_->calculate.onClick([this] { calculateInside(); });
-        for (CheckBox& tick : plotTicks_)
-            tick.onChange([this] { tickColumn(); });
+        for (int column = 1; column <= static_cast<int>(plotTicks_.size()); ++column)
+            plotTicks_[column - 1].onChange(
+                [this, column] { tickColumn(column, plotTicks_[column - 1].isChecked()); });
         inside_->statistic.onChange([this] {
             if (inside_->automatic.isChecked())
                 calculateInside();
@@ -196,6 +197,14 @@ void ResultViewer::connectKeys() {
         return labelText(value.isNumber() ? value.number() : 0, whole);
     });
     addProperty("cTableName", [this] { return shownTable().name(); });
+    // Column 1's share of the grid's width as the window opened; the x,y,z viewer adds 0.01.
+    onShown([this] {
+        const int across = grid_.width();
+        columnShare_ = across > 0 ? static_cast<double>(grid_.shownWidth(1)) / across : 0;
+        if (kind_.letters.size() == 3)
+            columnShare_ += 0.01;
+    });
+    addProperty(kind_.variableColumns ? "npctwidtheachcolumn" : "npctwidth", [this] { return columnShare_; });
     addProperty("cvariable", [this] { return exportedFields().join(','); });
     if (inside_) {
         addProperty("cvx", [this] { return variable_.chosenCaption(); });
@@ -208,7 +217,9 @@ void ResultViewer::connectKeys() {
         addMethod("SetCheckPositions()", [this] { placeTicks(); });
         addMethod("SetColumnx(nColumn)", [this](int column) { setColumn(column); });
         // The boxes themselves say which are ticked.
-        addMethod("CheckPlotEnable(cColumn, lTicked)", [this](const QString&, bool) { tickColumn(); });
+        addMethod("CheckPlotEnable(cColumn, lTicked)", [this](const QString& column, bool ticked) {
+            tickColumn(column.trimmed().toInt(), ticked);
+        });
         addProperty("nActiveColumns", [this] { return static_cast<double>(activeColumns()); });
         addProperty("nSelectedColumn", [this] { return static_cast<double>(variable_.chosen()); });
         addMethod("ShowxValue(lShow)", [this](bool show) { showCompanion(show); });
@@ -302,7 +313,12 @@ void ResultViewer::applyDecimals() {
     if (decimals_.decimals() == lib::DisplayFormat::scientific)
         makeRoomForScientific();
     worked_.clear();
+    // A viewer that computes in itself keeps its selected row, which "Selected Value" reads; the
+    // others show their extremes and go back to the first row.
+    const int kept = inside_ ? grid_.activeRow() : 0;
     findExtremes();
+    if (kept > 1 && kept <= shownTable().count())
+        grid_.activateCell(kept, grid_.activeColumn() > 0 ? grid_.activeColumn() : 1);
 }
 
 // Scientific numbers have a widest form, which the columns show whole once the window has grown to
@@ -471,10 +487,11 @@ void ResultViewer::showStatistics() {
     context().windows.close(statisticsWindow);
     // The x,y,z viewer computes over the whole table, also under the search filter.
     store().select(kind_.letters.size() == 2 ? &shownTable() : &ownTable());
+    // It opens inside this window, just below the column choice.
+    const QPoint below = variable_.widget()->mapToGlobal(QPoint(0, variable_.height()));
     context().windows.open("gridcalc",
                            {variableField(), decimals_.hasCommas(), static_cast<double>(decimals_.decimals()),
-                            static_cast<double>(variable_.left()),
-                            static_cast<double>(variable_.top() + variable_.height())});
+                            static_cast<double>(below.x()), static_cast<double>(below.y())});
 }
 
 void ResultViewer::plot(bool alternate) {

@@ -81,7 +81,8 @@ private:
     int activeColumns() const;
     /// The columns that have a tick box.
     int tickedColumns() const;
-    void tickColumn();
+    /// Colours column `column`'s header by `ticked` and offers plotting while any shown column is ticked.
+    void tickColumn(int column, bool ticked);
     /// Builds the plot table of the ticked columns and gives the names of its columns.
     QStringList buildTickedTable();
     QStringList tickedNames() const;
@@ -92,6 +93,8 @@ private:
     const ViewerKind& kind_;
     const QStringList letters_;
     QString fileName_;
+    /// Column 1's share of the grid's width when the window opened.
+    double columnShare_ = 0;
     /// By the name of the table.
     std::map<QString, Worked> worked_;
 

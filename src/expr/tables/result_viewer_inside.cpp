@@ -145,13 +145,14 @@ int ResultViewer::activeColumns() const {
     return shown;
 }
 
-void ResultViewer::tickColumn() {
-    bool any = false;
-    for (int column = 1; column <= tickedColumns(); ++column) {
-        const bool ticked = plotTicks_[column - 1].isChecked() && plotTicks_[column - 1].isVisible();
-        any = any || ticked;
+void ResultViewer::tickColumn(int column, bool ticked) {
+    if (column >= 1 && column <= tickedColumns())
         grid_.changeColumn(
             column, [ticked](GridColumn& each) { each.headerColor = ticked ? QColor(0, 160, 0) : QColor(); });
+    bool any = false;
+    for (int each = 1; each <= tickedColumns(); ++each) {
+        const CheckBox& box = plotTicks_[each - 1];
+        any = any || (box.isVisible() && (each == column ? ticked : box.isChecked()));
     }
     plot_.setEnabled(any);
     export_.setEnabled(any);

@@ -219,13 +219,14 @@ void SearchWindow::transferAll() {
 }
 
 void SearchWindow::filter() {
-    occurrences_ = 0;
-    occurrence_.setNumber(0);
-    next_.setEnabled(false);
-    if (!filter_.isChecked()) {
-        context().windows.close("oCalcFrm");
-        return showTable(primary_);
-    }
+    if (filter_.isChecked())
+        filterOn();
+    else
+        filterOff();
+}
+
+void SearchWindow::filterOn() {
+    restartCount();
     Table& primary = store().table(primary_);
     Table& copy = store().create(filteredTable, primary.fields());
     const int index = primary.findField(field_);
@@ -236,9 +237,25 @@ void SearchWindow::filter() {
     showTable(filteredTable);
 }
 
+void SearchWindow::filterOff() {
+    restartCount();
+    // A statistic of the rows shown until now would no longer be true of the grid.
+    context().windows.close("oCalcFrm");
+    showTable(primary_);
+}
+
+void SearchWindow::restartCount() {
+    occurrences_ = 0;
+    occurrence_.setNumber(0);
+    next_.setEnabled(false);
+}
+
 void SearchWindow::reapplyFilter() {
-    if (filter_.isChecked())
-        filter();
+    // As if the user unticked the filter and ticked it again.
+    if (filter_.isChecked()) {
+        filterOff();
+        filterOn();
+    }
 }
 
 void SearchWindow::showTable(const QString& name) {

@@ -41,6 +41,9 @@ private:
     void transferOne();
     void transferAll();
     void filter();
+    void filterOn();
+    void filterOff();
+    void restartCount();
     void reapplyFilter();
     void showTable(const QString& name);
     void showTestLook();

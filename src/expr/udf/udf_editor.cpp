@@ -4,6 +4,7 @@
 #include "expr/catalogues/catalogue_keys.h"
 #include "expr/scripts/script_table.h"
 #include "expr/udf/user_functions.h"
+#include "platform/core/error.h"
 #include "platform/script/conversion.h"
 #include "platform/script/interpreter.h"
 #include "platform/tables/store.h"
@@ -27,7 +28,13 @@ constexpr auto functionsWindow = "oSciFm";
 UdfEditor::UdfEditor(Context& context, const Arguments& arguments)
     : Window(context, "Create User Defined Function") {
     const Value& given = conversion::valueAt(arguments, 0);
-    slot_ = given.isNumber() ? std::clamp(static_cast<int>(given.number()), 1, udfSlots) : 1;
+    // A slot that does not exist is refused, rather than taken as the nearest one and overwritten.
+    const double asked = given.isNumber() ? given.number() : 1;
+    if (!(asked >= 1 && asked < udfSlots + 1))
+        throw Error(QString("There is no function slot %1: the slots are 1 to %2.")
+                        .arg(QString::number(asked))
+                        .arg(udfSlots));
+    slot_ = static_cast<int>(asked);
     setName("UDF" + QString::number(slot_));
     setFrame(Frame::CloseOnly);
     layOut();
@@ -61,7 +68,8 @@ void UdfEditor::layOut() {
         Row{save_, clear_, clearAndExit_, Stretch{}, exit_},
     }
         .attachTo(*this);
-    setFixedWidth(fixedWidth);
+    setStatedWidth(fixedWidth);
+    setHeightRange(192, 300);
     makeCatalogueKeys(context(), catalogue_, closeCatalogue_);
 }
 

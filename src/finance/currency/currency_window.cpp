@@ -223,7 +223,10 @@ void CurrencyWindow::dockBesideCalculator() {
         return;
     const int top =
         calculator->top() > lowestTopToDock ? calculator->top() + besideCalculator.y() : this->top();
-    moveTo(calculator->left() + calculator->width() + besideCalculator.x(), top);
+    standBeside(*calculator, {.side = Side::Right,
+                              .offset = {0, top - calculator->top()},
+                              .gap = besideCalculator.x(),
+                              .mayTurn = false});
 }
 
 void CurrencyWindow::saveOnClose() {

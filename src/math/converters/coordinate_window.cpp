@@ -61,8 +61,8 @@ CoordinateWindow::CoordinateWindow(const tools::Suite& suite, const CoordinateDi
     exit_.onClick([this] { close(); });
     onActivate([this] { first_.setFocus(); });
     onOpen([this] {
-        const Window& main = mainWindow();
-        moveTo(main.left() - width() + 10, main.top() + 5);
+        // It overlaps the calculator's edge by 10 pixels, 5 below its top.
+        standBeside(mainWindow(), {.side = Side::Left, .offset = {0, 5}, .gap = -10, .mayTurn = false});
     });
 }
 

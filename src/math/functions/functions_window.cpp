@@ -2,6 +2,7 @@
 
 #include "calc/engine/calculator.h"
 #include "calc/names.h"
+#include "calc/window/companions.h"
 #include "math/functions/key_tips.h"
 #include "math/functions/page_keys.h"
 #include "math/functions/pages.h"
@@ -140,7 +141,13 @@ void FunctionsWindow::addMethods() {
 
 void FunctionsWindow::restore(const Arguments& arguments) {
     const Value left = conversion::valueAt(arguments, 1);
-    if (left.isNumber()) {
+    Window* main = context().windows.find(calc::mainWindowName);
+    if (left.isNumber() && main) {
+        // Where the screen's left edge is in the way, the calculator moves right to make room.
+        Berth berth = calc::functionsBerth;
+        berth.roomFromEdge = 0;
+        standBeside(*main, berth);
+    } else if (left.isNumber()) {
         moveTo(static_cast<int>(left.number()) - width(),
                static_cast<int>(conversion::valueAt(arguments, 0).number()) + 25);
     } else {

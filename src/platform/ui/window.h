@@ -3,6 +3,7 @@
 #include "platform/core/signal.h"
 #include "platform/ui/container.h"
 #include "platform/ui/context.h"
+#include "platform/ui/docking.h"
 
 #include <QPoint>
 #include <QSize>
@@ -27,9 +28,6 @@ enum class Frame {
     TitleOnly, ///< No keys: the user cannot close it by its frame.
     None,      ///< No title bar; dragged by its background and closed with Escape.
 };
-
-/// The side of another window at which one stands.
-enum class Side { Left, Right, Above, Below };
 
 /// A top-level window. The registry makes, owns and destroys it.
 ///
@@ -72,6 +70,8 @@ public:
     /// Lets the user make the window as low and as high as stated, though never too low for its
     /// content. It opens at its natural height, brought within the range.
     void setHeightRange(int least, int most);
+    /// The same across.
+    void setWidthRange(int least, int most);
     /// The keys that Enter and Escape press when nothing else takes them. Without a cancel key,
     /// Escape closes a modal window that the user could close by its frame.
     void setDefaultKey(Key& key);
@@ -124,8 +124,14 @@ public:
     void centerOn(const Window& other);
     /// Stands beside `other`, shifted by `offset`, or on the opposite side when there is no room.
     void placeBeside(const Window& other, Side side, QPoint offset = {});
-    /// The same, and follows `other` from then on.
+    /// Stands beside `other` by `berth`, which may move `other` to make room. On a screen too narrow
+    /// for both, it never covers the part that `other` keeps uncovered.
+    void standBeside(Window& other, const Berth& berth);
+    /// Stands beside `other`, and follows it from then on.
     void dockBeside(Window& other, Side side, QPoint offset = {});
+    void dockBeside(Window& other, const Berth& berth);
+    /// A part, such as a display, that windows standing beside this one leave uncovered.
+    void keepUncovered(const Control& part);
     /// Takes position and size from settings, where they are not 0, and stores them there when it
     /// closes. Call it after giving the window its usual place.
     void rememberBounds(const SettingInfo& left, const SettingInfo& top, const SettingInfo* width = nullptr,

@@ -12,8 +12,6 @@
 namespace nb {
 namespace {
 
-constexpr int dockGap = 4;
-
 QRect screenAround(const QRect& bounds) {
     const QScreen* screen = QGuiApplication::screenAt(bounds.center());
     return (screen ? screen : QGuiApplication::primaryScreen())->availableGeometry();
@@ -30,29 +28,8 @@ QPoint centeredIn(const QRect& area, QSize size) {
     return area.topLeft() + QPoint((area.width() - size.width()) / 2, (area.height() - size.height()) / 2);
 }
 
-QRect besideFrame(const QRect& frame, QSize size, Side side, QPoint offset) {
-    QRect bounds(frame.topLeft(), size);
-    switch (side) {
-    case Side::Left: bounds.moveRight(frame.left() - dockGap - 1); break;
-    case Side::Right: bounds.moveLeft(frame.right() + dockGap + 1); break;
-    case Side::Above: bounds.moveBottom(frame.top() - dockGap - 1); break;
-    case Side::Below: bounds.moveTop(frame.bottom() + dockGap + 1); break;
-    }
-    return bounds.translated(offset);
-}
-
-QPoint besideWithRoom(const QRect& frame, QSize size, Side side, QPoint offset) {
-    const QRect screen = screenAround(frame);
-    const bool sideways = side == Side::Left || side == Side::Right;
-    const auto fits = [&](const QRect& bounds) {
-        return sideways ? bounds.left() >= screen.left() && bounds.right() <= screen.right()
-                        : bounds.top() >= screen.top() && bounds.bottom() <= screen.bottom();
-    };
-    const Side opposite = sideways ? (side == Side::Left ? Side::Right : Side::Left)
-                                   : (side == Side::Above ? Side::Below : Side::Above);
-    const QRect wanted = besideFrame(frame, size, side, offset);
-    const QRect other = besideFrame(frame, size, opposite, offset);
-    return (fits(wanted) || !fits(other) ? wanted : other).topLeft();
+QSize frameBorder(const QWidget& widget) {
+    return widget.frameSize() - widget.size();
 }
 
 int pixelsIn(const Value& value) {
@@ -108,13 +85,19 @@ void Window::setHeightRange(int least, int most) {
     keepStatedBounds();
 }
 
+void Window::setWidthRange(int least, int most) {
+    state_->leastSize = QSize(least, state_->leastSize ? state_->leastSize->height() : 0);
+    state_->mostWidth = most;
+    keepStatedBounds();
+}
+
 void Window::keepStatedBounds() const {
     if (!state_->leastSize)
         return;
     QWidget& frame = *widget();
     QSize least = state_->leastSize->expandedTo(frame.minimumSizeHint());
     // A greatest size that the window fixed itself stays a bound, the window's own choice.
-    if (state_->mostHeight == 0)
+    if (state_->mostHeight == 0 && state_->mostWidth == 0)
         least = least.boundedTo(frame.maximumSize()).expandedTo(*state_->leastSize);
     // A stated width already holds what the content needs.
     if (state_->statedWidth == 0)
@@ -122,6 +105,8 @@ void Window::keepStatedBounds() const {
     frame.setMinimumHeight(least.height());
     if (state_->mostHeight > 0)
         frame.setMaximumHeight(std::max(state_->mostHeight, least.height()));
+    if (state_->mostWidth > 0)
+        frame.setMaximumWidth(std::max(state_->mostWidth, least.width()));
 }
 
 void Window::prepareSize() const {
@@ -238,21 +223,48 @@ void Window::centerOn(const Window& other) {
 }
 
 void Window::placeBeside(const Window& other, Side side, QPoint offset) {
+    standBeside(const_cast<Window&>(other), {.side = side, .offset = offset});
+}
+
+void Window::standBeside(Window& other, const Berth& berth) {
     // Only a window that has been shown knows its frame, so this one is taken to have the other's.
-    const QRect inner = other.bounds();
-    const QSize border = other.widget()->frameSize() - other.widget()->size();
-    position([=, this] {
-        return besideWithRoom({inner.topLeft(), inner.size() + border}, widget()->size() + border, side,
-                              offset);
+    const QSize border = frameBorder(*other.widget());
+    const auto scene = [this, &other, border] {
+        const QRect frame(other.widget()->pos(), other.bounds().size() + border);
+        QRect uncovered;
+        if (const QWidget* part = other.state_->uncovered; part && !part->isHidden())
+            uncovered = QRect(part->mapTo(other.widget(), QPoint()) + other.widget()->geometry().topLeft(),
+                              part->size());
+        return DockingScene{screenAround(frame), frame, bounds().size() + border, uncovered};
+    };
+    const Docking docking = dock(scene(), berth);
+    if (docking.otherAt != other.widget()->pos())
+        other.moveTo(docking.otherAt.x(), docking.otherAt.y());
+    Berth staying = berth;
+    staying.roomFromEdge.reset();
+    position([this, settled = scene(), staying, border] {
+        DockingScene now = settled;
+        now.size = widget()->size() + border;
+        return dock(now, staying).bounds.topLeft();
     });
 }
 
 void Window::dockBeside(Window& other, Side side, QPoint offset) {
-    placeBeside(other, side, offset);
-    state_->dock = other.state_->moved.connect([this, &other, side, offset] {
+    dockBeside(other, {.side = side, .offset = offset});
+}
+
+void Window::dockBeside(Window& other, const Berth& berth) {
+    standBeside(other, berth);
+    Berth staying = berth;
+    staying.roomFromEdge.reset();
+    state_->dock = other.state_->moved.connect([this, &other, staying] {
         if (state() == WindowState::Normal && other.state() == WindowState::Normal)
-            placeBeside(other, side, offset);
+            standBeside(other, staying);
     });
+}
+
+void Window::keepUncovered(const Control& part) {
+    state_->uncovered = part.widget();
 }
 
 void Window::rememberBounds(const SettingInfo& left, const SettingInfo& top, const SettingInfo* width,

@@ -211,8 +211,9 @@ void DistanceWindow::placeBesideCalculator() {
     Window* calculator = context().windows.find(calc::mainWindowName);
     if (!calculator)
         return;
-    const QRect main = calculator->bounds();
-    moveTo(main.left() - bounds().width() + besideOverlap, main.top() + belowCalculatorTop);
+    standBeside(
+        *calculator,
+        {.side = Side::Left, .offset = {0, belowCalculatorTop}, .gap = -besideOverlap, .mayTurn = false});
 }
 
 void DistanceWindow::pairsChanged() {

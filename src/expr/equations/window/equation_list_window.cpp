@@ -50,7 +50,10 @@ EquationListWindow::EquationListWindow(Context& context, const Arguments& argume
     if (numbered)
         selectionChanged();
     list_.setHeightInLines(equationTabCount);
-    widget()->setMinimumWidth(380);
+    // Ten equations and the key need more than the stated 230 pixels at any font size, so the
+    // height is fixed where they fit.
+    setMinimumSize(380, 230);
+    setHeightRange(230, 230);
     onOpen([this] {
         if (Window* processor = this->context().windows.find(EquationWindow::published)) {
             centerOn(*processor);

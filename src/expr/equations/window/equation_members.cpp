@@ -35,6 +35,15 @@ void EquationWindow::addScriptMembers() {
     addMethod("SaveEquation()", [this] { saveEquation(); });
     addMethod("EnterEquationName()", [this] { editName(); });
     addMethod("EnableRecallDelete()", [this] { enableRecallDelete(); });
+    // Both work on the saved equation chosen in the list.
+    addMethod("SaveData()", [this] {
+        if (const std::optional<int> chosen = chosenSaved())
+            storeData(store()[savedEquations].at(*chosen), tabData());
+    });
+    addMethod("RecallData()", [this] {
+        if (const std::optional<int> chosen = chosenSaved())
+            restoreData(dataIn(store()[savedEquations].at(*chosen)));
+    });
     addMethod("PrintTab()", [this] { printTab(); });
     addMethod("EnterCharVal()", [this] { openStringVariables(); });
     addMethod("ViewEquations()", [this] { active().equationLabel.click(); });

@@ -1,12 +1,15 @@
 #include "platform/ui/controls/page_frame.h"
 
 #include "platform/core/error.h"
+#include "platform/ui/internal/control_events.h"
 #include "platform/ui/internal/elided_caption.h"
 #include "platform/ui/theme/theme.h"
 #include "platform/ui/window.h"
 
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QLayout>
+#include <QMouseEvent>
 #include <QStyleOptionTab>
 #include <QStylePainter>
 #include <QTabBar>
@@ -25,6 +28,9 @@ constexpr int widestTabDigits = 24;
 /// shows whole in the tooltip.
 class HeaderBar : public QTabBar {
 public:
+    /// Runs before a press on another tab brings that tab's page to the front.
+    std::function<void()> beforeChange;
+
     bool isBold(int index) const { return tabData(index).toMap().value(boldTab).toBool(); }
     void setBold(int index, bool bold) {
         setTabData(index, QVariantMap{{boldTab, bold}});
@@ -33,6 +39,13 @@ public:
     }
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        const int index = tabAt(event->position().toPoint());
+        if (event->button() == Qt::LeftButton && index >= 0 && index != currentIndex() &&
+            isTabEnabled(index) && beforeChange)
+            beforeChange();
+        QTabBar::mousePressEvent(event);
+    }
     QSize tabSizeHint(int index) const override {
         QSize size = QTabBar::tabSizeHint(index);
         if (isBold(index))
@@ -91,6 +104,16 @@ class PageTabs : public QTabWidget {
 public:
     PageTabs() { setTabBar(new HeaderBar); }
     HeaderBar& headers() const { return static_cast<HeaderBar&>(*tabBar()); }
+
+protected:
+    // Ctrl+Tab and Ctrl+Shift+Tab turn the pages.
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool turnsPage = (event->modifiers() & Qt::ControlModifier) &&
+                               (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab);
+        if (turnsPage && count() > 1 && headers().beforeChange)
+            headers().beforeChange();
+        QTabWidget::keyPressEvent(event);
+    }
 };
 
 } // namespace
@@ -157,6 +180,9 @@ void Page::ensureBuilt() {
 
 PageFrame::PageFrame(Container& parent, const QString& name) : Container(parent, name, new PageTabs) {
     tabs()->setUsesScrollButtons(false);
+    static_cast<PageTabs*>(tabs())->headers().beforeChange = [this] {
+        guarded([this] { leaveActivePage(); });
+    };
     QObject::connect(tabs(), &QTabWidget::currentChanged, [this](int index) {
         guarded([this, index] {
             activate(page(index + 1));
@@ -199,11 +225,29 @@ void PageFrame::setActivePage(int position) {
     Page& wanted = page(position);
     if (position == activePage())
         return wanted.ensureBuilt();
+    leaveActivePage();
     {
         const QSignalBlocker notByUser(tabs());
         tabs()->setCurrentIndex(position - 1);
     }
     activate(wanted);
+}
+
+void PageFrame::leaveActivePage() {
+    QWidget* page = tabs()->currentWidget();
+    QWidget* focused = page ? page->window()->focusWidget() : nullptr;
+    if (!focused || !page->isAncestorOf(focused))
+        return;
+    // A box is left while its page is still in front, so that what its leaving does, such as a
+    // calculation, works on that page and not on the one that comes next.
+    if (focused->hasFocus()) {
+        tabs()->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // In a window that is not in use no focus event comes, so the box is told by hand.
+    tabs()->setFocus(Qt::OtherFocusReason);
+    if (Control* left = ControlEvents::controlOf(focused))
+        left->fireForUser({EventKind::LostFocus});
 }
 
 void PageFrame::activate(Page& page) {

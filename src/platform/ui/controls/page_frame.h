@@ -41,7 +41,8 @@ private:
     Builder build_;
 };
 
-/// Pages under tabs, named `Page1`, `Page2`, …. Its `onClick` runs when the user picks a tab.
+/// Pages under tabs, named `Page1`, `Page2`, …. Its `onClick` runs when the user picks a tab. A box
+/// on the page in front is left before another page comes to the front, however it comes.
 class PageFrame : public Container {
 public:
     PageFrame(Container& parent, const QString& name);
@@ -67,6 +68,8 @@ private:
     friend class Page;
     QTabWidget* tabs() const;
     void activate(Page& page);
+    /// Takes the focus from a box on the page in front before another page comes there.
+    void leaveActivePage();
     void buildActivePage();
     void sizeToActivePage();
 

@@ -46,6 +46,7 @@ struct Window::State {
     /// to what the content needs; set only where a window states them.
     std::optional<QSize> leastSize;
     int mostHeight = 0;
+    int mostWidth = 0;
 
     Key* defaultKey = nullptr;
     Key* cancelKey = nullptr;
@@ -53,6 +54,8 @@ struct Window::State {
 
     Signal<> moved;
     Connection dock;
+    /// What windows beside this one leave uncovered.
+    QPointer<QWidget> uncovered;
     Connections connections;
     std::vector<std::unique_ptr<Timer>> delays;
 

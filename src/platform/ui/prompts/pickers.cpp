@@ -3,6 +3,7 @@
 #include "platform/ui/prompts/stand_in.h"
 
 #include <QColorDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
@@ -79,7 +80,10 @@ std::optional<QString> Prompts::pickFileToSave(const FileRequest& request) {
 
 std::optional<QString> Prompts::pickFile(const FileRequest& request, bool toSave) {
     if (standIn_) {
-        const std::optional<QString> path = pickedBy(*standIn_);
+        // A bare name is taken in the folder that the picker opens in, as the dialog takes it.
+        std::optional<QString> path = pickedBy(*standIn_);
+        if (path && !request.start.isEmpty() && QFileInfo(request.start).isDir())
+            path = QDir(request.start).filePath(*path);
         return path && toSave ? withExtension(*path, request.extensions) : path;
     }
     QFileDialog picker(nullptr, request.title, request.start);
