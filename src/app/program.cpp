@@ -80,7 +80,7 @@ Program::Program(Product product, std::unique_ptr<WorkingFolder> workingFolder, 
     if (installing == Installing::Whole)
         installRest();
     else if (restPending_)
-        parts_->windows.expectMoreKinds();
+        parts_->windows.expectMoreKinds([this] { installRest(); });
 }
 
 Program::~Program() {

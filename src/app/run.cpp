@@ -1,14 +1,13 @@
 #include "app/run.h"
 
+#include "app/started.h"
 #include "app/working_folder.h"
 #include "platform/core/error.h"
 #include "platform/core/version.h"
-#include "platform/desktop/termination.h"
 #include "platform/ui/theme/font_warm_up.h"
 
 #include <QApplication>
 #include <QDBusConnection>
-#include <QIcon>
 #include <QMessageBox>
 
 #include <future>
@@ -22,28 +21,14 @@
 namespace nb::app {
 namespace {
 
-/// What the first window can be shown without.
-void settle(const Product& product) {
-    // Drawn at four sizes from its SVG, which would cost the first window a millisecond.
-    QApplication::setWindowIcon(QIcon(":/icons/" + product.name + ".svg"));
-#ifdef __GLIBC__
-    // The start-up threads have ended, and what they and the building left free goes back.
-    malloc_trim(0);
-#endif
-}
-
 void runUntilEnded(const Product& product, const Folders& folders,
                    std::future<std::unique_ptr<WorkingFolder>>& workingFolder,
                    std::optional<theme::FontWarmUp>& fonts) {
-    TerminationWatch termination;
-    Program program(product, workingFolder.get(), folders, Desktop::Mode::Real, nullptr,
-                    Program::Installing::RestOnceShown);
+    StartedProgram started(product, workingFolder.get(), folders, Desktop::Mode::Real);
     fonts.reset();
-    const Connection closesOnRequest = termination.requested.connect([&program] { program.close(); });
+    Program& program = started.program();
     const Connection leavesLoop = program.ended.connect([] { QCoreApplication::exit(); });
-    const Connection settles = program.shown.connect([&product] { settle(product); });
-
-    program.start();
+    started.start();
     if (!program.hasEnded())
         QApplication::exec();
     program.finish();

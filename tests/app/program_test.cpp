@@ -122,6 +122,29 @@ TEST(Program, AnActionBeforeTheFirstPaintFindsEveryTool) {
     }
 }
 
+// The functions window left open is wanted again at each start until one reopens it: a start that
+// cannot, lacking the tools, keeps it wanted.
+TEST(Program, AStartThatCannotReopenTheFunctionsWindowLeavesItWantedAtTheNext) {
+    TestProgram notes(bareProduct());
+    const Folders folders = Folders::under(notes.folder() + "/starting", "numbrava");
+    Product withoutTools = calculator();
+    withoutTools.installRest = nullptr;
+    const auto startOn = [&](const Product& product, const std::function<void(Program&)>& work) {
+        Program program(product, std::make_unique<WorkingFolder>(folders.working), folders,
+                        Desktop::Mode::Quiet, &notes);
+        program.start();
+        work(program);
+        program.finish();
+    };
+    startOn(calculator(), [](Program& program) {
+        WindowRegistry& windows = program.context().windows;
+        windows.guard().run([&windows] { windows.find("calc6")->findControl("sci")->click(); });
+    });
+    startOn(withoutTools, [](Program&) {});
+    EXPECT_EQ(notes.dialogs, QStringList{"Error|There is no window 'otherfunctions3'."});
+    startOn(calculator(), [](Program& program) { EXPECT_TRUE(program.context().windows.isOpen("oSciFm")); });
+}
+
 TEST(Program, ClosingTheMainWindowClosesEveryOther) {
     TestProgram test(bareProduct());
     test.context().windows.open("tool");

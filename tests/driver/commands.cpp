@@ -2,6 +2,7 @@
 
 #include "driver/menu_picker.h"
 #include "driver/printing.h"
+#include "driver/screen.h"
 #include "platform/script/interpreter.h"
 #include "platform/tables/store.h"
 #include "platform/ui/controls/edit_box.h"
@@ -89,6 +90,7 @@ void Driver::carryOut(const QString& line) {
         {"@restart", &Driver::restart},
         {"@modules", &Driver::modules},
         {"@shot", &Driver::shot},
+        {"@screen", &Driver::screen},
         {"@files", &Driver::files},
     };
     const auto [word, rest] = splitFirstWord(line);
@@ -274,6 +276,15 @@ void Driver::wait(const QString& milliseconds) {
 
 void Driver::restart(const QString&) {
     restartWanted_ = true;
+}
+
+void Driver::screen(const QString& widthAndHeight) {
+    const QStringList words = wordsOf(widthAndHeight, 2);
+    const QSize size(words[0].toInt(), words[1].toInt());
+    if (size.width() <= 0 || size.height() <= 0)
+        throw Error(QString("A screen cannot be %1.").arg(widthAndHeight));
+    screen_ = size;
+    resizeScreen(size);
 }
 
 void Driver::modules(const QString&) {

@@ -1,7 +1,9 @@
 #include "driver/driver.h"
 
+#include "app/working_folder.h"
 #include "driver/menu_picker.h"
 #include "driver/printing.h"
+#include "driver/screen.h"
 #include "platform/script/interpreter.h"
 #include "platform/ui/window_registry.h"
 
@@ -19,6 +21,9 @@ Driver::Driver(app::Product product, QString folder, Terminal& terminal)
 Driver::~Driver() = default;
 
 void Driver::run() {
+    // Each run starts on the ordinary screen, whatever an earlier one asked for.
+    screen_ = ordinaryScreen;
+    resizeScreen(screen_);
     do {
         startProgram();
         while (takesLines()) {
@@ -27,24 +32,26 @@ void Driver::run() {
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
         closePopups();
-        program_->finish();
+        program().finish();
     } while (std::exchange(restartWanted_, false));
-    program_.reset();
+    started_.reset();
 }
 
 void Driver::startProgram() {
-    const bool clockWasStopped = program_ && context().desktop.clock.isStopped();
+    const bool clockWasStopped = started_ && context().desktop.clock.isStopped();
     const QDateTime stoppedAt = clockWasStopped ? context().desktop.clock.now() : QDateTime();
-    program_.reset();
-    program_ = std::make_unique<app::Program>(product_, Folders::under(folder_, product_.name),
-                                              Desktop::Mode::Quiet, static_cast<StandIn*>(this));
+    started_.reset();
+    const Folders folders = Folders::under(folder_, product_.name);
+    started_ =
+        std::make_unique<app::StartedProgram>(product_, std::make_unique<app::WorkingFolder>(folders.working),
+                                              folders, Desktop::Mode::Quiet, static_cast<StandIn*>(this));
     if (clockWasStopped)
         context().desktop.clock.stopAt(stoppedAt);
     context().interpreter.expose("oTop", [this] {
         Window* top = context().windows.top();
         return top ? Value(ObjectRef(*top)) : Value();
     });
-    program_->start();
+    started_->start();
     QCoreApplication::processEvents();
 }
 
@@ -62,10 +69,25 @@ void Driver::carryOutNextLine() {
     printingErrors([this, &line] { carryOut(*line); });
     if (!queues)
         dropUntakenAnswers();
-    --lineDepth_;
     // The second round runs what the first one posted, such as a new layout after a change.
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
+    tellMisfits();
+    --lineDepth_;
+}
+
+void Driver::tellMisfits() {
+    for (const QString& misfit : windowCheck_.untold())
+        print("! " + misfit);
+}
+
+QString Driver::nameOf(const QWidget& window) {
+    if (started_) {
+        for (const Window* open : context().windows.openWindows())
+            if (open->widget() == &window && !open->module().isEmpty())
+                return open->module();
+    }
+    return window.objectName().isEmpty() ? window.windowTitle() : window.objectName();
 }
 
 void Driver::printingErrors(const std::function<void()>& work) {
@@ -88,6 +110,7 @@ void Driver::print(const QString& text) {
 
 void Driver::read(const QString& caption, const QString& message) {
     answering();
+    tellMisfits();
     lastDialog_ = caption + "|" + message;
 }
 
@@ -116,6 +139,7 @@ void Driver::dropUntakenAnswers() {
 // opened the modal windows around it.
 std::optional<QString> Driver::reply() {
     answering();
+    tellMisfits();
     for (int line = lineDepth_; line > 0; --line) {
         const auto mine = std::ranges::find(answers_, line, &Answer::line);
         if (mine != answers_.end()) {
@@ -136,10 +160,11 @@ void Driver::actUntil(const std::function<bool()>& done) {
     modalWaits_.push_back(done);
     const auto leave = qScopeGuard([this] { modalWaits_.pop_back(); });
     QCoreApplication::processEvents();
+    tellMisfits();
     while (!done() && takesLines())
         carryOutNextLine();
     if (!done()) {
-        program_->close();
+        program().close();
         context().windows.closeAll();
     }
 }

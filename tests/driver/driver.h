@@ -1,8 +1,9 @@
 #pragma once
 
-#include "app/program.h"
+#include "app/started.h"
 #include "driver/input.h"
 #include "driver/terminal.h"
+#include "driver/window_check.h"
 #include "platform/ui/prompts/stand_in.h"
 
 #include <QStringList>
@@ -22,7 +23,7 @@ public:
     /// Starts the program, carries out every line, and closes it.
     void run();
 
-    Context& context() { return program_->context(); }
+    Context& context() { return program().context(); }
 
     /// Sent while a dialog is still showing that the driver is about to answer.
     Signal<> answering;
@@ -34,10 +35,14 @@ private:
     void chooseFrom(QMenu& menu) override;
     void actUntil(const std::function<bool()>& done) override;
 
+    app::Program& program() { return started_->program(); }
     void startProgram();
     bool takesLines() const { return !inputEnded_ && !restartWanted_; }
     void carryOutNextLine();
     void carryOut(const QString& line);
+    /// Prints, as errors of the present line, what keeps a window shown since from being seen whole.
+    void tellMisfits();
+    QString nameOf(const QWidget& window);
     void claimAnswers();
     void dropUntakenAnswers();
     void printingErrors(const std::function<void()>& work);
@@ -70,6 +75,7 @@ private:
     void restart(const QString&);
     void modules(const QString&);
     void shot(const QString& file);
+    void screen(const QString& widthAndHeight);
 
     app::Product product_;
     QString folder_;
@@ -90,7 +96,9 @@ private:
     QString lastDialog_;
     bool inputEnded_ = false;
     bool restartWanted_ = false;
-    std::unique_ptr<app::Program> program_;
+    std::unique_ptr<app::StartedProgram> started_;
+    QSize screen_;
+    WindowCheck windowCheck_{[this](const QWidget& window) { return nameOf(window); }};
 };
 
 } // namespace nb::driver

@@ -238,8 +238,7 @@ int main(int argc, char** argv) {
     // The same seed must give the same run, so Qt's hashes may not be seeded at random.
     qputenv("QT_HASH_SEED", "0");
     QTemporaryFile screenDescription;
-    // The smallest screen that the windows are made for.
-    nb::driver::chooseScreen(screenDescription, {1366, 768});
+    nb::driver::chooseScreen(screenDescription);
     qInstallMessageHandler(nb::monkey::collectMessage);
     const QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);

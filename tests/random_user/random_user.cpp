@@ -1,6 +1,7 @@
 #include "random_user/random_user.h"
 
 #include "app/program.h"
+#include "app/working_folder.h"
 #include "driver/menu_picker.h"
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/folders.h"
@@ -28,6 +29,7 @@ namespace nb::monkey {
 namespace {
 
 constexpr int actionsKept = 40;
+constexpr int startPatienceMilliseconds = 10'000;
 constexpr int tablesCheckedEvery = 25;
 constexpr int deepestModal = 3;
 /// Inside a run in one window, a dialog that comes up is dealt with in a few actions, then closed.
@@ -115,12 +117,23 @@ QStringList RandomUser::recentActions() const {
 }
 
 void RandomUser::start() {
-    program_ = std::make_unique<app::Program>(plan_.product, Folders::under(plan_.folder, plan_.product.name),
-                                              Desktop::Mode::Quiet, this);
+    const Folders folders = Folders::under(plan_.folder, plan_.product.name);
+    started_ = std::make_unique<app::StartedProgram>(plan_.product,
+                                                     std::make_unique<app::WorkingFolder>(folders.working),
+                                                     folders, Desktop::Mode::Quiet, this);
+    program_ = &started_->program();
+    WindowRegistry& windows = program_->context().windows;
     program_->context().desktop.clock.stopAt(QDateTime({2024, 3, 1}, {10, 0}));
+    // As a person does, it waits for the main window to show, with what comes once it has been painted.
+    bool shown = false;
+    const Connection whenShown = program_->shown.connect([&shown] { shown = true; });
+    starting_ = true;
     program_->start();
-    QCoreApplication::processEvents();
-    modules_ = program_->context().windows.modules();
+    if (!QTest::qWaitFor([&] { return shown || program_->hasEnded(); }, startPatienceMilliseconds))
+        fault("the program had not finished starting after " + QString::number(startPatienceMilliseconds) +
+              " ms");
+    starting_ = false;
+    modules_ = windows.modules();
     unopened_.removeIf([this](const QString& module) { return !modules_.contains(module); });
     checkedRevisions_.clear();
 }
@@ -129,10 +142,12 @@ void RandomUser::finishProgram() {
     driver::closePopups();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     program_->finish();
-    program_.reset();
+    program_ = nullptr;
+    started_.reset();
 }
 
 void RandomUser::restart() {
+    leave();
     finishProgram();
     start();
 }
@@ -375,6 +390,8 @@ void RandomUser::passTime() {
 
 void RandomUser::read(const QString& caption, const QString& message) {
     note(QString("read \"%1|%2\"").arg(caption, message.left(120)));
+    if (starting_)
+        fault("a start showed: " + caption + "|" + message);
     if (message.contains("could not be completed"))
         fault("an internal error was shown: " + caption + "|" + message);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/products.h"
+#include "app/started.h"
 #include "driver/input.h"
 #include "platform/ui/prompts/stand_in.h"
 
@@ -76,7 +77,10 @@ private:
     void pickMenuBar();
     void closeWindow();
     void passTime();
+    /// Leaves the program as a person does, now and then with windows open, and starts it again.
     void restart();
+    void leave();
+    bool exitByMenu();
 
     // Working inside one window, as a person does.
     void workInWindow();
@@ -116,7 +120,10 @@ private:
 
     Plan plan_;
     std::mt19937 random_;
-    std::unique_ptr<app::Program> program_;
+    std::unique_ptr<app::StartedProgram> started_;
+    app::Program* program_ = nullptr;
+    /// Whether the program is starting, when any warning shown is a fault.
+    bool starting_ = false;
     QStringList modules_;
     QStringList unopened_;
     driver::Mouse mouse_;

@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QWidget>
 
+#include <memory>
+
 namespace nb::calc {
 namespace {
 
@@ -124,12 +126,21 @@ void followFocus(MainWindow& main) {
 
 void rememberFunctionsWindow(MainWindow& main) {
     Context& context = main.context();
-    main.onShown([&main, &context] {
-        if (Control* key = main.findControl("sci"); key && context.store.get(functionsWindowWasOpen))
+    // A start that fails to reopen the window leaves it wanted at the next, until the user opens it.
+    auto stillWanted = std::make_shared<bool>(false);
+    main.onShown([&main, &context, stillWanted] {
+        if (Control* key = main.findControl("sci"); key && context.store.get(functionsWindowWasOpen)) {
+            *stillWanted = true;
             key->click();
+        }
     });
-    main.onClose(
-        [&context] { context.store.set(functionsWindowWasOpen, context.windows.isOpen(functionsWindow)); });
+    main.keep(context.windows.opened.connect([stillWanted](const Window& window) {
+        if (window.isNamed(functionsWindow))
+            *stillWanted = false;
+    }));
+    main.onClose([&context, stillWanted] {
+        context.store.set(functionsWindowWasOpen, *stillWanted || context.windows.isOpen(functionsWindow));
+    });
     main.keep(main.calculator().modeChanged.connect([&main, &context] {
         if (main.calculator().mode() != NumberMode::Decimal)
             context.windows.close(functionsWindow);

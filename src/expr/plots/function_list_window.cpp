@@ -111,7 +111,7 @@ void FunctionListWindow::layOut() {
     if (height > 0)
         resize(0, std::max(height, lowestHeight));
     if (top > 0)
-        moveTo(bounds().left(), top);
+        moveToGiven(Value(), top);
 }
 
 void FunctionListWindow::wire() {

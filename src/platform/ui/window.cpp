@@ -218,6 +218,7 @@ void Window::showFirst() {
     state_->hasBeenShown = true;
     standAboveOpener(*widget(), state_->modal);
     widget()->show();
+    state_->framePending = widget()->frameGeometry() == widget()->geometry();
     fitFrameToScreen();
     keepFrameOnScreen();
     fireForUser({EventKind::Shown});

@@ -173,6 +173,7 @@ private:
     /// Holds the size within what the window states, widened to what the content needs now.
     void keepStatedBounds() const;
     void keepFrameOnScreen();
+    void placeFrameOnceKnown();
     void fitFrameToScreen();
     void position(std::function<QPoint()> where);
     bool pressesDialogKey(const KeyStroke& stroke);

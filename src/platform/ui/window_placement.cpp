@@ -150,6 +150,18 @@ void Window::keepFrameOnScreen() {
         widget()->move(inside);
 }
 
+// A desktop may frame a window only after it has been shown, and take the place given before then for
+// the place of its inside. Once the frame is known, the place is given again for the frame, which is
+// what `bounds` reads back: a place stored at closing stays where it was at the next opening.
+void Window::placeFrameOnceKnown() {
+    QWidget& frame = *widget();
+    if (!state_->framePending || frame.frameGeometry() == frame.geometry())
+        return;
+    state_->framePending = false;
+    if (state_->wantedPosition)
+        position(state_->wantedPosition);
+}
+
 void Window::fitFrameToScreen() {
     // Only a shown window knows its frame. Its code may have asked for any size, but a window opens
     // on its screen; later a script may still make it larger.

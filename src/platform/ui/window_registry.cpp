@@ -59,6 +59,7 @@ bool WindowRegistry::knows(const QString& name) const {
 }
 
 void WindowRegistry::allKindsAdded() {
+    addRest_ = {};
     if (std::exchange(complete_, true))
         return;
     kindsAdded();
@@ -73,6 +74,12 @@ QStringList WindowRegistry::modules() const {
 
 Window& WindowRegistry::launch(const QString& name, std::vector<Value> arguments) {
     const Entry* known = findEntry(name);
+    // What the first window opens as it starts, such as a tool that was open at the last close, is
+    // opened before the rest would be added.
+    if (!known && addRest_) {
+        std::exchange(addRest_, {})();
+        known = findEntry(name);
+    }
     if (!known)
         throw Error(QString("There is no window '%1'.").arg(name), name);
     const Entry entry = *known;

@@ -52,9 +52,13 @@ public:
     bool knows(const QString& name) const;
     QStringList modules() const;
 
-    /// A program that registers part of its kinds after its first window shows says so here. Until
-    /// `allKindsAdded`, a key that opens a kind takes it to be coming and keeps its look.
-    void expectMoreKinds() { complete_ = false; }
+    /// A program that registers part of its kinds after its first window shows says so here, with
+    /// what adds them. Until `allKindsAdded`, a key that opens a kind takes it to be coming and keeps
+    /// its look, and opening a kind that is not known yet has `addThem` run first.
+    void expectMoreKinds(std::function<void()> addThem) {
+        complete_ = false;
+        addRest_ = std::move(addThem);
+    }
     void allKindsAdded();
     /// `knows`, or else that the kind may still be added.
     bool mayKnow(const QString& name) const { return !complete_ || knows(name); }
@@ -151,6 +155,7 @@ private:
     bool hyphenatedDates_ = false;
     bool minuteClock_ = false;
     bool complete_ = true;
+    std::function<void()> addRest_;
 };
 
 } // namespace nb

@@ -37,6 +37,8 @@ struct Window::State {
 
     /// Where the window is to stand; asked again when it is first shown and knows its size.
     std::function<QPoint()> wantedPosition;
+    /// Shown, but the desktop has not yet told the size of its frame.
+    bool framePending = false;
     QSize wantedSize{0, 0};
     /// The fixed width that the window is meant to have; 0 for none.
     int statedWidth = 0;

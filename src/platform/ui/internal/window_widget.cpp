@@ -34,6 +34,8 @@ bool WindowWidget::event(QEvent* event) {
             window_->keepStatedBounds();
         break;
     case QEvent::Move:
+        if (window_)
+            window_->placeFrameOnceKnown();
         report(EventKind::Move);
         if (window_)
             window_->state_->moved();
