@@ -164,7 +164,7 @@ private:
             return natural;
         const QMargins margins = contentsMargins();
         const int text =
-            digits_ > 0 ? theme::widthForDigits(*this, digits_) : fontMetrics().horizontalAdvance(roomText_);
+            digits_ > 0 ? theme::widthForDigits(*this, digits_) : fontMetrics().size(0, roomText_).width();
         const int room = text + margins.left() + margins.right() + 2 * std::max(indent(), 0);
         return {std::min(natural.width(), room), natural.height()};
     }
