@@ -22,7 +22,8 @@ int widestFiguresWidth(const QFontMetrics& metrics, const QString& form) {
         if (character.isDigit())
             character = widest;
     }
-    return metrics.horizontalAdvance(figures);
+    // Measured as the fitting measures, so that a room made for the widest number holds it.
+    return metrics.size(0, figures).width();
 }
 
 } // namespace nb
