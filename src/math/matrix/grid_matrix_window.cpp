@@ -36,6 +36,7 @@ constexpr const char* cellMask = "9999999.99999999";
 /// Small enough that two 6 x 6 matrices of such boxes stand side by side on a small screen.
 constexpr double cellPoints = 7.5;
 constexpr int cellSpacing = 2;
+constexpr int bracketRoom = 2;
 constexpr int signWidth = 16;
 
 int boxIndex(int slot, int row) {
@@ -57,6 +58,7 @@ GridMatrixWindow::GridMatrixWindow(const tools::Suite& suite) : ToolWindow(suite
     addValue("cMIE", importWarningTitle);
     addCells();
     layOut();
+    brackets_ = new MatrixBrackets(*widget(), [this] { return matrixAreas(); });
     connectSizes();
     connectKeys();
     import_.setToolTip(importTip);
@@ -99,6 +101,7 @@ void GridMatrixWindow::addMethods() {
         addProperty(cellArrays[part], [this, part] { return cellsOf(static_cast<MatrixPart>(part)); });
     addMethod("UpdateMatrix", [this] { showSet(); });
     addMethod("DefineMatrixSize", [this] { showCells(); });
+    addMethod("SetMatrixBrackets", [this] { brackets_->redraw(); });
     addMethod("DisableAll", [this] {
         for (auto& part : boxes_) {
             for (NumberBox* box : part)
@@ -185,10 +188,14 @@ void GridMatrixWindow::layOut() {
         }
         grids[part].spacing(cellSpacing);
     }
+    // Room inside each card for the brackets drawn round its matrix.
+    const auto bracketed = [](const QString& title, const Grid& grid) {
+        return Group{title, Column{Row{Space{bracketRoom}, grid, Space{bracketRoom}}, Space{bracketRoom}}};
+    };
     Column{
-        Row{Group{"Matrix 1", grids[0]}, Column{Stretch{}, sign_, Stretch{}}, Group{"Matrix 2", grids[1]},
-            Stretch{}},
-        Row{Stretch{}, Group{"Result Matrix", grids[2]}, Stretch{}},
+        Row{bracketed("Matrix 1", grids[0]), Column{Stretch{}, sign_, Stretch{}},
+            bracketed("Matrix 2", grids[1]), Stretch{}},
+        Row{Stretch{}, bracketed("Result Matrix", grids[2]), Stretch{}},
         Row{"Matrix 1 Size", firstRows_, "X", firstColumns_, Space{20}, "Matrix 2 Size", secondRows_, "X",
             secondColumns_, Stretch{}, setNumber_, previous_, next_, newSet_, delete_},
         Row{multiply_, add_, subtract_, clearFirst_, clearSecond_, clearResult_, Stretch{}, autoClear_},
@@ -200,6 +207,20 @@ void GridMatrixWindow::layOut() {
 NumberBox& GridMatrixWindow::boxShowing(MatrixPart which, int row, int column) const {
     const int slot = cellField(which, row, column, columnsOf(which)).mid(2, 1).toInt();
     return *boxes_[static_cast<int>(which)][boxIndex(slot, row)];
+}
+
+std::vector<QRect> GridMatrixWindow::matrixAreas() const {
+    std::vector<QRect> areas;
+    for (const auto& part : boxes_) {
+        QRect area;
+        for (const NumberBox* box : part) {
+            const QWidget* shown = box->widget();
+            if (!shown->isHidden())
+                area |= QRect(shown->mapTo(widget(), QPoint(0, 0)), shown->size());
+        }
+        areas.push_back(area);
+    }
+    return areas;
 }
 
 Value GridMatrixWindow::cellsOf(MatrixPart which) const {
@@ -225,6 +246,7 @@ void GridMatrixWindow::showCells() {
             }
         }
     }
+    brackets_->redraw();
     const MatrixSizes size = sizes();
     const bool sameShape = size.rows == size.columns && size.columns == size.secondColumns;
     add_.setEnabled(sameShape);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "math/matrix/matrix_brackets.h"
 #include "math/matrix/matrix_file.h"
 #include "math/matrix/matrix_table.h"
 #include "platform/ui/controls.h"
@@ -26,6 +27,8 @@ private:
     /// For scripts: for each cell within a matrix's size, the box that shows it.
     Value cellsOf(MatrixPart which) const;
     NumberBox& boxShowing(MatrixPart which, int row, int column) const;
+    /// Where the shown boxes of each matrix stand, in the window's coordinates.
+    std::vector<QRect> matrixAreas() const;
 
     void addMethods();
     void addCells();
@@ -71,6 +74,7 @@ private:
     Label sign_{*this, "Label1"};
     Label setNumber_{*this, "Label9"};
     WindowTimer confirmation_{*this, "Timer1", 2000, WindowTimer::Ticks::Once};
+    MatrixBrackets* brackets_ = nullptr;
     int importMatrix_ = 0;
     int importRow_ = 1;
 };
