@@ -99,9 +99,13 @@ TEST(ScriptTexts, TheFileAlwaysLiesInTheFolder) {
         const char* name;
         const char* file;
     } cases[] = {
-        {"  My script ", "/w/My script.prg"}, {"../x", "/w/.._x.prg"},
-        {"a\\b/c", "/w/a_b_c.prg"},           {"a;b $(c)", "/w/a;b $(c).prg"},
+        {"  My script ", "/w/My script.prg"},
+        {"../x", "/w/.._x.prg"},
+        {"a\\b/c", "/w/a_b_c.prg"},
+        {"a;b $(c)", "/w/a;b $(c).prg"},
         {"tab\there\n", "/w/tab_here.prg"},
+        {"   ", ""},
+        {"", ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(scriptFilePath("/w", c.name), c.file) << c.name;

@@ -120,6 +120,8 @@ QString withStoredLineEnds(QString text) {
 
 QString scriptFilePath(const QString& folder, const QString& scriptName) {
     QString name = scriptName.trimmed();
+    if (name.isEmpty())
+        return {};
     for (QChar& character : name) {
         if (character == '/' || character == '\\' || character.category() == QChar::Other_Control)
             character = '_';

@@ -82,6 +82,7 @@ QString withStoredLineEnds(QString text);
 
 /// The file that a script is exchanged with: its name, trimmed, with ".prg", in `folder`. Path
 /// separators and control characters in the name become "_", so the file never lies elsewhere.
+/// A blank name has no file: the empty text, so that no hidden ".prg" is ever written.
 QString scriptFilePath(const QString& folder, const QString& scriptName);
 
 } // namespace nb::expr

@@ -46,7 +46,10 @@ private:
     void print(bool all);
     QString filePath() const;
     QString quotedFileName() const;
-    void saveToFile();
+    /// Writes the selected script's file; false, after saying why, when the script has no file.
+    bool saveToFile();
+    /// False, after saying so, when the selected script's name is blank and so names no file.
+    bool hasFile() const;
     void editInEditor();
     void copyFromFile();
     void copyToClipboard();

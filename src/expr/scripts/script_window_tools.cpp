@@ -66,16 +66,28 @@ QString ScriptWindow::quotedFileName() const {
     return '"' + QFileInfo(filePath()).fileName() + '"';
 }
 
-void ScriptWindow::saveToFile() {
+bool ScriptWindow::hasFile() const {
+    if (!filePath().isEmpty())
+        return true;
+    context().prompts.messageBox("Script File", "A script file needs a script with a name.",
+                                 Prompts::Icon::Exclamation);
+    return false;
+}
+
+bool ScriptWindow::saveToFile() {
     keepEdit();
+    if (!hasFile())
+        return false;
     QSaveFile file(filePath());
     const QByteArray bytes = book_.text(selected_).toUtf8();
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         throw Error("The script file cannot be written.", file.fileName());
+    return true;
 }
 
 void ScriptWindow::editInEditor() {
-    saveToFile();
+    if (!saveToFile())
+        return;
     try {
         context().desktop.opener.editFile(filePath());
     } catch (const Error&) {
@@ -85,6 +97,8 @@ void ScriptWindow::editInEditor() {
 
 void ScriptWindow::copyFromFile() {
     keepEdit();
+    if (selected_ != 0 && !hasFile())
+        return;
     QFile file(filePath());
     if (selected_ == 0 || !file.exists())
         return context().prompts.notice(quotedFileName() + " does not yet exist", 0);
