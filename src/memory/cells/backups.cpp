@@ -241,7 +241,8 @@ void Backups::write(int number, const Difference& difference) {
     }
     if (number == 1) {
         countWhenTaken_ = difference.count;
-        touched_.clear();
+        // Clearing keeps the buckets of the largest change so far, and goes through all of them.
+        touched_ = {};
         for (const auto& entry : difference.cells)
             touched_.insert(entry.first);
         knowsTouched_ = true;
@@ -261,7 +262,7 @@ void Backups::learnTouched() {
     if (knowsTouched_)
         return;
     Table& newest = *generation(1);
-    touched_.clear();
+    touched_ = {};
     const int cellIndex = newest.findField(cellField);
     if (cellIndex < 0) {
         countWhenTaken_ = newest.count();
