@@ -2,6 +2,7 @@
 #include "memory/operations/arranging.h"
 #include "memory/operations/clearing.h"
 #include "memory/operations/restoring.h"
+#include "platform/core/error.h"
 
 #include <memory>
 
@@ -132,6 +133,22 @@ TEST_F(BackupsTest, TheFrozenCopyComesBackAsAChangeThatCanBeUndone) {
     EXPECT_EQ(current(), frozen);
     undoLatestChange(memory);
     EXPECT_EQ(current(), before);
+}
+
+TEST_F(BackupsTest, AChangeTakenBackLeavesTheGenerationsAsTheyWere) {
+    const State latest = current();
+    EXPECT_THROW(store.atomically([&] {
+        memory.cells()[2].set(cellTable.value, 77.0);
+        memory.cells().table().resize(3);
+        throw Error("taken back");
+    }),
+                 Error);
+    EXPECT_EQ(current(), latest);
+    // Generation 1 still notes a cell the first time it changes after the failed work.
+    memory.cells()[2].set(cellTable.value, 55.0);
+    store.commit();
+    restoreBackup(memory, 1);
+    EXPECT_EQ(current(), states[0]);
 }
 
 TEST_F(MemoryTest, AWholeCopyFromEarlierVersionsRestoresAsAGeneration) {
