@@ -121,24 +121,8 @@ void Backups::freeze() {
 }
 
 void Backups::restoreFrozen() {
-    Table& frozen = store_.table(frozenName);
-    Difference state{.count = frozen.count(), .cells = {}};
-    std::vector<int> indexes;
-    for (const FieldInfo& field : cells_.fields())
-        indexes.push_back(frozen.findField(field.name));
-    for (int cell = 1; cell <= state.count; ++cell) {
-        Cell& contents = state.cells[cell];
-        for (std::size_t index = 0; index < indexes.size(); ++index)
-            contents.values.push_back(indexes[index] < 0 ? blankValue(cells_.fields()[index].kind)
-                                                         : frozen.value(cell, indexes[index]));
-        contents.isMarked = frozen.isMarked(cell);
-    }
     // Unlike a generation, the frozen copy comes back as a change like any other, which generation 1 notes.
-    cells_.resize(state.count);
-    for (const auto& [cell, contents] : state.cells) {
-        cells_[cell].setValues(contents.values);
-        cells_.setMarked(cell, contents.isMarked);
-    }
+    put(read(store_.table(frozenName)));
 }
 
 void Backups::beforeChange(int first, int last) {
@@ -166,7 +150,10 @@ Table* Backups::generation(int number) const {
 }
 
 Backups::Difference Backups::read(int number) {
-    Table& table = *generation(number);
+    return read(*generation(number));
+}
+
+Backups::Difference Backups::read(Table& table) {
     std::vector<int> indexes;
     for (const FieldInfo& field : cells_.fields())
         indexes.push_back(table.findField(field.name));
@@ -251,6 +238,10 @@ void Backups::write(int number, const Difference& difference) {
 
 void Backups::apply(const Difference& state) {
     const QScopedValueRollback quiet(isApplying_, true);
+    put(state);
+}
+
+void Backups::put(const Difference& state) {
     cells_.resize(state.count);
     for (const auto& [cell, contents] : state.cells) {
         cells_[cell].setValues(contents.values);

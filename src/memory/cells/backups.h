@@ -66,6 +66,8 @@ private:
 
     Table* generation(int number) const;
     Difference read(int number);
+    /// A generation, or a whole copy of the memory, whose every cell is in its place.
+    Difference read(Table& table);
     /// Generation `number` told against the memory as it is.
     Difference stateOf(int number);
     Cell cellNow(int cell);
@@ -73,6 +75,7 @@ private:
     void write(int number, const Difference& difference);
     /// Makes the memory a state told against it, without noting the change in generation 1.
     void apply(const Difference& state);
+    void put(const Difference& state);
     void learnTouched();
 
     Table& cells_;
