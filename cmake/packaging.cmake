@@ -14,6 +14,8 @@ function(numbrava_install)
     install(TARGETS numbrava plenmark RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
     get_property(modules GLOBAL PROPERTY NUMBRAVA_MODULES)
     install(TARGETS ${modules} LIBRARY DESTINATION ${NUMBRAVA_MODULE_FOLDER})
+    get_property(helpers GLOBAL PROPERTY NUMBRAVA_HELPERS)
+    install(TARGETS ${helpers} RUNTIME DESTINATION ${NUMBRAVA_MODULE_FOLDER})
     foreach(program numbrava plenmark)
         install(FILES ${PROJECT_SOURCE_DIR}/packaging/${program}.desktop
             DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -43,7 +45,7 @@ numbrava_package_documents()
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME numbrava)
 set(CPACK_PACKAGE_VENDOR Numbrava)
-set(CPACK_PACKAGE_CONTACT "The Numbrava developers <developers@numbrava.org>")
+set(CPACK_PACKAGE_CONTACT "The Numbrava developers <developers@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Desktop calculator suite with a paper tape, labelled memory and a pilot's log")
 set(CPACK_PACKAGE_DESCRIPTION [=[
 Numbrava is a keypad calculator that works in levels, keeps a paper tape of

@@ -50,6 +50,18 @@ function(numbrava_module name folder)
     set_property(GLOBAL APPEND PROPERTY NUMBRAVA_MODULES ${name})
 endfunction()
 
+# numbrava_helper(<name> <folder under src> [LINKS <outside libraries...>]) makes a small program that
+# the programs run as a process of their own, for work that outside input could lead astray. Like a
+# module it knows only Qt, and it is found and installed beside the modules.
+function(numbrava_helper name folder)
+    cmake_parse_arguments(HELPER "" "" "LINKS" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    add_executable(${name} ${sources})
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} PRIVATE Qt6::Core ${HELPER_LINKS})
+    set_property(GLOBAL APPEND PROPERTY NUMBRAVA_HELPERS ${name})
+endfunction()
+
 # numbrava_program(<name> <sources...>) makes a program that holds the shipped data.
 function(numbrava_program name)
     add_executable(${name} ${ARGN})

@@ -14,6 +14,8 @@ add_compile_options(-fPIC -fno-semantic-interposition -pipe)
 add_compile_options(-ffunction-sections)
 add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
 add_link_options(LINKER:--as-needed LINKER:--no-undefined)
+# Full RELRO: every symbol is bound at load, so that no table of addresses stays writable afterwards.
+add_link_options(LINKER:-z,relro LINKER:-z,now)
 # Static initialisers and cold paths in sections of their own: the start then touches fewer pages of
 # the program's code, which otherwise each run of initialisers spreads over all of it.
 add_link_options(LINKER:-z,keep-text-section-prefix)

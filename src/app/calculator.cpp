@@ -77,8 +77,8 @@ Product calculator() {
     return {
         .name = "numbrava",
         .mainWindow = "calc6",
-        .alreadyRunningTitle = "Tabrinth Already Running",
-        .alreadyRunningText = "Tabrinth is aleady running on your computer.  Check your task bar!",
+        .alreadyRunningTitle = "Numbrava Already Running",
+        .alreadyRunningText = "Numbrava is aleady running on your computer.  Check your task bar!",
         .install = install,
         .installRest = installRest,
         .startUp = startUp,

@@ -162,11 +162,11 @@ bool Program::hasMainWindow() const {
 
 void Program::startUp() {
     needsShutDown_ = true;
-    if (const QString& damaged = parts_->store.setAsidePath(); !damaged.isEmpty()) {
-        dialogs::warnUntilOk(context(), "Damaged Data",
-                             "The stored data could not be read, so the program starts afresh. "
-                             "The damaged file has been kept as " +
-                                 damaged);
+    // Each notice is dismissed only once it has been seen, so a start stopped first tells it again.
+    for (const QString& notice : parts_->store.notices()) {
+        dialogs::warnUntilOk(context(), "Damaged Data", notice);
+        parts_->store.dismissNotice(notice);
+        parts_->store.commit();
     }
     if (product_.startUp)
         product_.startUp(*this);

@@ -132,17 +132,20 @@ void printThroughEditor(Context& context) {
     editor.control("DoPrint").click();
 }
 
-Value inFormat(QDate date, const QString& format, QDate today) {
+Value inFormat(QDate date, const QString& format, QDate today, WindowRegistry& windows) {
     if (format.isEmpty())
         return date;
     if (format == "C")
-        return dateText(date);
+        return windows.shownDate(date);
     if (format == "DMY")
         return date.toString("d MMMM yyyy");
     if (format == "MDY")
         return date.toString("MMMM d, yyyy");
-    if (format == "YMD")
+    if (format == "YMD") {
+        // Asking for this form leaves the program writing its dates month-day-year with hyphens.
+        windows.useHyphenatedDates();
         return date.toString("yyyy/MM/dd");
+    }
     if (!format.startsWith('J'))
         return true;
     const qint64 dayNumber = QDate(today.year(), 1, 1).daysTo(date) + 1;
@@ -150,8 +153,9 @@ Value inFormat(QDate date, const QString& format, QDate today) {
 }
 
 Value askForDate(Context& context, const QString& format) {
+    context.windows.setShortYears(false);
     const QDate date = pickDate(context, {.style = PickerStyle::Plain});
-    return inFormat(date, format.toUpper(), context.desktop.clock.today());
+    return inFormat(date, format.toUpper(), context.desktop.clock.today(), context.windows);
 }
 
 } // namespace

@@ -11,6 +11,9 @@ using conversion::valueAt;
 
 constexpr int okWidth = 64;
 constexpr int textBoxWidth = 240;
+constexpr int narrowestTextEntry = 330;
+// A prompt from a script may be of any length; beyond this it wraps, as a question's text does.
+constexpr int widestEntry = 560;
 constexpr double longestText = 32'767;
 constexpr auto numberCaption = "Value Entry ";
 constexpr auto placeholder = "Text";
@@ -40,8 +43,8 @@ bool EntryDialog::setPrompt(const Value& prompt) {
     return isGiven;
 }
 
-void EntryDialog::askThrough(LineBox& box) {
-    fitToContent();
+void EntryDialog::askThrough(LineBox& box, int narrowest) {
+    fitToText(prompt_, narrowest, widestEntry);
     box.selectOnEntry();
     box.setFocus();
     ok_.onClick([this, &box] {
@@ -53,7 +56,7 @@ void EntryDialog::askThrough(LineBox& box) {
 }
 
 void EntryDialog::askForNumber(NumberBox& box, const Value& proposal) {
-    Row{prompt_, box, ok_}.attachTo(*this);
+    Row{Grow{prompt_}, box, ok_}.attachTo(*this);
     askThrough(box);
     if (proposal.isNumber()) {
         box.setValue(proposal);
@@ -118,7 +121,7 @@ TextEntry::TextEntry(Context& context, Arguments arguments)
         limitLength(std::clamp(length.number(), 0.0, longestText), valueAt(arguments, 3) == Value(true));
 
     Column{prompt_, Row{Grow{box_}, ok_}, note_}.attachTo(*this);
-    askThrough(box_);
+    askThrough(box_, narrowestTextEntry);
 }
 
 void TextEntry::limitLength(int length, bool exactly) {

@@ -14,8 +14,8 @@ protected:
 
     /// Takes a text that is not empty as the prompt, and tells whether it did.
     bool setPrompt(const Value& prompt);
-    /// Makes `box` the one whose value is the result.
-    void askThrough(LineBox& box);
+    /// Makes `box` the one whose value is the result, in a window at least `narrowest` wide.
+    void askThrough(LineBox& box, int narrowest = 0);
     /// Lays out a number box, with a proposal that Enter accepts if it is a number.
     void askForNumber(NumberBox& box, const Value& proposal);
 

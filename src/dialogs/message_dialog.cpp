@@ -6,7 +6,6 @@
 #include "platform/ui/prompts/stand_in.h"
 #include "platform/ui/theme/theme.h"
 
-#include <QLayout>
 #include <QPainter>
 
 namespace nb::dialogs {
@@ -57,7 +56,7 @@ MessageDialog::MessageDialog(Context& context, MessagePlan plan)
 
     setUpCountdown();
     layOut();
-    fitToText();
+    fitToText(message_, plan_.narrowest, plan_.widest, plan_.lowest);
 
     accept_.onClick([this] { accept(); });
     if (plan_.family == Family::Message)
@@ -105,16 +104,6 @@ void MessageDialog::layOut() {
     if (plan_.marksBothSides)
         message.add(closingMark_);
     Column{Grow{message.spacing(theme::margin)}, keys}.attachTo(*this);
-}
-
-void MessageDialog::fitToText() {
-    QLayout& layout = *widget()->layout();
-    const int width = std::clamp(layout.totalSizeHint().width(), plan_.narrowest, plan_.widest);
-    message_.setWordWrap();
-    // A word without blanks, such as a path, must not widen the window.
-    message_.setMinimumSize(1, 0);
-    layout.activate();
-    widget()->setFixedSize(width, std::max(plan_.lowest, layout.totalHeightForWidth(width)));
 }
 
 void MessageDialog::setUpCountdown() {

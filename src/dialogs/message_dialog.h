@@ -17,7 +17,6 @@ public:
 private:
     bool isQuestion() const;
     void layOut();
-    void fitToText();
     void setUpCountdown();
     void countDown();
     void paintBadge(QPainter& painter, const QRect& area) const;

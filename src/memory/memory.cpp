@@ -43,15 +43,15 @@ int Memory::add(double value, const std::optional<QString>& label, AddOptions op
     return number;
 }
 
-void Memory::overwriteDisplayed(const std::vector<LabelledValue>& entries) {
-    for (const LabelledValue& entry : entries)
-        requireFinite(entry.value);
+void Memory::overwriteDisplayed(const std::vector<double>& values) {
+    for (const double value : values)
+        requireFinite(value);
 
     change(Backup::Take, [&] {
         int position = 0;
-        for (const LabelledValue& entry : entries) {
+        for (const double value : values) {
             const int cell = displayed().cellAt(++position);
-            cells_[cell].set({{cellTable.value, entry.value}, {cellTable.label, entry.label}});
+            cells_[cell].set(cellTable.value, value);
             highlight(cell);
         }
         reformat();

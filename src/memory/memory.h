@@ -28,12 +28,6 @@ struct AddOptions {
     bool inNewCell = false; ///< At the end, even when there is an empty cell.
 };
 
-/// A value with the label that it is to get.
-struct LabelledValue {
-    QString label;
-    double value = 0;
-};
-
 /// An action that its key acknowledges, wherever the action came from.
 enum class Feedback { Stored, Swapped, Frozen };
 
@@ -54,8 +48,9 @@ public:
     /// Stores a value in the first empty cell, or in a new one, and gives that cell's number, which is
     /// also its label when none is given.
     int add(double value, const std::optional<QString>& label = {}, AddOptions options = {});
-    /// Overwrites the displayed cells from the top, after one backup.
-    void overwriteDisplayed(const std::vector<LabelledValue>& entries);
+    /// Overwrites the values of the displayed cells from the top, after one backup. Their labels
+    /// stay the user's.
+    void overwriteDisplayed(const std::vector<double>& values);
     /// The cell that the next `add` fills.
     int nextFreeCell() const { return cells_.firstEmpty().value_or(count() + 1); }
 

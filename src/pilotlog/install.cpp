@@ -67,6 +67,9 @@ void addRoutines(Context& context) {
         "nBlockMin(text)", [](const QString& text) { return blockMinutes(text); },
         "Minutes of a duration or a time of day: \" 2.15\" gives 135, \"0715\" gives 435.");
     routines.add(
+        "nDaysInMon(date)", [](const QDate& date) { return date.daysInMonth(); },
+        "The days of the date's month: 29 for a February of a leap year.");
+    routines.add(
         "GetnDepMin(day, time)",
         [](double day, const QString& time) { return minuteStamp(static_cast<int>(day), time); },
         "The minute stamp of a time of day on a day of the flight log.");

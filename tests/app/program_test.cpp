@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLibrary>
 #include <QTest>
@@ -138,9 +139,26 @@ TEST(Program, ASecondStartWarnsAndTouchesNoTable) {
         second.start();
         EXPECT_TRUE(second.hasEnded());
     }
-    EXPECT_TRUE(first.dialogs.value(0).startsWith("Tabrinth Already Running|"));
+    EXPECT_TRUE(first.dialogs.value(0).startsWith("Numbrava Already Running|"));
     EXPECT_TRUE(Store(first.context().desktop.folders.working).exists("TBL1"));
     EXPECT_FALSE(first.program().hasEnded());
+}
+
+// A folder in the place of the data file once refused the start as a folder that cannot be written.
+TEST(Program, AFolderInPlaceOfTheDataFileIsSetAsideAndTold) {
+    TestProgram notes(bareProduct());
+    const Folders folders = Folders::under(notes.folder() + "/starting", "numbrava");
+    QDir().mkpath(Store::databasePath(folders.working));
+    Program program(bareProduct(), std::make_unique<WorkingFolder>(folders.working), folders,
+                    Desktop::Mode::Quiet, &notes);
+    program.start();
+    ASSERT_EQ(notes.dialogs.size(), 1);
+    EXPECT_EQ(notes.dialogs[0], "Damaged Data|A folder stood where the data file belongs, so the data begins "
+                                "anew. The folder has been moved to " +
+                                    folders.working + "/tables-damaged-1.db");
+    EXPECT_TRUE(QFileInfo(folders.working + "/tables-damaged-1.db").isDir());
+    EXPECT_FALSE(program.hasEnded());
+    program.finish();
 }
 
 TEST(Program, AnUncaughtErrorIsShownAndTheProgramGoesOn) {

@@ -16,6 +16,13 @@ TEST(Entry, CharactersBuildTheEntry) {
     });
 }
 
+TEST(Entry, AnExponentMarkOverAZeroIsNoMark) {
+    for (const char* keys : {"e", "0e", "7 + e", "5 Ce e", "5 + 3 = Clr e"})
+        EXPECT_FALSE(KeyedCalculator(keys).state().typingExponent) << keys;
+    for (const char* keys : {"2e", "7 + 2e"})
+        EXPECT_TRUE(KeyedCalculator(keys).state().typingExponent) << keys;
+}
+
 TEST(Entry, ANumberTooLargeToHoldIsRefusedWithAMessage) {
     const QString tooLarge = "Too large a number: the calculator holds up to 1.79E+308";
     KeyedCalculator typed("9e309");

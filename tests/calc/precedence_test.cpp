@@ -1,5 +1,7 @@
 #include "keyed_calculator.h"
 
+#include <cmath>
+
 namespace nb::calc {
 namespace {
 
@@ -28,7 +30,6 @@ TEST(Precedence, EachOperatorComputes) {
         {"_27 ~ 3 =", -3},
         {"3 E _1 =", 0.3},
         {"0 ^ _1 =", 0},
-        {"10 ^ 999 =", 0},
         {"2 E 999 =", 2},
         {"0 E 400 =", 0},
         {"1e300 INV E 400 =", 1e100},
@@ -71,8 +72,14 @@ TEST(Precedence, DivisionByZeroKeepsTheLeftOperand) {
 
 TEST(Precedence, AResultTooLargeKeepsTheLeftOperandAndSaysSo) {
     const KeyCase<double> cases[] = {
-        {"1e300 * 1e300 =", 1e300}, {"1e308 + 1e308 =", 1e308},       {"_1e308 - 1e308 =", -1e308},
-        {"10 E 400 =", 10},         {"1e300 / .0000000001 =", 1e300},
+        {"1e300 * 1e300 =", 1e300},
+        {"1e308 + 1e308 =", 1e308},
+        {"_1e308 - 1e308 =", -1e308},
+        {"10 E 400 =", 10},
+        {"1e300 / .0000000001 =", 1e300},
+        {"3 ^ 1000 =", 3},
+        {"_10 ^ 999 =", -10},
+        {".5 ^ _2000 =", 0.5},
     };
     for (const auto& [keys, kept] : cases) {
         const KeyedCalculator keyed(keys);
@@ -82,6 +89,10 @@ TEST(Precedence, AResultTooLargeKeepsTheLeftOperandAndSaysSo) {
         EXPECT_TRUE(keyed.shortTape().find("|=|Error: Result too large!|IRes = ") != std::string::npos)
             << keyed.shortTape();
     }
+}
+
+TEST(Precedence, ACalculationGoesOnFromTheKeptOperand) {
+    expectValues({{"2 ^ 1024 + 1 =", 3}, {"2 ^ 1023 =", std::ldexp(1.0, 1023)}});
 }
 
 TEST(Precedence, TheLimitsCompleteTheCalculation) {

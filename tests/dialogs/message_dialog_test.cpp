@@ -1,7 +1,10 @@
 #include "app/products.h"
 #include "platform/script/interpreter.h"
+#include "platform/ui/control.h"
 #include "platform/ui/window_registry.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -80,8 +83,50 @@ TEST_F(Dialogs, KeepTheirWidthsAndGrowDownwardForLongTexts) {
     EXPECT_EQ(sizeOf("ShowMessage2", {"a", true, true, "b", false, true}), QSize(400, 180));
     EXPECT_EQ(sizeOf("ShowMsgWinXSnt", {"a"}), QSize(350, 90));
     const QSize wrapped = sizeOf("ShowMsgWinXSnt", {longText});
-    EXPECT_EQ(wrapped.width(), 800);
+    // As wide as it may be, on a screen that leaves it room for its frame.
+    EXPECT_LE(wrapped.width(), 800);
+    EXPECT_GE(wrapped.width(), 790);
     EXPECT_GT(wrapped.height(), 150);
+}
+
+TEST_F(Dialogs, WrapALongTextFromAScriptAndStayOnTheScreen) {
+    const QRect smallScreen(0, 0, 1366, 768);
+    const QString prompt = QString("word ").repeated(50);
+    const struct {
+        QString module;
+        std::vector<Value> arguments;
+        std::vector<Value> shortArguments;
+    } cases[] = {
+        {"entervalue", {prompt}, {"Rate:"}},
+        {"enterspinnervalue", {prompt, 3}, {"Copies:", 3}},
+        {"entertext", {"Title", prompt}, {"Title", "Name:"}},
+        {"ShowMsgWinXSt", {prompt, "b", false}, {"a", "b", false}},
+        {"ShowMsgWinXSt", {prompt + prompt, "b", false, 20}, {"a", "b", false, 20}},
+        {"CalcDialog", {prompt}, {"a"}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.module.toStdString());
+        const QSize usual = sizeOf(each.module, each.shortArguments);
+        open(each.module, each.arguments, [&](Window& dialog) {
+            const QRect bounds = dialog.bounds();
+            EXPECT_TRUE(smallScreen.contains(bounds))
+                << bounds.x() << "," << bounds.y() << " " << bounds.width() << "x" << bounds.height();
+            EXPECT_LE(bounds.width(), 800);
+            EXPECT_GT(bounds.height(), usual.height());
+            const QRect ok = dialog.control<Control>("Command1").bounds();
+            EXPECT_TRUE(QRect({}, bounds.size()).contains(ok));
+        });
+    }
+}
+
+TEST_F(Dialogs, CutATextTooLongForTheScreenAndShowItWholeInTheTooltip) {
+    const QString text = QString("word ").repeated(2000);
+    open("ShowMsgWinXSt", {text, "b", false, 20}, [&](Window& dialog) {
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        EXPECT_TRUE(screen.contains(dialog.bounds()));
+        EXPECT_TRUE(QRect({}, dialog.bounds().size()).contains(dialog.control<Control>("Command1").bounds()));
+        EXPECT_EQ(dialog.control<Control>("Label1").toolTip().trimmed(), text.trimmed());
+    });
 }
 
 TEST_F(Dialogs, AnOffsetMovesAQuestionUp) {

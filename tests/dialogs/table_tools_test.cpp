@@ -9,6 +9,8 @@
 #include "support/test_program.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace nb::dialogs {
@@ -106,6 +108,21 @@ TEST_F(TableTools, AnExportAsksBeforeItReplacesAndOpensOnlyAChart) {
     app.run("PlotFromExcel('" + path + "')");
     EXPECT_TRUE(readFile(path + "x").contains("xl/charts/chart1.xml"));
     EXPECT_THROW(app.run("PlotFromExcel('missing.xls')"), Error);
+}
+
+TEST_F(TableTools, AWorkbookReadFromElsewhereIsChartedInTheSpreadsheetsFolder) {
+    const QTemporaryDir elsewhere;
+    const QByteArray workbook = output::toXls({{"ny"}, {{2}, {7}}});
+    writeFile(elsewhere.filePath("outside.xls"), workbook);
+    writeFile(folders.documents + "/above.xls", workbook);
+    for (const QString& path : {elsewhere.filePath("outside.xls"), QString("../above.xls")}) {
+        app.run("PlotFromExcel('" + path + "')");
+        const QString charted = QFileInfo(path).completeBaseName() + ".xlsx";
+        EXPECT_EQ(context.desktop.opener.lastOpened(), folders.spreadsheets() + "/" + charted);
+        EXPECT_TRUE(readFile(folders.spreadsheets() + "/" + charted).contains("xl/charts/chart1.xml"));
+    }
+    EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::Files), QStringList{"outside.xls"});
+    EXPECT_EQ(filesIn(folders.documents), QStringList{"above.xls"});
 }
 
 TEST_F(TableTools, ABadExportWritesNothing) {

@@ -5,14 +5,18 @@
 #include "platform/script/interpreter.h"
 #include "platform/tables/store.h"
 #include "platform/ui/controls/edit_box.h"
+#include "platform/ui/grid/table_grid.h"
 #include "platform/ui/prompts/prompts.h"
 #include "platform/ui/window_registry.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QHelpEvent>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QTableView>
+#include <QToolTip>
 
 #include <ranges>
 
@@ -61,17 +65,29 @@ Click clickNamed(const QStringList& options) {
 
 void Driver::carryOut(const QString& line) {
     static const QHash<QString, void (Driver::*)(const QString&)> commands{
-        {"@script", &Driver::script},   {"@open", &Driver::open},
-        {"@type", &Driver::type},       {"@click", &Driver::click},
-        {"@wheel", &Driver::wheel},     {"@drag", &Driver::drag},
-        {"@key", &Driver::key},         {"@tip", &Driver::tip},
-        {"@menu", &Driver::menu},       {"@choose", &Driver::choose},
-        {"@answer", &Driver::answer},   {"@messages", &Driver::messages},
-        {"@dialog", &Driver::dialog},   {"@field", &Driver::field},
-        {"@count", &Driver::count},     {"@clipboard", &Driver::clipboard},
-        {"@opened", &Driver::opened},   {"@now", &Driver::now},
-        {"@wait", &Driver::wait},       {"@restart", &Driver::restart},
-        {"@modules", &Driver::modules}, {"@shot", &Driver::shot},
+        {"@script", &Driver::script},
+        {"@open", &Driver::open},
+        {"@type", &Driver::type},
+        {"@click", &Driver::click},
+        {"@wheel", &Driver::wheel},
+        {"@drag", &Driver::drag},
+        {"@key", &Driver::key},
+        {"@tip", &Driver::tip},
+        {"@cell", &Driver::cell},
+        {"@menu", &Driver::menu},
+        {"@choose", &Driver::choose},
+        {"@answer", &Driver::answer},
+        {"@messages", &Driver::messages},
+        {"@dialog", &Driver::dialog},
+        {"@field", &Driver::field},
+        {"@count", &Driver::count},
+        {"@clipboard", &Driver::clipboard},
+        {"@opened", &Driver::opened},
+        {"@now", &Driver::now},
+        {"@wait", &Driver::wait},
+        {"@restart", &Driver::restart},
+        {"@modules", &Driver::modules},
+        {"@shot", &Driver::shot},
     };
     const auto [word, rest] = splitFirstWord(line);
     if (word.startsWith('?'))
@@ -150,6 +166,29 @@ void Driver::tip(const QString& controlName) {
     asOneAction([&] {
         mouse_.moveTo(*hovered.widget());
         print(hovered.toolTip());
+    });
+}
+
+void Driver::cell(const QString& gridRowAndColumn) {
+    const QStringList words = wordsOf(gridRowAndColumn, 3);
+    auto* grid = dynamic_cast<TableGrid*>(&control(words[0]));
+    auto* view = grid ? grid->widget()->findChild<QTableView*>() : nullptr;
+    if (!view)
+        throw Error(QString("%1 is not a grid.").arg(words[0]));
+    const int row = words[1].toInt();
+    const int column = words[2].toInt();
+    if (row < 1 || row > grid->rowCount() || column < 1 || column > grid->columnCount())
+        throw Error("The grid has no such cell.");
+    asOneAction([&] {
+        // Hovering asks the cell for its tooltip, as the pointer resting on it would.
+        const QPoint corner = view->viewport()->mapFrom(grid->widget(), QPoint(0, grid->cellTop(row)));
+        const QPoint over(view->columnViewportPosition(column - 1) + 2, corner.y() + 2);
+        QHelpEvent hover(QEvent::ToolTip, over, view->viewport()->mapToGlobal(over));
+        QApplication::sendEvent(view->viewport(), &hover);
+        // A cell without a tooltip leaves the event to the grid, which ignores it.
+        const QString tip = hover.isAccepted() ? QToolTip::text() : QString();
+        QToolTip::hideText();
+        print(grid->shownText(row, column) + (tip.isEmpty() ? QString() : '|' + tip));
     });
 }
 

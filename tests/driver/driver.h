@@ -54,6 +54,7 @@ private:
     void drag(const QString& sourceAndTarget);
     void key(const QString& windowAndKey);
     void tip(const QString& controlName);
+    void cell(const QString& gridRowAndColumn);
     void menu(const QString& path);
     void choose(const QString& path);
     void answer(const QString& text);

@@ -21,15 +21,19 @@ namespace {
 
 using testing::ElementsAre;
 
-TEST(RatesReply, TakesTheRatesAboveZeroUnderRates) {
-    EXPECT_THAT(parseRates(R"({"base": "USD", "rates": {"BTC": 1.0523456789e-05, "EUR": 0.9, "XXX": 0,
-                                "YYY": -2, "ZZZ": "7"}})"),
-                ElementsAre(QuotedRate{"BTC", 1.0523456789e-05}, QuotedRate{"EUR", 0.9}));
-    EXPECT_THAT(parseRates("{\n  \"rates\": {\n    \"AED\": 3.6725,\n    \"ZWL\": 322.000001\n  }\n}"),
+TEST(RatesReply, TakesOnlyFiniteNormalRatesAboveZeroAndSaysWhichItRefused) {
+    const ParsedRates parsed =
+        parseRates(R"({"base": "USD", "rates": {"BTC": 1.0523456789e-05, "EUR": 0.9, "XXX": 0,
+                      "YYY": -2, "ZZZ": "7", "TINY": 1E-320}})");
+    EXPECT_THAT(parsed.usable, ElementsAre(QuotedRate{"BTC", 1.0523456789e-05}, QuotedRate{"EUR", 0.9}));
+    EXPECT_EQ(parsed.refused.size(), 4);
+    for (const char* refused : {"XXX (0)", "YYY (-2)", "ZZZ (\"7\")", "TINY (1e-320)"})
+        EXPECT_TRUE(parsed.refused.contains(refused)) << refused << parsed.refused.join(" ").toStdString();
+    EXPECT_THAT(parseRates("{\n  \"rates\": {\n    \"AED\": 3.6725,\n    \"ZWL\": 322.000001\n  }\n}").usable,
                 ElementsAre(QuotedRate{"AED", 3.6725}, QuotedRate{"ZWL", 322.000001}));
     for (const char* nothing :
          {"", "<html>busy</html>", R"({"error": true})", R"({"rates": []})", "{\"rates\": {"})
-        EXPECT_TRUE(parseRates(nothing).empty()) << nothing;
+        EXPECT_TRUE(parseRates(nothing).usable.empty()) << nothing;
 }
 
 TEST(Exchange, CentsCarryAndBorrow) {
@@ -124,10 +128,43 @@ TEST_F(CurrencyUpdate, AGoodReplyUpdatesEveryCurrencyItNames) {
     EXPECT_FALSE(app_.evaluate("oCurrencyConvert.Command1.Enabled").flag());
     EXPECT_EQ(app_.dialogs, QStringList{"|Currency QQQ not found"});
 
+    // The code that no currency has is not kept.
     Table& updated = store()[updatedRates];
-    ASSERT_EQ(updated.count(), 4);
+    ASSERT_EQ(updated.count(), 3);
     EXPECT_FALSE(updated.first()[updatedRates.response].contains(key));
-    EXPECT_EQ(updated[4][updatedRates.code], "ZWL");
+    EXPECT_EQ(updated[3][updatedRates.code], "ZWL");
+}
+
+TEST_F(CurrencyUpdate, AReplyOfManyUnknownCodesNamesAFewAndKeepsOnlyWhatIsUsed) {
+    QByteArray reply = R"({"rates": {"AED": 4, "ZWL": 1E-320)";
+    for (int code = 0; code < 100'000; ++code)
+        reply += QString(R"(, "Q%1": 2)").arg(code, 5, 10, QChar('0')).toUtf8();
+    server_.answerWith(reply + "}}");
+    update();
+    ASSERT_EQ(app_.dialogs.size(), 1);
+    EXPECT_EQ(app_.dialogs[0].toStdString(),
+              "|Currency Q00000 not found   Currency Q00001 not found   Currency Q00002 not found   "
+              "Currency Q00003 not found   Currency Q00004 not found   99,995 more currencies not "
+              "found   No usable rate for ZWL (1e-320)");
+    EXPECT_EQ(store()[updatedRates].count(), 2);
+    EXPECT_EQ(rateOf(currencyRates, 1), 4);
+    // The rate that was refused stays as it was.
+    EXPECT_GT(rateOf(currencyRates, store()[currencyRates].count()), 1);
+}
+
+TEST_F(CurrencyUpdate, AStoredRateThatIsNoRateIsToldAndNotUsed) {
+    app_.run("oCurrencyConvert.Release()");
+    Table& rates = store()[currencyRates];
+    rates[1].set(currencyRates.perDollar, -5.0);
+    rates[2].set(currencyRates.perDollar, 1e-320);
+    app_.dialogs.clear();
+    app_.run("DOFORM('currencyconvertrt')");
+    ASSERT_EQ(app_.dialogs.size(), 1);
+    EXPECT_EQ(app_.dialogs[0].toStdString(),
+              "|The stored rates of AED (-5), AFN (1e-320) are not rates and are not used. Update "
+              "the rates to replace them.");
+    app_.context().windows.find(CurrencyWindow::module)->control<DropDown>("Combo1").pick(2);
+    EXPECT_EQ(app_.evaluate("oCurrencyConvert.Text1.Value").number(), 0);
 }
 
 TEST_F(CurrencyUpdate, ARefusalRubbishOrAnEmptyReplyKeepsTheRates) {

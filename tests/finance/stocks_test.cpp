@@ -43,8 +43,8 @@ TEST(Quotes, ThePriceListEscapesItsTextsAndIsReadBySymbol) {
                       QDateTime(QDate(2026, 1, 2), QTime(14, 5, 9)));
     EXPECT_EQ(
         list,
-        R"({"stocks": [{"symbol": "A\"B", "name": "A\"B", "price": "10.5000"}, )"
-        R"({"symbol": "IBM", "name": "IBM", "price": "N/A"}, {"symbol": "IBM", "name": "IBM", "price": "2"}], )"
+        R"({"stocks": [{"symbol": "A\"B", "name": "A\"B", "price": "10.5000"},)"
+        R"({"symbol": "IBM", "name": "IBM", "price": "N/A"},{"symbol": "IBM", "name": "IBM", "price": "2"}], )"
         R"("timestamp": "01/02/2026 02:05:09 PM"})");
     const PriceListReading reading = readPriceList(list);
     EXPECT_TRUE(reading.failure.isEmpty());
@@ -62,9 +62,15 @@ TEST(Quotes, ThePriceListEscapesItsTextsAndIsReadBySymbol) {
     EXPECT_EQ(readPriceEntries(huge).prices, std::vector<double>({0, 0, 3}));
 }
 
-TEST(Portfolio, MoneyHasADollarSignAndSalesAreShortTermForAYear) {
+TEST(Portfolio, TheValuationMarksOnlyThousandsAndSalesAreShortTermForAYear) {
+    const struct {
+        double amount;
+        const char* text;
+    } cases[]{
+        {999.5, "999.50"}, {-999.99, "-999.99"}, {1234.5, "$1,234.50"}, {-1234.5, "$-1,234.50"}, {0, "0.00"}};
+    for (const auto& [amount, text] : cases)
+        EXPECT_EQ(valuationText(amount), text) << amount;
     EXPECT_EQ(dollarText(999.5), "$999.50");
-    EXPECT_EQ(dollarText(-1234.5), "$-1,234.50");
     const QDate bought(2025, 3, 1);
     EXPECT_TRUE(isShortTerm(bought, bought.addDays(365)));
     EXPECT_FALSE(isShortTerm(bought, bought.addDays(366)));

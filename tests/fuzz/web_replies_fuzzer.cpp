@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     const QByteArray reply(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(size));
     const QString text = QString::fromUtf8(reply);
     attempt([&] {
-        for (const finance::QuotedRate& rate : finance::parseRates(reply))
+        for (const finance::QuotedRate& rate : finance::parseRates(reply).usable)
             mustBeFinite(rate.perDollar);
     });
     attempt([&] { finance::readQuote(reply); });

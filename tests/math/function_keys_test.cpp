@@ -1,7 +1,6 @@
 #include "calc/engine/value_flags.h"
 #include "math/functions/key_tips.h"
 #include "math/functions/page_keys.h"
-#include "math/functions/random_whole.h"
 #include "math/functions/top_keys.h"
 
 #include <gtest/gtest.h>
@@ -86,16 +85,6 @@ TEST(FunctionKeys, ScopeWordsAndNumbers) {
     EXPECT_EQ(scopeOfWord("2"), 2);
     EXPECT_EQ(scopeOfWord(" Un "), 3);
     EXPECT_EQ(scopeOfWord("other"), 1);
-}
-
-TEST(FunctionKeys, RandomWholeNumbersReachTheTop) {
-    EXPECT_EQ(wholeUpTo(6, 0), 1);
-    EXPECT_EQ(wholeUpTo(6, 0.999999), 6);
-    EXPECT_EQ(wholeUpTo(6, 0.7), 5);
-    EXPECT_EQ(wholeUpTo(3, 0.5), 2);
-    EXPECT_EQ(wholeUpTo(-6.7, 0.99), 6);
-    EXPECT_EQ(wholeUpTo(0.5, 0.5), std::nullopt);
-    EXPECT_EQ(wholeUpTo(1, 0.99), 1);
 }
 
 } // namespace

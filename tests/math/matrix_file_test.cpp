@@ -113,6 +113,9 @@ TEST(MatrixText, ReadsRowsAsTheFreeFormWindowDoes) {
     EXPECT_EQ(rowValues(paddedRow("", 2)), std::vector<double>({0, 0}));
     EXPECT_EQ(rowValues("1.5E2,-x"), std::vector<double>({150, 0}));
     EXPECT_EQ(matrixText({{1, 0}, {0, 1}}, 2), "1.00, 0.00\r0.00, 1.00\r");
+    EXPECT_EQ(matrixText({{123456789012345678901.0, -2.5e25}}, 1),
+              "123456789012346000000.0, -" + QString("25") + QString(24, '0') + ".0\r");
+    EXPECT_EQ(matrixText({{1e308}}, 0), "1" + QString(308, '0') + "\r");
     EXPECT_EQ(importedRow("1.500000, 20 ,3.000"), "1.5,20,3.\r");
     EXPECT_EQ(importedRow("100,2.50"), "100,2.5\r");
     EXPECT_EQ(combined(MatrixOperation::Multiply, {{1, 2, 3}}, {{1}, {1}, {1}}, 1, 3, 1), MatrixRows({{6}}));

@@ -40,14 +40,15 @@ TEST(LabelCodesTest, CodesGiveTheirTexts) {
         EXPECT_EQ(labelOfCode(test.code, 17, test.year), test.text) << test.code;
 }
 
-TEST_F(MemoryTest, MonthsStopAtTheEndUnlessTheyMayGrow) {
+TEST_F(MemoryTest, MonthsAlwaysRunToDecemberAndGrowTheMemory) {
     holdNumbers(8);
-    labelMonths(memory, 3, labelCode::firstMonth, Growth::StopAtEnd);
-    EXPECT_EQ(memory.count(), 8);
+    labelMonths(memory, 3, labelCode::firstMonth);
+    EXPECT_EQ(memory.count(), 15);
     EXPECT_EQ(labelsFrom(memory, 3, 8), "January | February | March | April | May | June");
+    EXPECT_EQ(memory.label(14), "December");
 
     holdNumbers(24);
-    labelMonths(memory, 20, labelCode::firstMonth, Growth::Extend);
+    labelMonths(memory, 20, labelCode::firstMonth);
     EXPECT_EQ(memory.count(), 32);
     EXPECT_EQ(memory.label(31), "December");
 }

@@ -65,10 +65,10 @@ TEST_F(MemoryTest, TextsFollowTheDisplayFormat) {
 }
 
 TEST_F(MemoryTest, OverwritingTheDisplayedCellsIsUndoneInOneStep) {
-    memory.overwriteDisplayed({{"Z", 5}, {"Theta", 53}});
-    EXPECT_EQ(labels(), "Z Theta 3 4 5 6 7 8");
-    undoLatestChange(memory);
+    memory.overwriteDisplayed({5, 53});
     EXPECT_EQ(labels(), "1 2 3 4 5 6 7 8");
+    EXPECT_EQ(values(), (Values{5, 53, 0, 0, 0, 0, 0, 0}));
+    undoLatestChange(memory);
     EXPECT_EQ(values(), Values(8, 0));
 }
 

@@ -13,6 +13,10 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
+#include <cstdio>
+
 namespace nb::output {
 namespace {
 
@@ -25,6 +29,12 @@ protected:
         for (const Record record : table)
             records.push_back(record);
         return compose(layout, records, QDateTime({2024, 3, 1}, {10, 0}));
+    }
+
+    std::vector<ReportRow> rowsOf(const Layout& layout) {
+        std::vector<ReportRow> rows;
+        contentOf(layout).rows.forEach([&rows](const ReportRow& row) { rows.push_back(row); });
+        return rows;
     }
 
     static QStringList textsOf(const SetPage& page) {
@@ -59,16 +69,16 @@ TEST_F(Report, TotalsEachGroupAndTheWhole) {
 
 TEST_F(Report, SaysSoWhenThereAreNoRecords) {
     EXPECT_TRUE(
-        textsOf(typeset(contentOf(costs), letter).pages.at(0)).contains("There are no records to report."));
+        textsOf(typeset(contentOf(costs), letter).page(0)).contains("There are no records to report."));
 }
 
 TEST_F(Report, ReddensOnlyWhatShowsAsNegative) {
     table.appendValues({"Loss", -2});
     table.appendValues({"Rounds to zero", -0.001});
-    EXPECT_FALSE(contentOf(costs).rows[0].cells[1].isRed);
+    EXPECT_FALSE(rowsOf(costs)[0].cells[1].isRed);
     costs.redNegatives = true;
-    EXPECT_TRUE(contentOf(costs).rows[0].cells[1].isRed);
-    EXPECT_FALSE(contentOf(costs).rows[1].cells[1].isRed);
+    EXPECT_TRUE(rowsOf(costs)[0].cells[1].isRed);
+    EXPECT_FALSE(rowsOf(costs)[1].cells[1].isRed);
 }
 
 TEST_F(Report, RepeatsTheHeadsAndLosesNoLineBetweenPages) {
@@ -83,13 +93,13 @@ TEST_F(Report, RepeatsTheHeadsAndLosesNoLineBetweenPages) {
     table.last().setValue("note", longNote.join('\n'));
 
     const SetReport report = typeset(contentOf(costs), letter);
-    ASSERT_GT(report.pages.size(), 4u);
+    ASSERT_GT(report.pageCount(), 4);
     QStringList printed;
-    for (size_t n = 0; n < report.pages.size(); ++n) {
-        const QStringList texts = textsOf(report.pages[n]);
+    for (int n = 0; n < report.pageCount(); ++n) {
+        const QStringList texts = textsOf(report.page(n));
         EXPECT_TRUE(texts.contains("Amount"));
         EXPECT_TRUE(texts.contains("03/01/2024 10:00:00 AM"));
-        EXPECT_TRUE(texts.contains(QString("Page %1 of %2").arg(n + 1).arg(report.pages.size())));
+        EXPECT_TRUE(texts.contains(QString("Page %1 of %2").arg(n + 1).arg(report.pageCount())));
         printed += texts.filter("#");
     }
     EXPECT_EQ(printed, expected + longNote);
@@ -101,7 +111,7 @@ TEST_F(Report, KeepsLongTextsAndManyColumnsInsideTheMargins) {
         costs.columns.resize(2 + extraColumns, costs.columns[1]);
         const SetReport report = typeset(contentOf(costs), letter);
         const double right = printableArea(letter).right() * report.size.width() / letter.width();
-        for (const SetPage::Text& text : report.pages[0].texts) {
+        for (const SetPage::Text& text : report.page(0).texts) {
             EXPECT_LE(QFontMetricsF(text.font).horizontalAdvance(text.text), text.area.width() + 1);
             EXPECT_LE(text.area.right(), right + 1);
         }
@@ -144,10 +154,45 @@ TEST_F(Report, EscapeStopsALongReport) {
     EXPECT_THROW(compose(costs, std::vector<Record>(count, table.append()), QDateTime()), Error);
 
     Content content = compose(costs, {}, QDateTime());
-    content.rows.assign(count, ReportRow{RowKind::Values, {{"Ink"}, {"1.00"}}});
+    content.rows = ReportRows(std::vector<ReportRow>(count, ReportRow{RowKind::Values, {{"Ink"}, {"1.00"}}}));
     pressEscape();
     EXPECT_THROW(typeset(content, letter), Error);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+/// The bytes that the program's heap holds now.
+std::size_t heapInUse() {
+    return mallinfo2().uordblks;
+}
+
+// A report makes its rows as they are walked and keeps only where each page begins, so a table of any
+// size is printed in little memory: some 15 bytes a record (its place in the list of records, and the
+// start of its page), and one page.
+TEST_F(Report, ALargeTableIsPrintedInLittleMemory) {
+    const int records = qEnvironmentVariableIsSet("NUMBRAVA_REPORT_RECORDS")
+                            ? qEnvironmentVariableIntValue("NUMBRAVA_REPORT_RECORDS")
+                            : 200'000;
+    table.resize(records);
+    for (int number = 1; number <= records; ++number)
+        table[number].setValues({QString("Ink %1").arg(number), number + 0.25, Value()});
+    store.commit();
+    const std::size_t before = heapInUse();
+
+    std::size_t most = 0;
+    {
+        const SetReport report = typeset(contentOf(costs), letter);
+        most = heapInUse();
+        ASSERT_GT(report.pageCount(), records / 60);
+        const QStringList last = textsOf(report.page(report.pageCount() - 1));
+        EXPECT_TRUE(last.contains(QString("Ink %1").arg(records))) << last.join(" ").toStdString();
+        for (int page = 0; page < report.pageCount(); page += 97) {
+            const SetPage set = report.page(page);
+            most = std::max(most, heapInUse());
+        }
+    }
+    const double perRecord = double(most - std::min(most, before)) / records;
+    std::printf("report memory: %.1f bytes a record over %d records\n", perRecord, records);
+    EXPECT_LT(perRecord, 64);
 }
 
 TEST_F(Report, WritesNoMarkupOfTheDataIntoHtml) {

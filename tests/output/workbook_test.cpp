@@ -1,3 +1,4 @@
+#include "platform/codecs/cell_lines.h"
 #include "platform/core/error.h"
 #include "platform/desktop/files.h"
 #include "platform/output/workbooks/xls.h"
@@ -55,6 +56,33 @@ TEST(Workbook, CutsALongTextWhenAsked) {
     ASSERT_EQ(read.rows.size(), 1);
     EXPECT_EQ(read.rows[0][0], Value(text.left(255)));
     EXPECT_THROW(toXls(numbers(16'384, 1), LongTexts::Cut), Error);
+}
+
+// Each of these files once led the reading library out of bounds.
+TEST(Workbook, ADamagedFileIsToldAndHarmsNothing) {
+    for (const char* name : {"flip025.xls", "flip252.xls", "hdr30_ffffff7f.xls"}) {
+        const QString path = QString(NUMBRAVA_SOURCE_DIR "/tests/output/damaged_workbooks/") + name;
+        try {
+            readXls(path);
+            ADD_FAILURE() << name;
+        } catch (const Error& error) {
+            EXPECT_EQ(error.message(), "Cannot read " + path + " as a workbook.");
+        }
+    }
+}
+
+TEST(Workbook, TheReadersRepliesAreTakenOnlyWhenWhole) {
+    const std::optional<SheetCells> cells = cell_lines::cellsOf("Ta\\\\b\\tc\t\tN-2.5e-3\n\nD2024-02-29\n");
+    ASSERT_TRUE(cells);
+    ASSERT_EQ(cells->size(), 3);
+    EXPECT_EQ((*cells)[0][0].text, "a\\b\tc");
+    EXPECT_EQ((*cells)[0][1].kind, SheetCell::Kind::Empty);
+    EXPECT_EQ((*cells)[0][2].number, -2.5e-3);
+    EXPECT_EQ((*cells)[2][0].kind, SheetCell::Kind::Date);
+    // A number that is not finite never reaches a cell.
+    EXPECT_EQ(cell_lines::cellsOf("Ninf\tNnan\n")->at(0)[1].kind, SheetCell::Kind::Empty);
+    for (const char* broken : {"Ta", "Nx\n", "N\n", "Q1\n", "Ta\\\n", "Ta\\q\n", "N1\tZ\n"})
+        EXPECT_FALSE(cell_lines::cellsOf(broken)) << broken;
 }
 
 } // namespace

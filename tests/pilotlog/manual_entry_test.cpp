@@ -27,11 +27,14 @@ TEST(ManualEntryTimes, ReadAndWriteMinutesAndDurations) {
     EXPECT_EQ(entryTime(435), "07.15");
     EXPECT_EQ(entryTime(435, false), "0715");
     EXPECT_EQ(entryTime(6000), "100.00") << "hours are never cut";
-    const std::vector<std::pair<QString, QString>> durations{{"215", " 2.15"},  {"2.15", " 2.15"},
-                                                             {"2 15", " 2.15"}, {"1230", "12.30"},
-                                                             {"1015", "10.15"}, {"", ""}};
+    const std::vector<std::pair<QString, QString>> durations{
+        {"215", " 2.15"},  {"2.15", " 2.15"}, {"2 15", " 2.15"}, {"1230", "12.30"},
+        {"1015", "10.15"}, {"", ""},          {"45", " 0.45"},   {"415", " 4.15"}};
     for (const auto& [typed, expected] : durations)
         EXPECT_EQ(normalizedDuration(typed), expected) << typed.toStdString();
+    for (const QString typed : {"4.5", "-1.00", "475", "12345", "abc", "4.155"})
+        EXPECT_FALSE(durationEntry(typed)) << typed.toStdString();
+    EXPECT_THROW(normalizedDuration("4.5"), Error);
 }
 
 class ManualEntry : public ::testing::Test {

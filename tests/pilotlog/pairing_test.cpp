@@ -230,8 +230,9 @@ TEST(LogTimes, ConversionsOfTheLog) {
     EXPECT_EQ(dayNumber({2024, 1, 1}), 4018);
     EXPECT_EQ(minuteStamp(1, "0000"), 0);
     EXPECT_EQ(minuteStamp(4018, "0715"), 1440 * 4017 + 435);
-    const std::pair<const char*, int> minutes[]{{" 2.15", 135}, {"12.05", 725}, {"0715", 435}, {"02.15", 135},
-                                                {"0000", 0},    {"2359", 1439}, {"4.15", 255}, {"4:15", 255}};
+    const std::pair<const char*, int> minutes[]{
+        {" 2.15", 135}, {"12.05", 725}, {"0715", 435}, {"02.15", 135}, {"0000", 0},       {"2359", 1439},
+        {"4.15", 255},  {"4:15", 255},  {".45", 45},   {" 0.45", 45},  {"1234.30", 74070}};
     for (const auto& [text, expected] : minutes)
         EXPECT_EQ(blockMinutes(text), expected) << text;
     EXPECT_EQ(addBlockTimes(" 0.00", " 2.15"), " 2.15");

@@ -8,9 +8,11 @@
 #include "platform/tables/store.h"
 #include "platform/ui/context.h"
 #include "platform/ui/window_registry.h"
+#include "support/small_disk.h"
 #include "support/test_program.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -75,6 +77,47 @@ TEST_F(CompanionStart, AfterACrashTheBackupReturnsAndTheFoundTablesAreKept) {
     ASSERT_EQ(kept.size(), 1);
     Store found(app.context().desktop.folders.working + "/" + kept[0]);
     EXPECT_EQ(found.table("Profile").first()[profileTable.last], "Newer");
+}
+
+TEST_F(CompanionStart, ARestoreThatFailsOnAFullDiskLeavesNothingBehind) {
+    setLastName("Smith");
+    app.restart();
+    setLastName("Newer");
+    const QDir working(app.context().desktop.folders.working);
+    {
+        const test::SmallDisk full(8'192);
+        app.dialogs.clear();
+        startAfterCrash();
+        ASSERT_FALSE(app.dialogs.isEmpty());
+        EXPECT_TRUE(app.dialogs.last().contains("full")) << app.dialogs.last().toStdString();
+        EXPECT_TRUE(working.entryList({"Before restore*"}, QDir::Dirs).isEmpty());
+    }
+    EXPECT_EQ(profile()[profileTable.last], "Newer");
+    // The next start restores, and keeps what it found.
+    startAfterCrash();
+    EXPECT_EQ(profile()[profileTable.last], "Smith");
+    EXPECT_EQ(working.entryList({"Before restore*"}, QDir::Dirs).size(), 1);
+}
+
+TEST_F(CompanionStart, ADamagedBackupIsSetAsideAndTold) {
+    const QString backupFile = Store::databasePath(TableBackups(app.context()).folder());
+    app.restart();
+    {
+        QFile file(backupFile);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.write(QByteArray(4096, 'x'));
+    }
+    app.dialogs.clear();
+    app.restart();
+    ASSERT_FALSE(app.dialogs.isEmpty());
+    EXPECT_TRUE(app.dialogs[0].startsWith("Damaged Data|In the backup folder " +
+                                          TableBackups(app.context()).folder() + ": "))
+        << app.dialogs[0].toStdString();
+    EXPECT_TRUE(app.dialogs[0].contains("-damaged-1.db"));
+    // Told once.
+    app.dialogs.clear();
+    app.restart();
+    EXPECT_TRUE(app.dialogs.isEmpty());
 }
 
 TEST_F(CompanionStart, TwoCrashesInOneSecondKeepBothFoundCopies) {

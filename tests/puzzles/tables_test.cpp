@@ -23,18 +23,47 @@ TEST(PuzzleSlots, StoreRecallAndRemoveASlot) {
     EXPECT_TRUE(holdsPuzzle(cells, 2));
     EXPECT_EQ(firstFreeSlot(cells, 5), 1);
 
-    const std::vector<StoredCell> stored = storedCells(cells, 2);
+    const std::vector<StoredCell> stored = storedPuzzle(cells, 2).cells;
     ASSERT_EQ(stored.size(), std::size_t(cellCount));
     EXPECT_EQ(stored[0].digit, "5");
     EXPECT_EQ(stored[0].candidates, "");
     // Counted afresh at the save, never taken from the board's old lists.
     EXPECT_EQ(stored[2].candidates, "1246789");
     EXPECT_EQ(stored[9].place, (CellPlace{2, 1}));
-    EXPECT_EQ(storedCells(cells, 4)[40].candidates, "123456789");
+    EXPECT_EQ(storedPuzzle(cells, 4).cells[40].candidates, "123456789");
 
     removePuzzle(cells, 2);
     EXPECT_EQ(cells.count(), cellCount);
     EXPECT_FALSE(holdsPuzzle(cells, 2));
+}
+
+TEST(PuzzleSlots, ADamagedSlotIsMadeWholeOrRefused) {
+    test::TestProgram app;
+    Table& cells = app.context().store[puzzleTable];
+    Board board;
+    board[CellPlace{1, 1}].text = "5";
+    board[CellPlace{9, 9}].text = "0";
+    storePuzzle(cells, 1, board);
+    // Two cells lost, one row repeated with another digit, candidates that are not digits.
+    cells.remove(std::vector{2, 50});
+    cells.append(
+        {{puzzleTable.row, 1}, {puzzleTable.column, 1}, {puzzleTable.slot, 1}, {puzzleTable.digit, "7"}});
+    cells.at(3).set(puzzleTable.candidates, "1x2");
+
+    StoredPuzzle read = storedPuzzle(cells, 1);
+    EXPECT_EQ(read.lostCells, 2);
+    ASSERT_EQ(read.cells.size(), std::size_t(cellCount));
+    EXPECT_EQ(read.cells[0].digit, "5");
+    EXPECT_EQ(read.cells[1].place, (CellPlace{1, 2}));
+    EXPECT_EQ(read.cells[1].digit, "");
+    EXPECT_EQ(read.cells[80].digit, "0");
+    EXPECT_EQ(read.badDigit, "");
+    rewritePuzzle(cells, 1, read.cells);
+    EXPECT_EQ(cells.count(), cellCount);
+    EXPECT_EQ(storedPuzzle(cells, 1).lostCells, 0);
+
+    cells.at(40).set(puzzleTable.digit, "x");
+    EXPECT_EQ(storedPuzzle(cells, 1).badDigit, "x");
 }
 
 TEST(PuzzleSlots, FindsTheLowestFreeSlotOrNone) {

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <iostream>
@@ -27,6 +28,17 @@ namespace {
 
 std::mutex messagesLock;
 std::set<QString> qtMessages;
+/// Qt's warnings that tell of a fault in the program, each with the action that it came in.
+QStringList faultWarnings;
+
+/// What Qt says only when the program misuses it.
+constexpr const char* faultSigns[] = {
+    "called with an editor that does not belong to this view",
+};
+
+/// The user of the run, whose last actions a crash tells.
+std::atomic<const RandomUser*> crashedUser{nullptr};
+std::atomic<unsigned> crashedSeed{0};
 
 void collectMessage(QtMsgType type, const QMessageLogContext& /*context*/, const QString& message) {
     if (driver::isChatter(message))
@@ -37,6 +49,12 @@ void collectMessage(QtMsgType type, const QMessageLogContext& /*context*/, const
     }
     const std::lock_guard lock(messagesLock);
     qtMessages.insert(message.left(200));
+    const auto isSign = [&message](const char* sign) { return message.contains(QLatin1String(sign)); };
+    if (std::ranges::any_of(faultSigns, isSign)) {
+        const RandomUser* user = crashedUser.load();
+        faultWarnings +=
+            QString("%1 (in action %2)").arg(message.left(200)).arg(user ? user->done.load() + 1 : 0);
+    }
 }
 
 void printLines(const QString& heading, const QStringList& lines) {
@@ -60,10 +78,6 @@ QWidget* escapeTarget() {
     }
     return nullptr;
 }
-
-/// The user of the run, whose last actions a crash tells.
-std::atomic<const RandomUser*> crashedUser{nullptr};
-std::atomic<unsigned> crashedSeed{0};
 
 /// Tells the last actions before the program dies of a crash. It runs on a stack of its own, so that
 /// a stack that has run out can still be told of, and it is written for that moment only: nothing
@@ -202,6 +216,10 @@ int runAsAsked() {
     {
         const std::lock_guard lock(messagesLock);
         messages = {qtMessages.begin(), qtMessages.end()};
+        if (!faultWarnings.isEmpty()) {
+            passed = false;
+            user.faults += "Qt told of a fault: " + faultWarnings.join("; ");
+        }
     }
     if (!messages.isEmpty())
         printLines("Qt said:", messages);

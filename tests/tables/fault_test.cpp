@@ -1,5 +1,6 @@
 #include "platform/tables/storage/database.h"
 #include "store_fixture.h"
+#include "support/small_disk.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -16,25 +17,7 @@
 namespace nb::test {
 namespace {
 
-class FaultTest : public StoreTest {
-protected:
-    QString path() const { return Store::databasePath(folder.path()); }
-
-    static QByteArray bytesOf(const QString& path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-    /// Closes the store and overwrites some of its file, `place` of the way in.
-    void damage(double place) {
-        constexpr int pageSize = 4096;
-        store.reset();
-        QFile file(path());
-        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-        file.seek(static_cast<qint64>(place * static_cast<double>(file.size())) / pageSize * pageSize);
-        file.write(QByteArray(2 * pageSize, 'x'));
-    }
-};
+using FaultTest = StoreTest;
 
 constexpr int recordsPerAction = 100;
 
@@ -140,7 +123,9 @@ TEST_F(FaultTest, DamagedDatabaseIsSetAsideUntouched) {
         reopen();
         EXPECT_EQ(bytesOf(store->setAsidePath()), damaged);
         EXPECT_FALSE(setAside.contains(store->setAsidePath()));
-        EXPECT_TRUE(fruits().isEmpty());
+        // What still reads is carried over (not at the start, where the schema was).
+        EXPECT_EQ(fruits().isEmpty(), place == 0.0);
+        EXPECT_LT(fruits().count(), 5000);
         setAside << store->setAsidePath();
     }
     reopen();
@@ -163,16 +148,7 @@ TEST_F(FaultTest, FullDiskTakesTheActionBackAndKeepsWhatWasStored) {
     appendCounts(fruits(), 3);
     store->commit();
     {
-        rlimit usual{};
-        getrlimit(RLIMIT_FSIZE, &usual);
-        const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
-        const auto restore = qScopeGuard([&] {
-            setrlimit(RLIMIT_FSIZE, &usual);
-            std::signal(SIGXFSZ, usualHandler);
-        });
-        const rlimit small{100'000, usual.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &small);
-
+        const SmallDisk full(100'000);
         fruits().remove(1);
         fruits().append({{fruit.name, QString(1'000'000, 'a')}});
         EXPECT_THAT([&] { store->commit(); }, testing::ThrowsMessage<Error>(testing::HasSubstr("full")));
@@ -198,8 +174,12 @@ TEST_F(FaultTest, ReadOnlyFolderGivesAClearErrorAndKeepsWhatWasStored) {
         });
         if (user == 0 && seteuid(nobody) != 0)
             GTEST_SKIP() << "This system has no user without privileges.";
+        // The message names the folder, and says what to do.
         EXPECT_THAT([&] { reopen(); },
-                    testing::ThrowsMessage<Error>(testing::HasSubstr("cannot be written")));
+                    testing::ThrowsMessage<Error>(
+                        testing::AllOf(testing::HasSubstr("The data folder " + folder.path().toStdString() +
+                                                          " cannot be written to"),
+                                       testing::HasSubstr("start the program again"))));
     }
     reopen();
     EXPECT_EQ(fruits().count(), 3);

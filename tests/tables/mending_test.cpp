@@ -9,8 +9,6 @@ namespace {
 /// Stores whose file SQLite finds sound but which break what the store relies on.
 class MendingTest : public StoreTest {
 protected:
-    QString path() const { return Store::databasePath(folder.path()); }
-
     /// Stores the counts 1 to 3, with records 1 and 3 marked, then closes the store and changes the file.
     void storeFruitsThenRun(const QString& sql) {
         appendCounts(fruits(), 3);

@@ -3,6 +3,7 @@
 #include "platform/core/error.h"
 #include "platform/tables/store.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
@@ -28,6 +29,23 @@ protected:
     }
 
     Table& fruits() { return (*store)[fruit]; }
+
+    QString path() const { return Store::databasePath(folder.path()); }
+
+    static QByteArray bytesOf(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    /// Closes the store and overwrites `pages` pages of its file, `place` of the way in.
+    void damage(double place, int pages = 2) {
+        constexpr int pageSize = 4096;
+        store.reset();
+        QFile file(path());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.seek(static_cast<qint64>(place * static_cast<double>(file.size())) / pageSize * pageSize);
+        file.write(QByteArray(pages * pageSize, 'x'));
+    }
 
     /// Appends records whose counts are 1 to `last`.
     static void appendCounts(Table& table, int last) {

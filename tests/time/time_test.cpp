@@ -231,6 +231,25 @@ TEST(DateTimeDifference, ATimeThatTheClocksSkipCanStillBeSet) {
     EXPECT_EQ(app.evaluate("oDateTimeCalc.DT1.Caption").text(), "03/31/2025 02:30");
 }
 
+TEST(DateTimeDifference, TheDayKeysMoveTheWallClockByWholeDaysOverASkippedHour) {
+    // In this zone the clocks go from 02:00 to 03:00 on March 9, 2025.
+    const test::LocalZone newYork("America/New_York");
+    test::TestProgram app;
+    app.run(R"(DOFORM("datetimecalc"))");
+    app.run("SetDTCalcDT(1, 2025, 3, 8, 2, 30)");
+    app.run("SetDTCalcDT(2, 2025, 3, 10, 2, 30)");
+    app.run("oDateTimeCalc.Command28.Click()");
+    EXPECT_EQ(app.evaluate("oDateTimeCalc.DT1.Caption").text(), "03/09/2025 02:30");
+    EXPECT_EQ(app.evaluate("oDateTimeCalc.Seconds.Caption").text(), "86,400");
+    app.run("oDateTimeCalc.d2down.Click()");
+    EXPECT_EQ(app.evaluate("oDateTimeCalc.DT2.Caption").text(), "03/09/2025 02:30");
+    EXPECT_EQ(app.evaluate("oDateTimeCalc.Seconds.Caption").text(), "0");
+    app.run("oDateTimeCalc.d2up.Click()");
+    app.run("oDateTimeCalc.Command27.Click()");
+    EXPECT_EQ(app.evaluate("oDateTimeCalc.DT1.Caption").text(), "03/08/2025 02:30");
+    EXPECT_EQ(app.evaluate("oDateTimeCalc.Seconds.Caption").text(), "172,800");
+}
+
 TEST(TimeLog, AmountsAreCutToWholeCentsWithoutBinaryLoss) {
     EXPECT_EQ(amountInCents(21.00, 180), 6300);
     EXPECT_EQ(amountInCents(9.99, 135), 2247);

@@ -7,7 +7,9 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTableView>
 #include <QToolTip>
@@ -181,7 +183,10 @@ TEST_F(ControlsTest, TextLimitsBindOnlyTheUser) {
     EXPECT_EQ(notes.text(), "a\r\nb");
     QTest::keyClicks(notes.widget(), "c");
     EXPECT_EQ(notes.text(), "ca\nb");
-    EXPECT_EQ(noted(), "edited");
+    // The date that was refused is told, not dropped in silence.
+    EXPECT_EQ(noted(),
+              "! \"2/30/2024\" is no date, so the box keeps 03/01/2024. Enter a date as mm/dd/yyyy., "
+              "edited");
 }
 
 TEST_F(ControlsTest, ATextThatGrowsAtOneEndShowsAsIfGivenWhole) {
@@ -480,6 +485,41 @@ TEST_F(ControlsTest, AGridHeaderTooLongForItsColumnShowsItsStartAndWholeInTheToo
     QHelpEvent hover(QEvent::ToolTip, over, header->viewport()->mapToGlobal(over));
     QApplication::sendEvent(header->viewport(), &hover);
     EXPECT_EQ(QToolTip::text(), name + '\n' + tip);
+}
+
+QStringList qtWarnings;
+
+void keepWarning(QtMsgType type, const QMessageLogContext& /*context*/, const QString& message) {
+    if (type == QtWarningMsg)
+        qtWarnings += message;
+}
+
+// An editor left with Enter is committed and closed a moment later; when the grid has moved to another
+// page in between, Qt was asked to close an editor that the grid no longer had.
+TEST_F(ControlsTest, AGridEditorLeftAndThenScrolledAwayIsClosedOnce) {
+    Table& table = store[steps];
+    for (int row = 0; row < 40; ++row)
+        table.append({{steps.x, double(row)}, {steps.note, QString("row")}});
+    auto& grid = window.add<TableGrid>(
+        "Grid1", std::vector<GridColumn>{{.header = "Note", .field = "cnote", .editable = true}});
+    table.goTo(1);
+    grid.show(table);
+    showWith(Column{grid});
+    auto* view = grid.widget()->findChild<QTableView*>();
+    view->setFocus();
+    view->edit(view->model()->index(0, 0));
+    auto* editor = qobject_cast<QLineEdit*>(view->indexWidget(view->model()->index(0, 0)));
+    ASSERT_NE(editor, nullptr);
+    editor->setText("z");
+
+    qtWarnings.clear();
+    const QtMessageHandler usual = qInstallMessageHandler(keepWarning);
+    QTest::keyClick(editor, Qt::Key_Return);
+    grid.widget()->findChild<QScrollBar*>()->setValue(25);
+    QApplication::processEvents();
+    qInstallMessageHandler(usual);
+    EXPECT_EQ(qtWarnings.filter("editor").join('\n').toStdString(), "");
+    EXPECT_EQ(table.first()[steps.note], "z");
 }
 
 TEST_F(ControlsTest, ThePointerOverAControlReachesNoneBeneathIt) {

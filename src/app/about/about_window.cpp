@@ -16,7 +16,7 @@ constexpr int windowWidth = 320;
 
 } // namespace
 
-AboutWindow::AboutWindow(Context& context) : Window(context, "About Tabrinth") {
+AboutWindow::AboutWindow(Context& context) : Window(context, "About Numbrava") {
     setName("Form1");
     setModal();
     setFrame(Frame::CloseOnly);
@@ -35,7 +35,8 @@ void AboutWindow::arrange() {
     name_.setHeading();
     name_.setFontSize(namePoints);
     shadowName_.setQuiet();
-    rights_.setCaption("\u00A9 Numbrava. All rights reserved.");
+    rights_.setCaption("\u00A9 2026 The Numbrava developers\nFree software under the MIT licence");
+    rights_.setWordWrap();
     rights_.setQuiet();
     for (Label* label : {&name_, &shadowName_, &version_, &rights_, &site_})
         label->setAlignment(Qt::AlignHCenter);

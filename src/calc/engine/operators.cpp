@@ -29,8 +29,12 @@ double remainderOf(double left, double right) {
     return settleWhole(modulo(left, right), std::abs(left));
 }
 
+/// A power past the largest double overflows like any other operator; one that has no value at all,
+/// such as 0 to a negative power, gives 0.
 double powerOrZero(double left, double right) {
     const double result = lib::power(left, right);
+    if (std::isinf(result) && left != 0)
+        return result;
     return std::isfinite(result) ? result : 0;
 }
 

@@ -39,7 +39,7 @@ bool isBinary(Operator op);
 bool isDivision(Operator op);
 
 /// The result of a binary operator as it comes out: infinite where it overflows, and not a number
-/// for a division by zero. A failing power gives 0.
+/// for a division by zero. A power without a value (0 to a negative power) gives 0.
 double operatorResult(Operator op, double left, double right);
 
 /// The result of a binary operator; `left` where there is no finite one.

@@ -5,7 +5,6 @@
 #include "dialogs/dialogs.h"
 #include "lib/text/phrases.h"
 #include "platform/core/error.h"
-#include "platform/core/number_text.h"
 #include "platform/tables/record.h"
 #include "platform/tables/setting.h"
 #include "platform/tables/store.h"
@@ -21,10 +20,10 @@ const Setting<bool> closeOnCreateSetting{"lescocr", true};
 const Setting<bool> quarterlySetting{"lesqtrly", true};
 
 constexpr int noDataSeconds = 7;
-constexpr int salesDecimals = 2;
 constexpr int rowPixels = 18;
 constexpr int monthPixels = 90;
-constexpr int yearPixels = 110;
+/// How the year columns show and take their amounts.
+constexpr const char* salesPicture = "999,999,999.99";
 
 Table& tableIn(Context& context, const Arguments& arguments) {
     const Value& name = conversion::valueAt(arguments, 0);
@@ -96,25 +95,16 @@ SalesEditor::SalesEditor(Context& context, const Arguments& arguments)
 void SalesEditor::setUpGrid(const QStringList& years) {
     std::vector<GridColumn> columns{
         {.header = "Month", .field = table_.fields().front().name, .width = monthPixels}};
-    for (const QString& year : years) {
-        columns.push_back({.header = year,
-                           .field = year,
-                           .width = yearPixels,
-                           .editable = true,
-                           .text = [year](Record record) {
-                               const Value& value = record.value(year);
-                               return value.isNumber() ? groupedText(value.number(), salesDecimals)
-                                                       : QString();
-                           }});
-    }
+    for (const QString& year : years)
+        columns.push_back({.header = year, .field = year, .picture = salesPicture, .editable = true});
     grid_.setColumns(columns);
     grid_.show(table_);
-    // Every row shows without scrolling.
+    // Every row shows without scrolling, and every column its widest number.
     const auto* view = grid_.widget()->findChild<QTableView*>();
     const int rowHeight = view ? view->verticalHeader()->defaultSectionSize() : rowPixels;
     const int headerHeight = view ? view->horizontalHeader()->sizeHint().height() : rowPixels;
-    const int width = monthPixels + static_cast<int>(years.size()) * yearPixels + rowPixels;
-    grid_.setMinimumSize(width, table_.count() * rowHeight + headerHeight + rowPixels / 2);
+    const int width = view ? view->sizeHint().width() : monthPixels;
+    grid_.setMinimumSize(width + rowPixels, table_.count() * rowHeight + headerHeight + rowPixels / 2);
 }
 
 void SalesEditor::layOut() {

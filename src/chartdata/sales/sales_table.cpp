@@ -58,12 +58,14 @@ QString yearText(const QString& given) {
 
 int addEmptyRecords(Table& table, int count, bool months, bool total, bool average) {
     const int first = table.count() + 1;
+    // A table that cannot take the names gets no records either.
+    if (months && count > 0)
+        requireTextFirst(table);
     for (int added = 0; added < count; ++added)
         table.appendValues({});
     table.goTo(first);
     if (!months || count <= 0)
         return first;
-    requireTextFirst(table);
     const auto name = [&table](int number, const QString& text) {
         if (table.has(number))
             table.setValue(number, 0, text);

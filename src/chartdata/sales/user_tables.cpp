@@ -6,6 +6,7 @@
 #include "platform/desktop/desktop.h"
 #include "platform/tables/field.h"
 #include "platform/tables/record.h"
+#include "platform/tables/schema.h"
 #include "platform/tables/store.h"
 #include "platform/ui/context.h"
 #include "platform/ui/prompts/prompts.h"
@@ -66,9 +67,13 @@ void storeValues(Store& store, const QString& name, int count, Arguments values)
     const std::size_t stored =
         std::min({static_cast<std::size_t>(std::max(count, 0)), static_cast<std::size_t>(mostStoredValues),
                   values.size(), table.fields().size()});
+    // A value that a field refuses refuses the record, so that no empty one is left behind.
+    std::vector<Value> fitted;
+    for (std::size_t index = 0; index < stored; ++index)
+        fitted.push_back(fitToField(table.fields()[index], values[index]));
     const Record record = table.appendValues({});
     for (std::size_t index = 0; index < stored; ++index)
-        record.setValue(static_cast<int>(index), values[index]);
+        record.setValue(static_cast<int>(index), fitted[index]);
 }
 
 QString newGenericTable(Context& context, QString name) {

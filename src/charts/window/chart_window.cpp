@@ -203,6 +203,7 @@ void ChartWindow::saveAsImage() {
     const std::optional<QString> path =
         context().prompts.pickFileToSave({.title = "Plot Save File Select",
                                           .extensions = {"jpg", "png", "gif", "emf"},
+                                          .start = context().desktop.folders.documents,
                                           .prompt = "Enter Filename",
                                           .acceptCaption = "Select or Enter"});
     if (!path)

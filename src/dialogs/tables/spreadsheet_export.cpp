@@ -35,9 +35,10 @@ QString workbookPath(const Context& context, const QString& typedName) {
     return pathInside(context.desktop.folders.spreadsheets(), name) + ".xls";
 }
 
-QString chartedPath(const QString& path) {
-    const QFileInfo file(path);
-    return file.dir().filePath(file.completeBaseName() + ".xlsx");
+/// The charted copy of a workbook goes into the spreadsheets folder, wherever the workbook was read from.
+QString chartedPath(const Context& context, const QString& path) {
+    return QDir(context.desktop.folders.spreadsheets())
+        .filePath(QFileInfo(path).completeBaseName() + ".xlsx");
 }
 
 /// Asks once, about the first of the files that is there already.
@@ -58,7 +59,8 @@ void publishWorkbook(Context& context, const QString& path) {
 }
 
 void openWithChart(Context& context, const output::Worksheet& sheet, const QString& path) {
-    const QString charted = chartedPath(path);
+    const QString charted = chartedPath(context, path);
+    createFolder(context.desktop.folders.spreadsheets());
     writeFile(charted, output::toChartedXlsx(sheet, QFileInfo(path).completeBaseName()));
     context.desktop.opener.openFile(charted);
     publishWorkbook(context, charted);
@@ -91,7 +93,8 @@ bool exportTable(Context& context, Table* table, const SpreadsheetRequest& reque
         sheet =
             output::worksheetOf(table ? *table : selectedTable(context.store), fieldNames(request.fields));
         const QByteArray workbook = output::toXls(sheet);
-        if (!mayReplace(context, request.plot ? QStringList{path, chartedPath(path)} : QStringList{path}))
+        if (!mayReplace(context,
+                        request.plot ? QStringList{path, chartedPath(context, path)} : QStringList{path}))
             return false;
         writeFile(path, workbook);
     } catch (const Error& error) {
@@ -121,7 +124,7 @@ bool exportSpreadsheet(Context& context, const SpreadsheetRequest& request) {
 void plotWorkbook(Context& context, const QString& path) {
     const QString file = QDir(context.desktop.folders.spreadsheets()).filePath(path.trimmed());
     const output::Worksheet sheet = output::readXls(file);
-    if (mayReplace(context, {chartedPath(file)}))
+    if (mayReplace(context, {chartedPath(context, file)}))
         openWithChart(context, sheet, file);
 }
 

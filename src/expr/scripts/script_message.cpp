@@ -53,7 +53,7 @@ dialogs::Position positionFor(ScriptMessage::Kind kind, const Arguments& given) 
 } // namespace
 
 ScriptMessage::ScriptMessage(Context& context, Kind kind, const Arguments& given)
-    : Dialog(context, kind == Kind::Script ? "Tabrinth Message" : "Message Window", positionFor(kind, given),
+    : Dialog(context, kind == Kind::Script ? "Numbrava Message" : "Message Window", positionFor(kind, given),
              "ReturnVal") {
     const std::vector<Value> arguments = asScriptArguments(kind, given);
     setName("MessageBox");

@@ -133,8 +133,10 @@ void ResultViewer::layOut() {
         .attachTo(*this);
     for (Label& value : values_)
         value.setReadout(16);
-    recordNumber_.setReadout(8);
-    recordCount_.setReadout(8);
+    // Room for a record number of seven digits in scientific form, as 1.00000000E+06.
+    constexpr int recordDigits = 14;
+    recordNumber_.setReadout(recordDigits);
+    recordCount_.setReadout(recordDigits);
     grid_.setReadOnly();
     grid_.setMinimumSize(70 * letters_.size() + 60, 320);
     if (inside_) {
@@ -297,8 +299,24 @@ Table& ResultViewer::shownTable() const {
 }
 
 void ResultViewer::applyDecimals() {
+    if (decimals_.decimals() == lib::DisplayFormat::scientific)
+        makeRoomForScientific();
     worked_.clear();
     findExtremes();
+}
+
+// Scientific numbers have a widest form, which the columns show whole once the window has grown to
+// it; the other formats have none, and a number too wide for its column shows the number marker.
+void ResultViewer::makeRoomForScientific() {
+    constexpr double widestScientific = -8.888888888888888e-188;
+    const int needed = grid_.widthFor(decimals_.text(widestScientific));
+    int lacking = 0;
+    for (int column = 1; column <= grid_.columnCount(); ++column) {
+        if (grid_.column(column).visible)
+            lacking += std::max(needed - grid_.shownWidth(column), 0);
+    }
+    if (lacking > 0)
+        resize(std::min(width() + lacking, widget()->maximumWidth()), height());
 }
 
 const ResultViewer::Worked& ResultViewer::roundShownTable() {

@@ -40,6 +40,7 @@ private:
     bool isFiltered() const;
 
     void applyDecimals();
+    void makeRoomForScientific();
     /// Rounds the shown table's copies and finds its extremes, unless nothing has changed since.
     const Worked& roundShownTable();
     void findExtremes();

@@ -16,6 +16,10 @@
 #include "platform/ui/prompts/prompts.h"
 #include "platform/ui/window_registry.h"
 
+#include <QSet>
+
+#include <algorithm>
+
 namespace nb::finance {
 namespace {
 
@@ -39,11 +43,11 @@ QString CurrencyWindow::secondCode() const {
 }
 
 double CurrencyWindow::firstRate() const {
-    return first_.has(firstName_.index()) ? first_[firstName_.index()][currencyRates.perDollar] : 0;
+    return first_.has(firstName_.index()) ? storedRate(first_[firstName_.index()]) : 0;
 }
 
 double CurrencyWindow::secondRate() const {
-    return second_.has(secondName_.index()) ? second_[secondName_.index()][currencyRates.perDollar] : 0;
+    return second_.has(secondName_.index()) ? storedRate(second_[secondName_.index()]) : 0;
 }
 
 void CurrencyWindow::chooseFirst(int position) {
@@ -196,7 +200,7 @@ void CurrencyWindow::updateRates() {
         watchdogFired();
         return;
     }
-    if (reply.outcome == RatesReply::Outcome::Received && !parseRates(reply.text.toUtf8()).empty()) {
+    if (reply.outcome == RatesReply::Outcome::Received && !parseRates(reply.text.toUtf8()).usable.empty()) {
         applyReply(reply.text);
         return;
     }
@@ -207,9 +211,14 @@ void CurrencyWindow::updateRates() {
 void CurrencyWindow::applyReply(const QString& reply) {
     watchdog_.stop();
     const QDateTime now = context().desktop.clock.now();
-    const std::vector<QuotedRate> rates = parseRates(reply.toUtf8());
-    recordReply(updated_, reply, rates, now);
-    const QStringList missing = applyRates(first_, rates, now);
+    const ParsedRates rates = parseRates(reply.toUtf8());
+    const QStringList missing = applyRates(first_, rates.usable, now);
+    // Only the rates that some currency took are kept: a reply may name any number of codes.
+    const QSet<QString> unknown(missing.begin(), missing.end());
+    std::vector<QuotedRate> used;
+    std::ranges::copy_if(rates.usable, std::back_inserter(used),
+                         [&unknown](const QuotedRate& rate) { return !unknown.contains(rate.code); });
+    recordReply(updated_, reply, used, now);
     copyCurrencies(first_, second_);
 
     const int firstPosition = firstName_.index();
@@ -224,7 +233,7 @@ void CurrencyWindow::applyReply(const QString& reply) {
     firstName_.setFocus();
     if (auto* list = context().windows.find<RatesListWindow>(RatesListWindow::module))
         list->showRefreshed();
-    noteMissing(missing);
+    noteMissing(missing, rates.refused);
 }
 
 void CurrencyWindow::watchdogFired() {
@@ -237,12 +246,23 @@ void CurrencyWindow::watchdogFired() {
     dialogs::showBrief(context(), "No internet connection", "CC Message", watchdogMessageSeconds);
 }
 
-void CurrencyWindow::noteMissing(const QStringList& codes) {
+void CurrencyWindow::noteMissing(const QStringList& codes, const QStringList& refused) {
+    constexpr int namedCodes = 5;
     QStringList lines;
-    for (const QString& code : codes)
+    for (const QString& code : codes.first(std::min<qsizetype>(codes.size(), namedCodes)))
         lines << "Currency " + code + " not found";
+    if (codes.size() > namedCodes)
+        lines << groupedText(double(codes.size() - namedCodes)) + " more currencies not found";
+    if (!refused.isEmpty())
+        lines << "No usable rate for " + firstFew(refused);
     if (!lines.isEmpty())
         context().prompts.notice(lines.join("   "), noticeSeconds * static_cast<double>(lines.size()));
+}
+
+void CurrencyWindow::noteUnusableStoredRates() {
+    if (const QStringList unusable = unusableRates(first_); !unusable.isEmpty())
+        context().prompts.notice("The stored rates of " + firstFew(unusable) +
+                                 " are not rates and are not used. Update the rates to replace them.");
 }
 
 } // namespace nb::finance

@@ -49,7 +49,10 @@ CurrencyWindow::CurrencyWindow(const tools::Suite& suite)
     connectKeys();
     showLastUpdate();
     restorePositions();
-    onOpen([this] { dockBesideCalculator(); });
+    onOpen([this] {
+        dockBesideCalculator();
+        noteUnusableStoredRates();
+    });
     onDeactivate([this] {
         if (calculateFuel_.isEnabled())
             calculateFuel_.click();

@@ -47,7 +47,10 @@ private:
     void updateRates();
     void applyReply(const QString& reply);
     void watchdogFired();
-    void noteMissing(const QStringList& codes);
+    /// Tells of the codes that no currency has, and of those sent without a usable rate.
+    void noteMissing(const QStringList& codes, const QStringList& refused);
+    /// Tells of stored rates that are not used, for they are no rates.
+    void noteUnusableStoredRates();
 
     QString firstCode() const;
     QString secondCode() const;

@@ -1,6 +1,7 @@
 #include "finance/currency/rate_update.h"
 
 #include "finance/currency/currency_tables.h"
+#include "platform/core/number_text.h"
 #include "platform/tables/table.h"
 
 #include <QHash>
@@ -37,6 +38,27 @@ QStringList applyRates(Table& currencies, const std::vector<QuotedRate>& rates, 
     if (!currencies.isEmpty())
         currencies.first().set(currencyRates.lastUpdate, when);
     return missing;
+}
+
+double storedRate(Record currency) {
+    const double rate = currency[currencyRates.perDollar];
+    return isUsableRate(rate) ? rate : 0;
+}
+
+QStringList unusableRates(Table& currencies) {
+    QStringList unusable;
+    for (Record currency : currencies) {
+        if (const double rate = currency[currencyRates.perDollar]; !isUsableRate(rate))
+            unusable << currency[currencyRates.code].trimmed() + " (" + refusedRateText(rate) + ")";
+    }
+    return unusable;
+}
+
+QString firstFew(const QStringList& items) {
+    constexpr int few = 5;
+    if (items.size() <= few)
+        return items.join(", ");
+    return items.first(few).join(", ") + " and " + groupedText(double(items.size() - few)) + " more";
 }
 
 void copyCurrencies(Table& currencies, Table& copy) {

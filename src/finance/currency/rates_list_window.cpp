@@ -2,6 +2,7 @@
 
 #include "finance/currency/currency_tables.h"
 #include "finance/currency/rates_report.h"
+#include "finance/currency/rates_service.h"
 #include "platform/output/reports/reports.h"
 #include "platform/script/conversion.h"
 #include "platform/tables/store.h"
@@ -19,8 +20,10 @@ constexpr int raisedBy = 20;
 constexpr QColor evenRows{220, 220, 220};
 constexpr QColor oddRows{255, 255, 255};
 
+/// Blank where what is stored is no rate.
 QString rateText(Record currency, const NumberField& field) {
-    return QString::number(currency[field], 'f', 6);
+    const double rate = currency[field];
+    return isUsableRate(rate) ? QString::number(rate, 'f', 6) : QString();
 }
 
 } // namespace

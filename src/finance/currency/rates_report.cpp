@@ -1,6 +1,7 @@
 #include "finance/currency/rates_report.h"
 
 #include "finance/currency/currency_tables.h"
+#include "finance/currency/rate_update.h"
 #include "platform/output/reports/reports.h"
 #include "platform/tables/table.h"
 
@@ -8,7 +9,7 @@ namespace nb::finance {
 
 void writeDollarsPerUnit(Table& currencies) {
     for (Record currency : currencies) {
-        const double rate = currency[currencyRates.perDollar];
+        const double rate = storedRate(currency);
         currency.set(currencyRates.dollarsPerUnit, rate > 0 ? 1 / rate : 0);
     }
 }

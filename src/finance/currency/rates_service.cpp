@@ -3,18 +3,40 @@
 #include "platform/core/error.h"
 #include "platform/desktop/desktop.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QUrl>
 
+#include <cmath>
+
 namespace nb::finance {
 
-std::vector<QuotedRate> parseRates(const QByteArray& reply) {
+bool isUsableRate(double rate) {
+    return std::isnormal(rate) && rate > 0;
+}
+
+QString refusedRateText(double rate) {
+    // Four digits give the number that was meant, also of one too small to be held exactly.
+    return QString::number(rate, 'g', 4);
+}
+
+ParsedRates parseRates(const QByteArray& reply) {
     const QJsonObject rates = QJsonDocument::fromJson(reply).object().value("rates").toObject();
-    std::vector<QuotedRate> parsed;
+    ParsedRates parsed;
     for (auto rate = rates.begin(); rate != rates.end(); ++rate) {
-        if (rate.value().isDouble() && rate.value().toDouble() > 0)
-            parsed.push_back({rate.key(), rate.value().toDouble()});
+        if (rate.value().isDouble() && isUsableRate(rate.value().toDouble())) {
+            parsed.usable.push_back({rate.key(), rate.value().toDouble()});
+        } else {
+            const QJsonValue sent = rate.value();
+            const QString shown =
+                sent.isDouble()
+                    ? refusedRateText(sent.toDouble())
+                    : QString::fromUtf8(QJsonDocument(QJsonArray{sent}).toJson(QJsonDocument::Compact))
+                          .chopped(1)
+                          .sliced(1);
+            parsed.refused << rate.key() + " (" + shown + ")";
+        }
     }
     return parsed;
 }

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -25,8 +26,22 @@ struct QuotedRate {
     bool operator==(const QuotedRate&) const = default;
 };
 
-/// The usable rates of a reply: those above 0 under "rates", by code. Empty for anything else.
-std::vector<QuotedRate> parseRates(const QByteArray& reply);
+/// Whether a number can serve as a rate: finite, normal and above 0. A smaller one makes the
+/// conversions infinite.
+bool isUsableRate(double rate);
+
+/// A number that was refused as a rate, as the user would have written it.
+QString refusedRateText(double rate);
+
+/// The rates of a reply, under "rates" by code.
+struct ParsedRates {
+    std::vector<QuotedRate> usable;
+    /// Each code sent with something that is no usable rate, followed by it: "XXX (-5)".
+    QStringList refused;
+};
+
+/// The rates of a reply; nothing for anything but a reply with rates.
+ParsedRates parseRates(const QByteArray& reply);
 
 /// What came back from the rates service.
 struct RatesReply {

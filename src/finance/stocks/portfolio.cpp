@@ -10,6 +10,7 @@
 #include "platform/tables/store.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 namespace nb::finance {
@@ -25,6 +26,11 @@ QString dollarText(double amount) {
     return lib::formatCurrency(amount, {.commas = true, .decimals = 2});
 }
 
+QString valuationText(double amount) {
+    constexpr double smallestWithMark = 1000;
+    return std::abs(amount) >= smallestWithMark ? dollarText(amount) : fixedText(amount, 2);
+}
+
 QString sharesText(double shares, bool commas) {
     return commas ? groupedText(shares, 2) : fixedText(shares, 2);
 }
@@ -34,9 +40,9 @@ void revalue(Table& table) {
         const double market = holding[holdings.price] * holding[holdings.shares];
         const double bought = holding[holdings.buyPrice] * holding[holdings.shares];
         holding.set({{holdings.marketValue, market},
-                     {holdings.marketValueText, dollarText(market)},
+                     {holdings.marketValueText, valuationText(market)},
                      {holdings.buyTotal, bought},
-                     {holdings.buyTotalText, dollarText(bought)}});
+                     {holdings.buyTotalText, valuationText(bought)}});
         revalueHolding(holding);
     }
 }
@@ -101,7 +107,7 @@ int buy(Store& store, const Purchase& purchase, bool toCash) {
                                        {holdings.shares, shares},
                                        {holdings.buyTotal, cost},
                                        {holdings.price, purchase.price},
-                                       {holdings.buyTotalText, dollarText(cost)}});
+                                       {holdings.buyTotalText, valuationText(cost)}});
         if (toCash) {
             postCash(store, purchase.date,
                      "Buy " + sharesText(shares) + " Shares of " + lib::quoted(purchase.symbol), -cost);

@@ -12,8 +12,11 @@ class Table;
 /// The rules of the stock portfolio, without its windows.
 namespace nb::finance {
 
-/// An amount of money in the portfolio's windows: "$1,234.50", "$999.50", "$-12.00".
+/// An amount of money in the sale and the ledgers: "$1,234.50", "$999.50", "$-12.00".
 QString dollarText(double amount);
+/// An amount of the portfolio's valuation: "$" and commas only from 1,000 up, so "$1,234.50",
+/// "$-1,234.50" and "999.50".
+QString valuationText(double amount);
 /// The picture of a box that shows an amount as `dollarText` writes it.
 inline constexpr const char* dollarMask = "$999,999,999.99";
 

@@ -98,7 +98,8 @@ QString PortfolioWindow::transferTip(const QString& target) {
     const QString value = holding ? (*holding)[holdings.marketValueText].trimmed() : QString();
     return "Click to transfer the price " + lib::quoted(price) + " " + target + "\n-- OR --\n" +
            "Shift+Click to transfer the market value " + lib::quoted(value) + " " + target + "\n-- OR --\n" +
-           "Right-click to transfer the total owned " + lib::quoted(dollarText(grandTotal_)) + " " + target;
+           "Right-click to transfer the total owned " + lib::quoted(valuationText(grandTotal_)) + " " +
+           target;
 }
 
 void PortfolioWindow::connectOutput() {
@@ -193,7 +194,7 @@ void PortfolioWindow::chartHoldings() {
     const charts::ChartRequest request{
         .series = {{values ? holdings.marketValue.name() : holdings.price.name()}},
         .typePosition = charts::position::bars,
-        .title = values ? "Stock Values Owned (" + dollarText(grandTotal_) + ")" : "Stock Prices",
+        .title = values ? "Stock Values Owned (" + valuationText(grandTotal_) + ")" : "Stock Prices",
         .labelField = holdings.symbol.name(),
         .xCaption = "Stock Symbol",
         .yCaption = values ? "Value Owned" : "Stock Price",

@@ -144,7 +144,7 @@ void PortfolioWindow::purchase() {
     if (shares < 0 || price < 0)
         throw Error("A purchase needs a price and a number of shares above 0.");
     const QString question = "Confirm Buy " + sharesText(shares, true) + " Shares of " + lib::quoted(symbol) +
-                             " for " + dollarText(shares * price) + "?";
+                             " for " + valuationText(shares * price) + "?";
     if (!dialogs::ask(context(), question))
         return;
     buy(store(),

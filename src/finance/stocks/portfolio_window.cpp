@@ -227,10 +227,10 @@ void PortfolioWindow::revalueAll() {
 void PortfolioWindow::showTotals() {
     const PortfolioTotals totals = totalsOf(holdings_);
     grandTotal_ = totals.market;
-    totalValue_.setCaption("Total Value of all stocks owned: " + dollarText(totals.market));
+    totalValue_.setCaption("Total Value of all stocks owned: " + valuationText(totals.market));
     const bool loss = totals.profit() < 0;
     profitCaption_.setCaption(QString("Unrealized ") + (loss ? "Loss:" : "Profit:"));
-    profit_.setCaption(dollarText(totals.profit()));
+    profit_.setCaption(valuationText(totals.profit()));
     profit_.setColors(loss ? lossGround : QColor(), loss ? lossColor : profitColor);
     if (holdings_.currentNumber() == 0 && !holdings_.isEmpty())
         holdings_.goTo(1);

@@ -42,8 +42,7 @@ QString priceListText(const std::vector<ListedPrice>& prices, const QDateTime& w
         entries << QString(R"({"symbol": %1, "name": %2, "price": %3})")
                        .arg(jsonText(entry.symbol), jsonText(entry.name), jsonText(entry.price));
     }
-    return R"({"stocks": [)" + entries.join(", ") + R"(], "timestamp": )" + jsonText(dateTimeText(when)) +
-           "}";
+    return R"({"stocks": [)" + entries.join(",") + R"(], "timestamp": )" + jsonText(dateTimeText(when)) + "}";
 }
 
 namespace {

@@ -13,9 +13,9 @@ namespace {
 
 void addFactsOfPortfolio(Context& context, output::Layout& layout) {
     const PortfolioTotals totals = totalsOf(context.store[holdings]);
-    layout.facts = {{"Bought for", dollarText(totals.bought)},
-                    {"Market value", dollarText(totals.market)},
-                    {"Net gain", dollarText(totals.profit())},
+    layout.facts = {{"Bought for", valuationText(totals.bought)},
+                    {"Market value", valuationText(totals.market)},
+                    {"Net gain", valuationText(totals.profit())},
                     {"% Gain/Loss", fixedText(totals.percent(), 2)}};
 }
 
@@ -24,22 +24,23 @@ void addFactsOfPortfolio(Context& context, output::Layout& layout) {
 void addStockReports(Context& context) {
     const QString money = "$999,999,999.99";
     output::addLayout(
-        context, {.name = portfolioReport,
-                  .title = "Stock Portfolio",
-                  .table = holdings.tableName(),
-                  .columns = {{"Company", holdings.company},
-                              {"Symbol", holdings.symbol},
-                              {"Purch Date", holdings.bought},
-                              {"# Shares", holdings.shares, "999,999.99"},
-                              {"Buy Price", holdings.buyPrice, "999,999.99"},
-                              {"Buy Total", holdings.buyTotal, money, output::Total::Sum},
-                              {"Mkt Price", holdings.price, "999,999.99"},
-                              {"Market Value", holdings.marketValue, money, output::Total::Sum},
-                              {"Gain/Loss", holdings.gainLoss, money, output::Total::Sum},
-                              {"% G/L", holdings.percentGainLoss, "9,999.99"}},
-                  .redNegatives = true,
-                  .landscape = true,
-                  .prepare = [&context](output::Layout& layout) { addFactsOfPortfolio(context, layout); }});
+        context,
+        {.name = portfolioReport,
+         .title = "Stock Portfolio",
+         .table = holdings.tableName(),
+         .columns = {{"Company", holdings.company},
+                     {"Symbol", holdings.symbol},
+                     {"Purch Date", holdings.bought},
+                     {"# Shares", holdings.shares, "999,999.99"},
+                     {"Buy Price", holdings.buyPrice, "999,999.99"},
+                     {"Buy Total", holdings.buyTotal, money, output::Total::Sum, valuationText},
+                     {"Mkt Price", holdings.price, "999,999.99"},
+                     {"Market Value", holdings.marketValue, money, output::Total::Sum, valuationText},
+                     {"Gain/Loss", holdings.gainLoss, money, output::Total::Sum, valuationText},
+                     {"% G/L", holdings.percentGainLoss, "9,999.99"}},
+         .redNegatives = true,
+         .landscape = true,
+         .prepare = [&context](output::Layout& layout) { addFactsOfPortfolio(context, layout); }});
     output::addLayout(context, {.name = soldReport,
                                 .title = "Stocks Sold",
                                 .table = stocksSold.tableName(),

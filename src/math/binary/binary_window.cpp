@@ -73,6 +73,8 @@ BinaryWindow::BinaryWindow(const tools::Suite& suite, const Arguments& arguments
     setFrame(Frame::CloseOnly);
     for (TextBox* box : {&first_, &second_, &binary_})
         box->setMaxLength(widestBinary);
+    // Every digit of the longest binary result shows.
+    binary_.keepRoomFor(QString(widestBinary, u'1'));
     hex_.setMaxLength(20);
     hex_.setUpperCase();
     decimal_.setMask(QString(30, '9'));

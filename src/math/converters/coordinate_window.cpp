@@ -103,11 +103,10 @@ void CoordinateWindow::calculate() {
 }
 
 void CoordinateWindow::transfer() {
-    std::vector<memory::LabelledValue> entries;
-    const TextBox* boxes[] = {&first_, &second_, &firstResult_, &secondResult_};
-    for (int index = 0; index < 4; ++index)
-        entries.push_back({direction_.names[index], numberIn(*boxes[index])});
-    memory().overwriteDisplayed(entries);
+    std::vector<double> values;
+    for (const TextBox* box : {&first_, &second_, &firstResult_, &secondResult_})
+        values.push_back(numberIn(*box));
+    memory().overwriteDisplayed(values);
 }
 
 } // namespace nb::math

@@ -37,7 +37,6 @@ private:
     void connectTopKey(Key& key, const TopKey& row);
     void openLogBaseMenu(bool inverse);
     void toggleMatrixWindow(const TopKey& row);
-    void drawRandomWhole();
     void addPages();
     void addMethods();
     void colourTabs();

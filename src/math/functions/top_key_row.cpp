@@ -3,7 +3,6 @@
 #include "calc/engine/calculator.h"
 #include "calc/names.h"
 #include "math/functions/key_tips.h"
-#include "math/functions/random_whole.h"
 #include "math/functions/top_keys.h"
 #include "platform/desktop/desktop.h"
 #include "platform/ui/layouts.h"
@@ -51,9 +50,7 @@ void FunctionsWindow::connectTopKey(Key& key, const TopKey& row) {
     calc::Calculator& calc = calculator();
     switch (row.role) {
     case KeyRole::Operation:
-        if (QString(row.name) == "Randx")
-            key.onClick([this] { drawRandomWhole(); });
-        else if (row.operation)
+        if (row.operation)
             key.onClick([&calc, &row] { calc.applyUnary(row.operation); });
         break;
     case KeyRole::LogBase:
@@ -116,10 +113,6 @@ void FunctionsWindow::toggleMatrixWindow(const TopKey& row) {
     } else if (context().windows.open(row.module)) {
         topKey(row.name).setBackColor(matrixOpen);
     }
-}
-
-void FunctionsWindow::drawRandomWhole() {
-    placeRandomWhole(calculator(), context().desktop.random.fraction());
 }
 
 /// The keys in rows of six, as a second keypad.

@@ -123,7 +123,7 @@ constexpr TopKey keys[] = {
     paired("Cube", "X³", "CUBE", "CubeRt", "the cube", "the cube root"),
     paired("SqRt", "√", "SQRT", "Sqr", "the square root", "the square", NotNegative),
     paired("CubeRt", "CubeRt", "CUBRT", "Cube", "the cube root", "the cube"),
-    {.name = "Randx", .caption = "Rand x", .rightOperation = "RAND()", .tip = RandomWhole},
+    {.name = "Randx", .caption = "Rand x", .operation = "RANDX", .rightOperation = "RAND()", .tip = RandomWhole},
     guarded(paired("Sqr", "X²", "SQR", "SqRt", "the square", "the square root")),
     matrixLauncher("Matrix1", "Matrix 1", "matrixmultiply", "oMatrix", "Matrix Calc Window"),
     matrixLauncher("Matrix2", "Matrix 2", "matrixtest", "oFFMatrix", "Free Form Matrix Calc Window"),

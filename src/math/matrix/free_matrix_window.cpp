@@ -126,7 +126,7 @@ void FreeMatrixWindow::addMethods() {
     addMethod("BeautifyMatrix(box, value, more, last)", [this](const QString& box, double value, bool more,
                                                                bool last) {
         EditBox& target = box == "1" ? first_ : box == "2" ? second_ : box == "3" ? result_ : throwNoBox(box);
-        target.setText(target.text() + fixedText(value, decimals()) + (more ? ", " : last ? "" : "\r"));
+        target.setText(target.text() + matrixValueText(value, decimals()) + (more ? ", " : last ? "" : "\r"));
     });
     addImportSteps(
         *this, [this] { return importReader(); }, importWarningTitle);
@@ -223,8 +223,10 @@ void FreeMatrixWindow::connectKeys() {
     });
     decimals_.onChange([this] {
         const auto operation = static_cast<MatrixOperation>(store().get(lastFreeOperation));
-        const bool sameShape = sizes_[0] == sizes_[1] && sizes_[1] == sizes_[2];
-        if (operation == MatrixOperation::Multiply || sameShape)
+        const Key& key = operation == MatrixOperation::Add        ? add_
+                         : operation == MatrixOperation::Subtract ? subtract_
+                                                                  : multiply_;
+        if (key.isEnabled())
             compute(operation);
     });
     toMemory_.onClick([this] { transferToMemory(); });
@@ -276,9 +278,12 @@ void FreeMatrixWindow::showSizes() {
 
 void FreeMatrixWindow::loadSet(bool readBack) {
     const bool any = !sets().isEmpty();
-    for (Key* key : {&previous_, &next_, &delete_, &multiply_})
+    for (Key* key : {&previous_, &next_, &delete_, &multiply_, &import_})
         key->setEnabled(any);
     showSetNumber();
+    // Without a set there is no record to keep what is typed or read, so nothing can be.
+    for (EditBox* box : {&first_, &second_, &result_})
+        box->setEnabled(any);
     if (!any) {
         for (EditBox* box : {&first_, &second_, &result_}) {
             box->unbind();
@@ -339,6 +344,8 @@ std::optional<MatrixRows> FreeMatrixWindow::operand(EditBox& box, int rows, int 
 }
 
 void FreeMatrixWindow::compute(MatrixOperation operation) {
+    if (sets().isEmpty())
+        return;
     store().set(lastFreeOperation, static_cast<int>(operation));
     const auto [rows, columns, secondColumns] = sizes_;
     bool firstShort = false;

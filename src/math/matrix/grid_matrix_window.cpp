@@ -31,9 +31,10 @@ constexpr const char* importTip =
     "on its own line.  Matrix sizes must be compatible with operations to be performed.";
 
 constexpr const char* boxPrefixes[] = {"M1", "M2", "MR"};
-/// The widest text that the mask "9999999.99999999" lets through.
-constexpr const char* widestCell = "-000000.00000000";
-constexpr int boxPadding = 10;
+/// What the boxes of both operands take; the result boxes are as wide.
+constexpr const char* cellMask = "9999999.99999999";
+/// Small enough that two 6 x 6 matrices of such boxes stand side by side on a small screen.
+constexpr double cellPoints = 7.5;
 constexpr int cellSpacing = 2;
 constexpr int signWidth = 16;
 
@@ -98,6 +99,12 @@ void GridMatrixWindow::addMethods() {
         addProperty(cellArrays[part], [this, part] { return cellsOf(static_cast<MatrixPart>(part)); });
     addMethod("UpdateMatrix", [this] { showSet(); });
     addMethod("DefineMatrixSize", [this] { showCells(); });
+    addMethod("DisableAll", [this] {
+        for (auto& part : boxes_) {
+            for (NumberBox* box : part)
+                box->setVisible(false);
+        }
+    });
     addMethod("CheckAddOk", [this] { showCells(); });
     addMethod("UpdateRecDisp", [this] { showSet(); });
     addMethod("ClearMatrix(matrix)", [this](int matrix) {
@@ -152,12 +159,11 @@ void GridMatrixWindow::addCells() {
         for (int slot = 1; slot <= largestMatrix; ++slot) {
             for (int row = 1; row <= largestMatrix; ++row) {
                 const QString digits = QString::number(slot) + QString::number(row);
-                auto& box = add<NumberBox>(boxPrefixes[part] + digits, part < 2 ? "9999999.99999999" : "");
+                auto& box = add<NumberBox>(boxPrefixes[part] + digits, part < 2 ? cellMask : "");
                 box.bind(sets(), NumberField(QString("m") + "abr"[part] + digits));
-                box.setFontSize(theme::smallPoints);
-                // Room for the widest number of the mask, and no more, so that two 6 x 6 matrices
-                // stand side by side on a small screen.
-                box.setFixedWidth(box.widget()->fontMetrics().horizontalAdvance(widestCell) + boxPadding);
+                box.setFontSize(cellPoints);
+                // Room for the widest number of the mask, and no more.
+                box.setWidthFor(cellMask);
                 if (part < 2) {
                     box.resetsOnRightClick();
                     box.setToolTip("Right-click to clear");

@@ -9,6 +9,10 @@
 namespace nb::math {
 namespace {
 
+/// More characters than the plain form of any double needs, so that the written form never turns
+/// to scientific form and keeps every digit that a value has.
+constexpr int anyLength = 400;
+
 /// A value's text without the zeros that end its fraction; a whole number keeps its digits.
 QString withoutFractionZeros(QString value) {
     if (!value.contains('.') || value.contains('e', Qt::CaseInsensitive))
@@ -48,12 +52,16 @@ std::vector<double> rowValues(const QString& row) {
     return values;
 }
 
+QString matrixValueText(double value, int decimals) {
+    return fixedText(value, decimals, anyLength);
+}
+
 QString matrixText(const MatrixRows& rows, int decimals) {
     QString text;
     for (const std::vector<double>& row : rows) {
         QStringList values;
         for (const double value : row)
-            values << fixedText(value, decimals);
+            values << matrixValueText(value, decimals);
         text += values.join(", ") + '\r';
     }
     return text;

@@ -19,6 +19,9 @@ QString paddedRow(QString row, int columns);
 /// The values of a prepared row, each the number that its text begins with.
 std::vector<double> rowValues(const QString& row);
 
+/// One value as the written form has it: plain notation, with `decimals` decimals, however large.
+QString matrixValueText(double value, int decimals);
+
 /// The written form: values with `decimals` decimals, joined by ", ", each row ending in a carriage return.
 QString matrixText(const MatrixRows& rows, int decimals);
 

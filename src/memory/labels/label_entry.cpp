@@ -48,6 +48,8 @@ void LabelEntry::connectEntry() {
 
 /// A caption takes a dropped label or entry for the moment; nothing is stored.
 void LabelEntry::takesDroppedLabels(Label& caption) {
+    // A long label must not widen the main window: it ends in "…", and its tooltip shows it whole.
+    caption.keepWidthOfCaption();
     caption.dragsValue([&caption] { return DraggedValue{.text = caption.caption(), .tag = ""}; });
     caption.acceptsDrop(
         [&caption](const DraggedValue& dropped) { caption.setCaption(dropped.text.trimmed()); }, "lt");

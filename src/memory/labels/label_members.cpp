@@ -58,9 +58,7 @@ void labelFromPickedDates(Context& context, Memory& memory, int cell, DayForm fo
 
 void addSequenceMembers(ScriptObject& window, Context& context, Memory& memory) {
     window.addMethod("LabelMonthsSequential(label, cell, code, extend)",
-                     [&](int, int cell, int code, bool extend) {
-                         labelMonths(memory, cell, code, extend ? Growth::Extend : Growth::StopAtEnd);
-                     });
+                     [&](int, int cell, int code, bool) { labelMonths(memory, cell, code); });
     window.addMethod("LabelYearSequential(label, cell, code, extend)",
                      [&](int, int cell, int code, bool) { labelYears(memory, cell, code); });
     window.addMethod("LabelDowSequential(label, cell, startDay, shortWeek, extend)",

@@ -14,19 +14,12 @@ constexpr int monthsInYear = 12;
 constexpr int daysInWeek = 7;
 constexpr int workDays = 5;
 
-/// Labels from a cell on, one text each, and keeps the memory's end where `growth` says.
-void labelRun(Memory& memory, int cell, const std::vector<QString>& texts, Growth growth) {
+/// Labels from a cell on, one text each. A run always goes to its end, and a label on the last
+/// cell adds the next one, as a stored label does.
+void labelRun(Memory& memory, int cell, const std::vector<QString>& texts) {
     memory.change(Backup::Skip, [&] {
-        const int lastBefore = memory.count();
-        for (std::size_t k = 0; k < texts.size(); ++k) {
-            const int target = cell + static_cast<int>(k);
-            if (growth == Growth::StopAtEnd && target > lastBefore)
-                break;
-            if (growth == Growth::StopAtEnd && target == lastBefore)
-                memory.cells()[target].set(cellTable.label, texts[k]);
-            else
-                storeLabel(memory, target, texts[k]);
-        }
+        for (std::size_t k = 0; k < texts.size(); ++k)
+            storeLabel(memory, cell + static_cast<int>(k), texts[k]);
     });
 }
 
@@ -34,7 +27,7 @@ void labelRun(Memory& memory, int cell, const std::vector<QString>& texts, Growt
 void labelRunTrimmed(Memory& memory, int cell, const std::vector<QString>& texts) {
     memory.change(Backup::Skip, [&] {
         const int noted = memory.count();
-        labelRun(memory, cell, texts, Growth::Extend);
+        labelRun(memory, cell, texts);
         const int last = cell + static_cast<int>(texts.size()) - 1;
         if (memory.count() > noted)
             memory.cells().resize(std::max({noted, last, setSize}));
@@ -66,18 +59,17 @@ void assignLabel(Memory& memory, int cell, int code, const std::optional<QString
     storeLabel(memory, cell, text ? text->trimmed() : labelOfCode(code, cell, year), colour);
 }
 
-void labelMonths(Memory& memory, int cell, int firstCode, Growth growth) {
-    labelRun(memory, cell, codeTexts(cell, firstCode, monthsInYear), growth);
+void labelMonths(Memory& memory, int cell, int firstCode) {
+    labelRun(memory, cell, codeTexts(cell, firstCode, monthsInYear));
 }
 
 void labelYears(Memory& memory, int cell, int firstCode) {
-    labelRun(memory, cell, codeTexts(cell, firstCode, labelCode::lastYear - firstCode + 1), Growth::Extend);
+    labelRun(memory, cell, codeTexts(cell, firstCode, labelCode::lastYear - firstCode + 1));
 }
 
 void labelWeekdays(Memory& memory, int cell, int firstDay, bool shortWeek) {
     labelRun(memory, cell,
-             codeTexts(cell, labelCode::sunday + firstDay - 1, shortWeek ? workDays : daysInWeek),
-             Growth::Extend);
+             codeTexts(cell, labelCode::sunday + firstDay - 1, shortWeek ? workDays : daysInWeek));
 }
 
 QString dayLabel(QDate day, DayForm form) {

@@ -18,12 +18,8 @@ void storeLabel(Memory& memory, int cell, const QString& text, std::optional<int
 void assignLabel(Memory& memory, int cell, int code, const std::optional<QString>& text = {},
                  std::optional<int> colour = {}, std::optional<int> year = {});
 
-/// Whether a sequence may add cells at the end of the memory.
-enum class Growth { Extend, StopAtEnd };
-
-/// Twelve months from a code of the first (11 for January). Without growth the run stops at the cell
-/// that was last when it began, and the memory keeps its size.
-void labelMonths(Memory& memory, int cell, int firstCode, Growth growth);
+/// Twelve months from a code of the first (11 for January), growing the memory where they pass its end.
+void labelMonths(Memory& memory, int cell, int firstCode);
 /// Years from a code (2023 to 2030) to 2030.
 void labelYears(Memory& memory, int cell, int firstCode);
 /// Five weekdays or seven, from a weekday (Sunday is 1).

@@ -64,6 +64,9 @@ private:
     LayoutItem group(const QString& title, const LayoutItem& keys);
 
     Label status_{window_, "Memlabel"};
+    /// The number of the group of eight cells that the panel starts in, for scripts; the panel itself
+    /// moves by cells.
+    DropDown setSelector_{window_, "Combo2"};
     Highlight highlight_{window_, memory_};
     StoreKey storeKey_{window_, memory_, highlight_};
     FunctionKeys functionKeys_{window_, memory_};
@@ -90,6 +93,13 @@ MemoryPanel::Parts::Parts(Window& window, Memory& memory) : PanelPart(window, me
     followMemory([this] {
         status_.setCaption(
             QString("Memory: [%1]      Dom: [%2]").arg(memory_.count()).arg(memory_.domainWords().brief));
+    });
+    setSelector_.setVisible(false);
+    setSelector_.setSource({.count = [this] { return (memory_.count() + setSize - 1) / setSize; },
+                            .text = [](int set) { return QString::number(set); }});
+    followMemory([this] {
+        setSelector_.requery();
+        setSelector_.setIndex((memory_.displayed().first - 1) / setSize + 1);
     });
     addMembers();
 }

@@ -43,12 +43,13 @@ void RowBuffer::addStoringMembers() {
         });
         endEntry(memory_);
     });
+    // A caption that a caller wrote on a label control is only shown: the reload brings back the
+    // stored labels.
     window_.addMethod("UpdateMem", [this](Arguments) {
-        std::vector<LabelledValue> entries;
+        std::vector<double> values;
         for (int position = 1; position <= setSize; ++position)
-            entries.push_back(
-                {rows_[position - 1].label.caption(), buffer_->at(position, ValueColumn).number()});
-        memory_.overwriteDisplayed(entries);
+            values.push_back(buffer_->at(position, ValueColumn).number());
+        memory_.overwriteDisplayed(values);
     });
 }
 

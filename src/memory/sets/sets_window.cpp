@@ -190,7 +190,8 @@ void SetsWindow::setUpTips() {
         if (selected() == 0)
             return QString("Copy memory set to Excel file");
         return "Copy memory set to Excel file " +
-               lib::quoted(sets_.entry(selected())[setCatalogue.tableName]);
+               lib::quoted(sets_.entry(selected())[setCatalogue.tableName]) + " in " +
+               QDir::toNativeSeparators(context().desktop.folders.spreadsheets());
     });
     chart_.setToolTip("Click to chart selected memory set\nRight-click for alternate charts");
     plotMultiple_.setToolTip("Plot Multiple (up to 10) Saved Memory Sets Together");

@@ -14,7 +14,7 @@
 #include "platform/ui/context.h"
 #include "platform/ui/window_registry.h"
 
-#include <QDir>
+#include <QFileInfo>
 #include <QFont>
 
 namespace nb::memory {
@@ -103,16 +103,17 @@ void SetsWindow::copyToWorkbook() {
     const int set = selected();
     if (set == 0)
         return;
-    QString tableName;
     try {
-        tableName = sets_.tableOf(set).name();
-        writeFile(QDir(context().desktop.folders.working).filePath(tableName + ".xls"),
-                  sets_.workbookOf(set));
+        // A workbook is the user's to keep and open, so it goes where the user keeps spreadsheets.
+        const QString fileName = sets_.tableOf(set).name() + ".xls";
+        writeFile(pathInside(context().desktop.folders.spreadsheets(), fileName), sets_.workbookOf(set));
     } catch (const Error& error) {
         dialogs::showBrief(context(), "Copy Unsuccessful\n" + error.message(), {}, failureSeconds);
         return;
     }
-    copy_.flash("Copied to " + tableName, copiedMilliseconds, {}, Key::FlashFont::SmallerBold);
+    // The key has room for the folder; its tooltip names the file and where the folder is.
+    const QString folder = QFileInfo(context().desktop.folders.spreadsheets()).fileName();
+    copy_.flash("Copied to " + folder, copiedMilliseconds, {}, Key::FlashFont::SmallerBold);
 }
 
 void SetsWindow::chart() {

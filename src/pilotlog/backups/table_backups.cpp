@@ -1,5 +1,6 @@
 #include "pilotlog/backups/table_backups.h"
 
+#include "dialogs/dialogs.h"
 #include "pilotlog/tables/companion_tables.h"
 #include "platform/core/error.h"
 #include "platform/desktop/desktop.h"
@@ -49,17 +50,28 @@ QString TableBackups::folder() const {
     return context_.desktop.folders.working + "/PM_Backup";
 }
 
+std::unique_ptr<Store> TableBackups::openBackup() const {
+    auto backup = std::make_unique<Store>(folder());
+    // Told as for the working folder's own file, and dismissed only once seen.
+    for (const QString& notice : backup->notices()) {
+        dialogs::warnUntilOk(context_, "Damaged Data", "In the backup folder " + folder() + ": " + notice);
+        backup->dismissNotice(notice);
+        backup->commit();
+    }
+    return backup;
+}
+
 bool TableBackups::holds(const QString& fileName) const {
     const QString table = tableOfFile(fileName);
     if (table.isEmpty() || !QFileInfo::exists(Store::databasePath(folder())))
         return false;
-    Store backup(folder());
-    return backup.exists(table);
+    return openBackup()->exists(table);
 }
 
 void TableBackups::copyListed(int fromRow, bool intoBackup) {
     Store& working = context_.store;
-    Store backup(folder());
+    const std::unique_ptr<Store> opened = openBackup();
+    Store& backup = *opened;
     Store& from = intoBackup ? working : backup;
     Store& to = intoBackup ? backup : working;
     Table& list = working[backupListTable];
@@ -98,7 +110,8 @@ void TableBackups::backUpCalendarKeepingPrevious() {
     if (!calendar)
         return;
     QDir().mkpath(folder());
-    Store backup(folder());
+    const std::unique_ptr<Store> opened = openBackup();
+    Store& backup = *opened;
     writeWhole(backup, [&] {
         if (Table* previous = backup.find(calendarName))
             backup.copy(*previous, previousCalendarName);
@@ -112,7 +125,8 @@ void TableBackups::backUpCalendar() {
         return;
     calendar->close();
     QDir().mkpath(folder());
-    Store backup(folder());
+    const std::unique_ptr<Store> opened = openBackup();
+    Store& backup = *opened;
     writeWhole(backup, [&] { backup.copy(*calendar, calendarName); });
 }
 

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <memory>
+
 namespace nb {
 struct Context;
 class Store;
@@ -35,6 +37,8 @@ public:
     void createMonthFolders(const QString& path);
 
 private:
+    /// The backup's store, once what it has to tell of its file has been told.
+    std::unique_ptr<Store> openBackup() const;
     void copyListed(int fromRow, bool intoBackup);
 
     Context& context_;

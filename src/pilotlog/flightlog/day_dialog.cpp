@@ -50,6 +50,7 @@ void DayDialog::layOut() {
     for (Key* key : {&beginLater_, &beginEarlier_, &endLater_, &endEarlier_})
         key->setCompact();
     ok_.setPrimary();
+    setDefaultKey(ok_);
 }
 
 void DayDialog::change(DateBox& box, const QDate& date) {

@@ -27,6 +27,9 @@ QDate dateOfDay(int dayNumber) {
 }
 
 int blockMinutes(const QString& text) {
+    // A duration's hours are all that stands before its point, also when there is no digit (".45").
+    if (const qsizetype point = text.indexOf('.'); point >= 0)
+        return static_cast<int>(std::lround(60 * numberIn(text.left(point)) + numberIn(text.right(2))));
     if (text.size() < 2)
         return static_cast<int>(std::lround(numberIn(text)));
     return static_cast<int>(std::lround(60 * numberIn(text.left(2)) + numberIn(text.right(2))));

@@ -9,8 +9,8 @@ namespace nb::pilotlog {
 int dayNumber(const QDate& date);
 QDate dateOfDay(int dayNumber);
 
-/// Minutes of a duration ("2.15" after a blank, "12.05", "02.15") or a time of day ("0715"): the
-/// first two characters are hours and the last two minutes.
+/// Minutes of a duration ("2.15" after a blank, "12.05", "02.15", ".45") or a time of day ("0715"):
+/// the hours stand before the point, or in the first two characters, and the last two are minutes.
 int blockMinutes(const QString& text);
 
 /// Minutes since 1 January 2013 00:00 at that time of day.

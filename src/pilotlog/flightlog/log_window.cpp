@@ -10,6 +10,7 @@
 #include "pilotlog/profile/display_preferences.h"
 #include "pilotlog/tables/profile_tables.h"
 #include "platform/core/array.h"
+#include "platform/core/value_text.h"
 #include "platform/desktop/desktop.h"
 #include "platform/output/reports/reports.h"
 #include "platform/script/script_object.h"
@@ -133,6 +134,11 @@ void LogWindow::setColumns() {
     GridColumn block = column("Flt Time", f.block, false, 48);
     block.foreColor = [](Record record) { return record[f.deadhead] ? QColor(255, 0, 0) : QColor(); };
     GridColumn equipment = column("Equip", f.equipment, true, 0);
+    // A credit is typed as the manual entry takes it: 415 is four hours fifteen.
+    GridColumn credit = column("Pairing Credit", f.credit, true, 76);
+    credit.write = [](Record record, const Value& entry) {
+        record.set(f.credit, normalizedDuration(entry.isText() ? entry.text() : valueText(entry)));
+    };
     // Times of day follow the profile's clock; a text that is no time of day shows as it is.
     const auto timeOfDay = [this](const QString& header, const TextField& field) {
         GridColumn time = fitted(column(header, field), "00:00 AM");
@@ -151,9 +157,9 @@ void LogWindow::setColumns() {
          column("Seg #", f.pairingSegment, false, 38), column("Acft #", f.tail, true, 44),
          column("Dep City", f.from, false, 52), timeOfDay("Dep Time", f.departs),
          column("Arr City", f.to, false, 50), timeOfDay("Arr Time", f.arrives), block,
-         column("Total HF", f.pairingBlock, false, 48), column("Pairing Credit", f.credit, true, 76),
-         column("Takeoff", f.takeoff, true, 46), column("Inst App", f.instrumentApproach, true, 48),
-         column("Night App", f.nightApproach, true, 58), column("Landing", f.landing, true, 48), equipment});
+         column("Total HF", f.pairingBlock, false, 48), credit, column("Takeoff", f.takeoff, true, 46),
+         column("Inst App", f.instrumentApproach, true, 48), column("Night App", f.nightApproach, true, 58),
+         column("Landing", f.landing, true, 48), equipment});
     grid_.onRightClick([this] {
         // The equipment column takes the aircraft type of the record above.
         const std::optional<Record> record = grid_.current();

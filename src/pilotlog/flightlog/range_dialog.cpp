@@ -65,6 +65,7 @@ void RangeDialog::layOut() {
     calendar_.setToolTip(
         "Click to Select Date Range in Calendar or Right-click to set both dates to today's date");
     ok_.setPrimary();
+    setDefaultKey(ok_);
     for (Spinner* spinner : {&beginDay_, &endDay_})
         spinner->setWrapping();
 }

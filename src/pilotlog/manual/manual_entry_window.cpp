@@ -98,7 +98,9 @@ void ManualEntryWindow::layOut() {
         Grow{grid_},
         Row{spinnerLabel_, count_, add_, delete_, Stretch{}, wheelNote_, readOnlyNote_},
         Row{"Pairing #:", pairing_, pairingNote_, Stretch{}, "Pairing Credit:", credit_, calc_},
-        Row{save_, deleteAll_, deleteAfter_, Stretch{}, fromCalendar_},
+        Row{save_, deleteAll_, Stretch{}, fromCalendar_},
+        // The long caption has a line of its own, so that the window's fixed width never cuts it.
+        Row{deleteAfter_, Stretch{}},
     }
         .attachTo(*this);
     widget()->setFixedWidth(windowWidth);
@@ -198,7 +200,13 @@ void ManualEntryWindow::connectKeys() {
         fillPairingNumbers(rows(), pairing_.text().trimmed());
         grid_.refresh();
     });
-    credit_.onLeave([this] { credit_.setText(normalizedDuration(credit_.text())); });
+    credit_.onLeave([this] {
+        // A credit that is no duration stays as typed, so that it can be mended.
+        if (const std::optional<QString> duration = durationEntry(credit_.text()))
+            credit_.setText(*duration);
+        else
+            dialogs::warn(context(), "Pairing Credit", *refusalToAdd(credit_.text()));
+    });
     calc_.onClick([this] { calculate(); });
     save_.onClick([this] { saveToLog(); });
     deleteAll_.onClick([this] { deleteAll(); });

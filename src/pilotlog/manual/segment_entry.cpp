@@ -7,6 +7,8 @@
 #include "platform/core/error.h"
 #include "platform/tables/store.h"
 
+#include <algorithm>
+
 namespace nb::pilotlog {
 namespace {
 
@@ -44,13 +46,28 @@ QString entryTime(int minutes, bool withPoint) {
         .arg(whole % 60, 2, 10, QChar('0'));
 }
 
-QString normalizedDuration(const QString& typed) {
+std::optional<QString> durationEntry(const QString& typed) {
+    constexpr qsizetype mostDigits = 4;
     QString digits = typed;
-    digits.remove(' ').remove('.');
+    digits.remove(' ');
+    const qsizetype point = digits.lastIndexOf('.');
+    const bool minutesAfterPoint = point < 0 || digits.size() - point - 1 == 2;
+    digits.remove('.');
     if (digits.isEmpty())
-        return {};
-    const QString duration = digits.left(std::max<qsizetype>(digits.size() - 2, 0)) + "." + digits.right(2);
+        return QString();
+    const bool allDigits = std::ranges::all_of(digits, [](QChar c) { return c.isDigit(); });
+    if (!minutesAfterPoint || !allDigits || digits.size() > mostDigits || digits.right(2).toInt() >= 60)
+        return std::nullopt;
+    digits = digits.rightJustified(3, '0');
+    const QString duration = digits.left(digits.size() - 2) + "." + digits.right(2);
     return duration.size() == 4 ? " " + duration : duration;
+}
+
+QString normalizedDuration(const QString& typed) {
+    if (const std::optional<QString> duration = durationEntry(typed))
+        return *duration;
+    throw Error("\"" + typed.trimmed() +
+                "\" is no duration. Enter hours and two-digit minutes, such as 4.15 or 415.");
 }
 
 bool isTimeOfDay(const QString& text) {
@@ -165,6 +182,11 @@ QString calcDayBlocks(Table& rows) {
 std::optional<QString> refusalToAdd(const QString& credit) {
     if (credit.trimmed().isEmpty())
         return QString("Enter Pairing Credit");
+    try {
+        normalizedDuration(credit);
+    } catch (const Error& refused) {
+        return refused.message();
+    }
     return {};
 }
 

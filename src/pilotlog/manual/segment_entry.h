@@ -19,7 +19,11 @@ int entryMinutes(const QString& text);
 /// Minutes as hours of at least two digits and two of minutes: "07.15", or "0715" without the point.
 QString entryTime(int minutes, bool withPoint = true);
 /// A duration as the user left it, blanks and points aside, with a point before the minutes:
-/// "215", "2.15" and "2 15" give " 2.15", "1230" gives "12.30".
+/// "215", "2.15" and "2 15" give " 2.15", "1230" gives "12.30", "45" gives " 0.45". Nothing for a
+/// text that is no duration: other characters, minutes of 60 or more, other than two digits after
+/// a point, or more than four digits.
+std::optional<QString> durationEntry(const QString& typed);
+/// `durationEntry`, which refuses what is no duration with a message that shows an example.
 QString normalizedDuration(const QString& typed);
 
 /// Four digits of a time of day, "0000" to "2359".

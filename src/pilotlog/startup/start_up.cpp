@@ -16,6 +16,7 @@
 #include "platform/ui/window_registry.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace nb::pilotlog {
 namespace {
@@ -41,7 +42,8 @@ Record profile(Context& context) {
     return table.first();
 }
 
-/// Keeps the tables that the backup is about to replace as they were found, and gives the folder.
+/// Keeps the tables that the backup is about to replace as they were found, and gives the folder. A
+/// copy that fails leaves no folder.
 QString keepTablesAsFound(Context& context) {
     const QString stamp = context.desktop.clock.now().toString("yyyy-MM-dd-HHmmss");
     const QString first = workingFolder(context) + "/Before restore " + stamp;
@@ -50,20 +52,42 @@ QString keepTablesAsFound(Context& context) {
     for (int next = 2; QDir(folder).exists(); ++next)
         folder = QString("%1 (%2)").arg(first).arg(next);
     QDir().mkpath(folder);
-    Store kept(folder);
-    for (Record row : context.store[backupListTable]) {
-        const QString name = tableOfFile(row[backupListTable.fileName]);
-        if (Table* table = name.isEmpty() ? nullptr : context.store.find(name))
-            kept.copy(*table, name);
+    try {
+        Store kept(folder);
+        for (Record row : context.store[backupListTable]) {
+            const QString name = tableOfFile(row[backupListTable.fileName]);
+            if (Table* table = name.isEmpty() ? nullptr : context.store.find(name))
+                kept.copy(*table, name);
+        }
+        kept.commit();
+    } catch (...) {
+        QDir(folder).removeRecursively();
+        throw;
     }
-    kept.commit();
     return folder;
 }
 
+/// A folder of tables as found that an earlier start could not finish holds no tables, and says
+/// nothing true.
+void clearUnfinishedCopies(Context& context) {
+    const QDir working(workingFolder(context));
+    for (const QString& name : working.entryList({"Before restore *"}, QDir::Dirs)) {
+        if (!QFileInfo::exists(Store::databasePath(working.filePath(name))))
+            QDir(working.filePath(name)).removeRecursively();
+    }
+}
+
 void restoreAfterAbnormalEnd(Context& context) {
+    clearUnfinishedCopies(context);
     const QString kept = keepTablesAsFound(context);
-    TableBackups(context).restoreAll();
-    context.store.commit();
+    try {
+        TableBackups(context).restoreAll();
+        context.store.commit();
+    } catch (...) {
+        // The tables stay as they were found, so the copy of them would only mislead.
+        QDir(kept).removeRecursively();
+        throw;
+    }
     dialogs::warnUntilOk(
         context, "Abnormal Plenmark shutdown detected",
         "Plenmark detected an abnormal shutdown.  Recommend reprocess patterns for the current "

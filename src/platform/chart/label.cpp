@@ -1,5 +1,7 @@
 #include "platform/chart/label.h"
 
+#include "platform/core/whole_numbers.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QtMath>
@@ -50,8 +52,11 @@ QStringList wrapped(const QString& text, const QFontMetricsF& metrics, double wi
         else
             lines.back() += ' ' + word;
     }
+    // A label that is a number shows it whole or as the number marker, never a part of it.
+    const TextWidth measure = [&metrics](const QString& line) { return metrics.horizontalAdvance(line); };
     for (QString& line : lines)
-        line = metrics.elidedText(line, Qt::ElideRight, width);
+        line = isFigures(line) ? fittedText(line, width, measure)
+                               : metrics.elidedText(line, Qt::ElideRight, width);
     return lines;
 }
 

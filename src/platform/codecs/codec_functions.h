@@ -7,6 +7,5 @@ namespace nb::codecs {
 
 QByteArray encodeGif(const QImage& image);
 QString writeChartedXlsx(const QString& path, const ChartedSheet& sheet);
-bool readXls(const QString& path, SheetCells& cells);
 
 } // namespace nb::codecs

@@ -9,9 +9,6 @@ public:
     QString writeChartedXlsx(const QString& path, const ChartedSheet& sheet) const override {
         return codecs::writeChartedXlsx(path, sheet);
     }
-    bool readXls(const QString& path, SheetCells& cells) const override {
-        return codecs::readXls(path, cells);
-    }
 };
 
 } // namespace

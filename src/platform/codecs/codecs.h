@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/codecs/sheet_cells.h"
 #include "platform/core/module_file.h"
 
 #include <QByteArray>
@@ -9,19 +10,6 @@
 #include <vector>
 
 namespace nb {
-
-/// A spreadsheet cell as the file formats hold it. A date is a serial day when written, and a text in
-/// ISO form when read.
-struct SheetCell {
-    enum class Kind { Empty, Number, Date, DateTime, Flag, Text };
-
-    Kind kind = Kind::Empty;
-    double number = 0;
-    QString text;
-};
-
-/// Rows of cells; the first holds the headers.
-using SheetCells = std::vector<std::vector<SheetCell>>;
 
 /// A sheet to be written as a workbook with a line chart beside its cells.
 struct ChartedSheet {
@@ -42,8 +30,7 @@ inline constexpr auto dateTimeCellFormat = "mm/dd/yyyy hh:mm:ss";
 /// only Qt, and the program's own types stay on the program's side.
 class Codecs {
 public:
-    static constexpr ModuleFile module{"numbrava-codecs", "createCodecs",
-                                       "writes GIF images and reads and writes workbooks"};
+    static constexpr ModuleFile module{"numbrava-codecs", "createCodecs", "writes GIF images and workbooks"};
 
     virtual ~Codecs() = default;
 
@@ -53,9 +40,6 @@ public:
 
     /// Writes an ".xlsx" file, and returns why it could not, or nothing.
     virtual QString writeChartedXlsx(const QString& path, const ChartedSheet& sheet) const = 0;
-
-    /// The cells of the first sheet of an ".xls" file; false when it cannot be read.
-    virtual bool readXls(const QString& path, SheetCells& cells) const = 0;
 };
 
 } // namespace nb

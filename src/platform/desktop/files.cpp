@@ -20,9 +20,20 @@ QByteArray readFile(const QString& path) {
 }
 
 void writeFile(const QString& path, const QByteArray& content) {
+    writeFileBy(path, [&content](QIODevice& file) { file.write(content); });
+}
+
+void writeFileBy(const QString& path, const std::function<void(QIODevice& file)>& write) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
-        throw Error(QString("Cannot write %1: %2").arg(path, file.errorString()), path);
+    const auto failure = [&] {
+        return Error(QString("Cannot write %1: %2").arg(path, file.errorString()), path);
+    };
+    if (!file.open(QIODevice::WriteOnly))
+        throw failure();
+    write(file);
+    // A write that failed on the way has made the file refuse to commit.
+    if (!file.commit())
+        throw failure();
 }
 
 void createFolder(const QString& folder) {

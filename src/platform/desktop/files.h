@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
+
+#include <functional>
 
 /// Whole-file reading and writing. Each failure is an Error that names the file.
 namespace nb {
@@ -11,6 +14,9 @@ QByteArray readFile(const QString& path);
 
 /// Writes a file whole or not at all. Its folder must exist.
 void writeFile(const QString& path, const QByteArray& content);
+/// Writes a file whole or not at all, by `write`, which may write it piece by piece; an Error says why
+/// it could not. What `write` throws leaves no file.
+void writeFileBy(const QString& path, const std::function<void(QIODevice& file)>& write);
 
 /// Creates a folder, with the folders above it.
 void createFolder(const QString& folder);

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLibrary>
 
 namespace nb {
@@ -20,7 +21,22 @@ QStringList foldersOfModules() {
     return folders;
 }
 
+Error missing(const ModuleFile& module, const QString& failure) {
+    return Error(QString("The part of the program that %1 is missing or damaged. Install the program again.")
+                     .arg(module.purpose),
+                 failure);
+}
+
 } // namespace
+
+QString helperProgram(const ModuleFile& helper) {
+    for (const QString& folder : foldersOfModules()) {
+        const QFileInfo program(QDir(folder).filePath(helper.name));
+        if (program.isExecutable())
+            return program.filePath();
+    }
+    throw missing(helper, helper.name);
+}
 
 QFunctionPointer resolveInModule(const ModuleFile& module) {
     QString failure;
@@ -32,9 +48,7 @@ QFunctionPointer resolveInModule(const ModuleFile& module) {
         if (failure.isEmpty())
             failure = library.errorString();
     }
-    throw Error(QString("The part of the program that %1 is missing or damaged. Install the program again.")
-                    .arg(module.purpose),
-                failure);
+    throw missing(module, failure);
 }
 
 } // namespace nb

@@ -2,6 +2,7 @@
 
 #include "platform/core/module_file.h"
 
+#include <QString>
 #include <QtGlobal>
 
 #include <memory>
@@ -12,6 +13,10 @@ namespace nb {
 /// large libraries that few users need, so that the program starts without loading them. An Error says
 /// which module is missing or damaged, and what it is needed for.
 QFunctionPointer resolveInModule(const ModuleFile& module);
+
+/// The path of a helper program that stands beside the modules; an Error says that it is missing, and
+/// what it is needed for.
+QString helperProgram(const ModuleFile& helper);
 
 /// The object that a module's factory makes; the interface names its module in `Interface::module`.
 template <class Interface>

@@ -25,7 +25,7 @@ public:
         }
 
         QPrintDialog dialog(&printer);
-        dialog.setWindowTitle("Tabrinth Print");
+        dialog.setWindowTitle("Numbrava Print");
         if (!runModally(dialog))
             return;
         printer.setResolution(choice.resolution);

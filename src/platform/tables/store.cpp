@@ -4,6 +4,7 @@
 #include "platform/tables/storage/contents.h"
 #include "platform/tables/storage/database_file.h"
 #include "platform/tables/storage/log_copier.h"
+#include "platform/tables/storage/notices.h"
 
 #include <QDir>
 
@@ -50,6 +51,14 @@ Store::~Store() {
     } catch (const Error& error) {
         qWarning("%s", error.what());
     }
+}
+
+QStringList Store::notices() {
+    return storage::pendingNotices(*database_);
+}
+
+void Store::dismissNotice(const QString& message) {
+    write([&] { storage::dropNotice(*database_, message); });
 }
 
 QString Store::databasePath(const QString& folder) {

@@ -40,6 +40,11 @@ public:
     static QString databasePath(const QString& folder);
     /// Where a damaged database was put on opening, for telling the user; empty if none was.
     const QString& setAsidePath() const { return setAsidePath_; }
+    /// What the store has to tell the user of how it found its file, such as where a damaged one was
+    /// kept. Each is kept until it is dismissed, so that a start stopped before it told one tells it
+    /// at the next.
+    QStringList notices();
+    void dismissNotice(const QString& message);
 
     // Declaring
 

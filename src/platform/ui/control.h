@@ -94,7 +94,7 @@ public:
     void setFixedWidth(int width);
     void setMinimumSize(int width, int height);
     /// Makes room for at least this many digits.
-    void setWidthInDigits(int digits);
+    virtual void setWidthInDigits(int digits);
 
     virtual void setFocus();
     bool hasFocus() const;

@@ -13,6 +13,7 @@
 namespace nb {
 
 class Key;
+class Label;
 class SettingInfo;
 
 /// A window's state, numbered as scripts number it.
@@ -58,6 +59,10 @@ public:
     void setAlwaysOnTop(bool onTop);
     /// Keeps the window exactly as large as its content, also when controls come and go.
     void fitToContent();
+    /// Keeps the window as wide as its content, within `narrowest` and `widest` and never wider than
+    /// its screen, and as high as that width needs: `text`, which comes from outside, wraps over as
+    /// many lines as it takes, and a word without blanks, such as a path, does not widen it.
+    void fitToText(Label& text, int narrowest, int widest, int lowest = 0);
     /// Keeps the window at the width it is meant to have, or at the least that its content needs
     /// where that is more, so that nothing in it is cut.
     void setStatedWidth(int width);

@@ -1,4 +1,5 @@
 #include "platform/tables/store.h"
+#include "platform/ui/controls/label.h"
 #include "platform/ui/internal/window_state.h"
 #include "platform/ui/window.h"
 
@@ -63,6 +64,32 @@ int pixelsIn(const Value& value) {
 
 void Window::fitToContent() {
     widget()->layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void Window::fitToText(Label& text, int narrowest, int widest, int lowest) {
+    QWidget& frame = *widget();
+    QLayout& layout = *frame.layout();
+    // The frame is known only once the window shows; the one in use has the same.
+    const QWidget* inUse = QApplication::activeWindow();
+    const QSize border = inUse ? (inUse->frameSize() - inUse->size()).expandedTo({0, 0}) : QSize(0, 0);
+    const QSize room = screenAround((inUse ? inUse : &frame)->geometry()).size() - border;
+    int width = std::clamp(layout.totalSizeHint().width(), std::min(narrowest, room.width()),
+                           std::min(widest, room.width()));
+    text.setWordWrap();
+    text.setMinimumSize(1, 0);
+    const auto heightAt = [&layout](int across) {
+        layout.activate();
+        return layout.hasHeightForWidth() ? layout.totalHeightForWidth(across)
+                                          : layout.totalSizeHint().height();
+    };
+    // A text too long for the screen at that width takes the screen's width, and what still does not
+    // fit ends in "…", with the whole text in the tooltip.
+    if (heightAt(width) > room.height())
+        width = room.width();
+    const int lineHeight = text.widget()->fontMetrics().lineSpacing();
+    for (int lines = room.height() / lineHeight; heightAt(width) > room.height() && lines > 0; --lines)
+        text.setElided(lines);
+    frame.setFixedSize(width, std::max(lowest, heightAt(width)));
 }
 
 void Window::setStatedWidth(int width) {

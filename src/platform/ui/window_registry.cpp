@@ -89,11 +89,13 @@ Window& WindowRegistry::launch(const QString& name, std::vector<Value> arguments
 }
 
 QString WindowRegistry::shownDate(QDate date) const {
-    return shortYears_ ? shortDateText(date) : dateText(date);
+    const QString text = shortYears_ ? shortDateText(date) : dateText(date);
+    return hyphenatedDates_ ? QString(text).replace('/', '-') : text;
 }
 
 QString WindowRegistry::shownDateTime(const QDateTime& moment) const {
-    return minuteClock_ ? minuteDateTimeText(moment) : dateTimeText(moment);
+    const QString text = minuteClock_ ? minuteDateTimeText(moment) : dateTimeText(moment);
+    return hyphenatedDates_ ? QString(text).replace('/', '-') : text;
 }
 
 Window& WindowRegistry::adopt(std::unique_ptr<Window> window, const QString& module) {

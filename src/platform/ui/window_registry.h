@@ -104,6 +104,9 @@ public:
     /// setting only: what is typed or stored keeps its century.
     void setShortYears(bool shortYears) { shortYears_ = shortYears; }
     bool showsShortYears() const { return shortYears_; }
+    /// From now on the windows write dates, also those of date-times, month-day-year with hyphens,
+    /// "03-05-2024". It holds for the rest of the run.
+    void useHyphenatedDates() { hyphenatedDates_ = true; }
     /// A date as the windows write it now.
     QString shownDate(QDate date) const;
     /// From now on the windows write date-times on the 24-hour clock without seconds,
@@ -145,6 +148,7 @@ private:
     std::unique_ptr<QObject> sweeper_;
     bool sweepWanted_ = false;
     bool shortYears_ = false;
+    bool hyphenatedDates_ = false;
     bool minuteClock_ = false;
     bool complete_ = true;
 };

@@ -48,6 +48,8 @@ BoardCells::BoardCells(Window& window) {
         label.setFontSize(candidatePoints);
         label.setAlignment(Qt::AlignCenter);
         label.setFixedWidth(cellPixels);
+        // A cell may have all nine candidates, and each digit of the list must show.
+        label.fitFiguresTo("123456789");
         label.paintExactColors();
         label.setForeColor(candidateText);
         labels_[index] = &label;

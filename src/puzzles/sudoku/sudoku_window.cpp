@@ -213,7 +213,24 @@ bool SudokuWindow::enableSlotKeys() {
 
 void SudokuWindow::recall() {
     clearCells();
-    if (cells_.load(puzzles::storedCells(puzzleCells(), slot())))
+    const puzzles::StoredPuzzle stored = puzzles::storedPuzzle(puzzleCells(), slot());
+    if (!stored.badDigit.isEmpty()) {
+        solve_.setEnabled(false);
+        context().prompts.notice(
+            QString("The puzzle in location %1 is damaged: a cell holds \"%2\", which is "
+                    "not a digit. Right-click Clear to empty the location.")
+                .arg(slot())
+                .arg(stored.badDigit));
+        return;
+    }
+    if (stored.lostCells > 0) {
+        puzzles::rewritePuzzle(puzzleCells(), slot(), stored.cells);
+        context().prompts.notice(
+            QString("The puzzle in location %1 had lost %2 of its cells. They are open cells now.")
+                .arg(slot())
+                .arg(stored.lostCells));
+    }
+    if (cells_.load(stored.cells))
         playSound(sounds::recalled);
     solve_.setEnabled(true);
     cells_.showCandidates(withCandidates_.isChecked());

@@ -10,6 +10,7 @@ namespace {
 
 constexpr int minutesPerHour = 60;
 constexpr int hoursPerDay = 24;
+constexpr qint64 secondsPerDay = 86400;
 
 QString twoDigits(int number) {
     return QString::number(number).rightJustified(2, '0');
@@ -74,8 +75,8 @@ void DateTimeEntry::connect() {
         set(wallClockReading(date, value_.time()));
     });
     today_.onClick([this, &context] { set(wallClockReading(context.desktop.clock.today(), value_.time())); });
-    earlier_.onClick([this] { set(value_.addDays(-1)); });
-    later_.onClick([this] { set(value_.addDays(1)); });
+    earlier_.onClick([this] { set(shifted(value_, -secondsPerDay)); });
+    later_.onClick([this] { set(shifted(value_, secondsPerDay)); });
     now_.onClick([this, &context] {
         const QTime now = context.desktop.clock.now().time();
         set(wallClockReading(value_.date(), QTime(now.hour(), now.minute())));

@@ -123,6 +123,11 @@ void DurationPanel::setToolTips() {
     order_.setToolTip([this] {
         return stored_.isAscending() ? "Times are in order" : "Put stored times in ascending order";
     });
+    // The date-time calculator's keys keep the tooltips they were given.
+    if (style_ == DurationStyle::RollingIntoDays) {
+        delete_.setToolTip("Delete time if stored time displayed");
+        clear_.setToolTip("Click to clear all add/subtract times previously saved");
+    }
 }
 
 void DurationPanel::rollOver() {

@@ -36,6 +36,7 @@ CodeDialog::CodeDialog(Context& context, const Arguments& arguments)
     select_.setEnabled(!known.empty());
     ok_.setEnabled(false);
     ok_.setPrimary();
+    setDefaultKey(ok_);
 
     Column{
         Form{{codeCaption_, Row{code_, warning_, Stretch{}}},
@@ -103,7 +104,8 @@ void CodeDialog::takeSelected() {
 
 void CodeDialog::updateOk() {
     const QString text = purpose_.text();
-    ok_.setEnabled(codeIsValid() && !text.isEmpty() && !text.startsWith(placeholder));
+    // A purpose of blanks says nothing.
+    ok_.setEnabled(codeIsValid() && !text.trimmed().isEmpty() && !text.startsWith(placeholder));
 }
 
 } // namespace nb::time

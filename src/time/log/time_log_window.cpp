@@ -115,10 +115,7 @@ void TimeLogWindow::connect() {
                               "Right-click to set both dates to today's date - \"" +
                                   dateText(context().desktop.clock.today()) + '"');
     });
-    selectedOnly_.onChange([this] {
-        filterList();
-        grid_.activateCell(1);
-    });
+    selectedOnly_.onChange([this] { filterList(); });
     delete_.onClick([this] { remove(); });
     delete_.setToolTip([this] { return deleteTip(); });
     print_.onClick([this] { print(); });
@@ -171,6 +168,8 @@ void TimeLogWindow::filterList() {
     else
         entries_.setFilter({});
     grid_.refresh();
+    // The rows shown are new, and Delete acts on the current one.
+    grid_.activateCell(1);
 }
 
 std::optional<StartDates> TimeLogWindow::dates() const {
@@ -237,7 +236,10 @@ void TimeLogWindow::remove() {
     if (all_.isChecked()) {
         log_.clear();
         codeTable_.clear();
-    } else if (const std::optional<Record> entry = grid_.current()) {
+    } else {
+        const std::optional<Record> entry = grid_.current();
+        if (!entry)
+            return;
         log_.remove(entry->number());
         const std::vector<QString> column = log_.column(timeLogTable.code);
         const QSet<QString> logged(column.begin(), column.end());

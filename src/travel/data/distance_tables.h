@@ -35,6 +35,8 @@ struct WaypointSchema : Schema {
     TextField code{*this, "cid", FieldWidth{3}};
 };
 extern const WaypointSchema waypoints;
+/// The saved locations in the order of their last sort, left for scripts and reports to read.
+inline constexpr const char* sortedWaypoints = "wpt2";
 
 /// One saved pair a record, keyed by the two ends' identifiers.
 struct PairSchema : Schema {

@@ -50,9 +50,10 @@ DegreeConverter::DegreeConverter(Window& window)
     for (NumberBox* box : {&latitude, &longitude}) {
         box->setBlankWhenZero();
         box->setNumber(0);
-    }
-    for (NumberBox* box : {&latitude, &longitude})
         box->setWidthInDigits(decimalDigits);
+        // Three decimals are shown; the typed value is converted.
+        box->keepTypedDecimals();
+    }
     toDecimalKey.setCompact();
     toDegreesKey.setCompact();
     latitude.setToolTip("Right-click to clear");

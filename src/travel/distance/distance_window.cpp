@@ -276,6 +276,9 @@ void DistanceWindow::showPairState() {
 }
 
 void DistanceWindow::savePair() {
+    // A pair is kept once, also when the key is pressed again while it shows that it saved.
+    if (showingSaved_ || isPairSaved(store(), pairKey_))
+        return;
     const std::optional<double> road = fetchRoadMiles(
         context().desktop, store(), coordinatesText(first_.place()), coordinatesText(second_.place()));
     const double drive =

@@ -32,8 +32,9 @@ QString placeText(const QString& name, lib::Place place) {
 
 QString newIdentifier(const QString& name, const std::function<bool(const QString&)>& inUse) {
     for (const QString& proposal : lib::threeLetterIds(name.trimmed())) {
-        if (!inUse(proposal))
-            return proposal;
+        // A short name is proposed as it was written ("Zed"), but identifiers are upper case.
+        if (!inUse(proposal.toUpper()))
+            return proposal.toUpper();
     }
     if (!inUse("XXX"))
         return "XXX";

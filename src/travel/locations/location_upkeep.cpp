@@ -108,6 +108,7 @@ void LocationsPanel::sortLocations(bool byIdentifier) {
         locations_.sort({waypoints.code});
     else
         locations_.sort({waypoints.name});
+    window_.store().copy(locations_, sortedWaypoints);
     refill();
     const auto rowOf = [this](const QString& code) {
         for (int row = 1; row <= locations_.count(); ++row) {
@@ -129,7 +130,10 @@ bool LocationsPanel::hasName(const QString& name) const {
 }
 
 bool LocationsPanel::hasIdentifier(const QString& identifier) const {
-    return locations_.find([&identifier](Record location) { return location[waypoints.code] == identifier; })
+    // Identifiers are upper case; one stored otherwise by an older run still counts.
+    const QString wanted = identifier.toUpper();
+    return locations_
+        .find([&wanted](Record location) { return location[waypoints.code].toUpper() == wanted; })
         .has_value();
 }
 
@@ -192,7 +196,7 @@ void LocationsPanel::saveLocation(const QString& name, lib::Place place, const Q
     location.set(waypoints.name, name);
     location.set(waypoints.latitude, place.latitude);
     location.set(waypoints.longitude, place.longitude);
-    location.set(waypoints.code, identifier);
+    location.set(waypoints.code, identifier.toUpper());
     if (identifier.trimmed().isEmpty())
         giveNewIdentifier();
 }
@@ -202,11 +206,8 @@ void LocationsPanel::giveNewIdentifier() {
         throw Error("There is no location to give an identifier.");
     Record location = locations_.current();
     const QString name = location[waypoints.name].trimmed();
-    location.set(waypoints.code, newIdentifier(name, [this](const QString& proposal) {
-                     return locations_
-                         .find([&proposal](Record other) { return other[waypoints.code] == proposal; })
-                         .has_value();
-                 }));
+    location.set(waypoints.code,
+                 newIdentifier(name, [this](const QString& proposal) { return hasIdentifier(proposal); }));
 }
 
 void LocationsPanel::feedback(Key& key, const QString& caption, const QColor& color, bool enableAfter) {

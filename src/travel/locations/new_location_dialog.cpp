@@ -59,6 +59,9 @@ void NewLocationDialog::layOut() {
         box->setToolTip("Right-click to clear");
     latitude_.setRange(-90, 90);
     longitude_.setRange(-180, 180);
+    // Three decimals are shown; the location is stored as it was typed.
+    latitude_.keepTypedDecimals();
+    longitude_.keepTypedDecimals();
     save_.setPrimary();
     Column{
         Form{{"Location:", name_},

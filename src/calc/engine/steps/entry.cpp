@@ -64,6 +64,10 @@ void typeMagnitude(Engine& engine, const QString& magnitude) {
 } // namespace
 
 void type(Engine& engine, QChar character) {
+    // A zero that is typed or freshly shown is replaced by what is typed; an "E" over it is no
+    // exponent mark, so that a "-" after it subtracts.
+    const QString shown = engine.active().text.trimmed();
+    const bool overZero = shown == "0" || (!engine.isTyping() && shown.isEmpty());
     QString entry;
     if (engine.isTyping())
         entry = engine.active().text;
@@ -79,7 +83,7 @@ void type(Engine& engine, QChar character) {
             engine.host.notify(tooLargeToHold);
             return;
         }
-        if (character == exponentMark && entry != "0")
+        if (character == exponentMark && !overZero)
             engine.typingExponent = true;
         entry = extension;
     }

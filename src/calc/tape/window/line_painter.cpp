@@ -2,6 +2,7 @@
 
 #include "calc/engine/tape_writer.h"
 #include "calc/tape/line_colors.h"
+#include "platform/core/whole_numbers.h"
 
 #include <QPainter>
 
@@ -81,7 +82,10 @@ private:
             font.setPointSizeF(font.pointSizeF() * smallTextScale);
         painter_.setFont(font);
         painter_.setPen(ink.color);
-        const QString shown = metrics().elidedText(text, Qt::ElideMiddle, room_.width());
+        // A value shows whole or as the number marker; a caption gives up its middle.
+        const TextWidth measure = [this](const QString& each) { return widthOf(each); };
+        const QString shown = isFigures(text) ? fittedText(text, room_.width(), measure)
+                                              : metrics().elidedText(text, Qt::ElideMiddle, room_.width());
         painter_.drawText(room_, static_cast<int>(side | Qt::AlignVCenter) | Qt::TextSingleLine, shown);
         return widthOf(shown);
     }

@@ -20,7 +20,7 @@ const QColor activeTabColor{0, 130, 0};
 } // namespace
 
 EquationWindow::EquationWindow(const tools::Suite& suite, const Arguments& arguments)
-    : ToolWindow(suite, "Tabrinth Equation Processor"), book_(store(), suite.context.interpreter) {
+    : ToolWindow(suite, "Numbrava Equation Processor"), book_(store(), suite.context.interpreter) {
     setName("FUNCTION_PROCESSOR");
     setFrame(Frame::NoMaximize);
     const bool unseen = !arguments.empty() && arguments[0].isFlag() && arguments[0].flag();

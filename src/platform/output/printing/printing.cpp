@@ -10,7 +10,6 @@
 #include "platform/ui/prompts/prompts.h"
 #include "platform/ui/window_registry.h"
 
-#include <QBuffer>
 #include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
@@ -66,17 +65,15 @@ void printOn(QPagedPaintDevice& device, const PrintJob& job, const QString& dest
 
 void printUnattended(Context& context, const PrintJob& job) {
     const QString path = pathInside(context.desktop.folders.reports(), job.name + ".pdf");
-    // Written whole or not at all, also when the printing is stopped.
-    QBuffer file;
-    file.open(QIODevice::WriteOnly);
-    {
+    // Written whole or not at all, also when the printing is stopped, and page by page into the file,
+    // so that the pages of a large table are not all held at once.
+    writeFileBy(path, [&](QIODevice& file) {
         QPdfWriter writer(&file);
         writer.setTitle(job.name);
         writer.setResolution(screenResolution);
         writer.setPageLayout(usualPaper(job));
         printOn(writer, job, path);
-    }
-    writeFile(path, file.data());
+    });
 }
 
 void printThroughDialog(Context& context, const PrintJob& job) {

@@ -1,7 +1,5 @@
 #include "platform/output/reports/column_widths.h"
 
-#include "platform/ui/long_work.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -23,24 +21,24 @@ double widestPart(const style::Type& type, const QStringList& parts) {
     return widest;
 }
 
-double widestCell(const Content& content, const style::Sheet& sheet, size_t column) {
-    double widest = 0;
-    LongWork work;
-    for (const ReportRow& row : content.rows) {
-        work.check();
+/// The widest line of each column's cells, in one walk over the rows.
+std::vector<double> widestCells(const Content& content, const style::Sheet& sheet) {
+    std::vector<double> widest(content.head.cells.size());
+    content.rows.forEach([&](const ReportRow& row) {
         if (!row.hasColumns())
-            continue;
+            return;
         const style::RowStyle& rowStyle = sheet.of(row.kind);
-        const style::Type& type = content.isNumeric[column] ? rowStyle.figures : rowStyle.words;
-        widest = std::max(widest, widestPart(type, row.cells[column].text.split('\n')));
-    }
+        for (size_t column = 0; column < widest.size(); ++column) {
+            const style::Type& type = content.isNumeric[column] ? rowStyle.figures : rowStyle.words;
+            widest[column] = std::max(widest[column], widestPart(type, row.cells[column].text.split('\n')));
+        }
+    });
     return widest;
 }
 
-Need needOf(const Content& content, const style::Sheet& sheet, size_t column) {
+Need needOf(const Content& content, const style::Sheet& sheet, size_t column, double cells) {
     const style::Type& headType = sheet.of(RowKind::Head).words;
     const QString& header = content.head.cells[column].text;
-    const double cells = widestCell(content, sheet, column);
     const double unbroken = content.isNumeric[column] ? cells : std::min(cells, narrowestWrappedText);
     const auto padded = [](double width) { return std::ceil(width) + 1 + 2 * style::cellPadding; };
     return {
@@ -55,8 +53,9 @@ std::vector<double> columnWidths(const Content& content, const style::Sheet& she
     std::vector<double> widths;
     std::vector<std::pair<double, size_t>> wishes;
     double spare = available;
+    const std::vector<double> widest = widestCells(content, sheet);
     for (size_t column = 0; column < content.head.cells.size(); ++column) {
-        const Need need = needOf(content, sheet, column);
+        const Need need = needOf(content, sheet, column, widest[column]);
         widths.push_back(need.least);
         wishes.emplace_back(need.wanted - need.least, column);
         spare -= need.least;

@@ -2,6 +2,7 @@
 
 #include "platform/core/date_text.h"
 #include "platform/output/reports/style.h"
+#include "platform/ui/long_work.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -84,16 +85,24 @@ QString rowHtml(const Content& content, const ReportRow& row) {
     return element("tr", cells, classAttribute(classes)) + "\n";
 }
 
-QString tableHtml(const Content& content) {
-    if (content.rows.empty())
-        return {};
-    QString rows;
-    for (const ReportRow& row : content.rows)
-        rows += rowHtml(content, row);
-    const QString head =
-        content.head.cells.empty() ? QString() : element("thead", rowHtml(content, content.head));
-    return element("table", head + element("tbody", rows),
-                   classAttribute({content.fixedFont ? "fixed" : ""}));
+/// The table, row by row, of at most `mostRows` rows.
+void writeTable(const Content& content, QIODevice& out, size_t mostRows) {
+    if (content.rows.isEmpty())
+        return;
+    out.write(QString("<table%1>").arg(classAttribute({content.fixedFont ? "fixed" : ""})).toUtf8());
+    if (!content.head.cells.empty())
+        out.write(element("thead", rowHtml(content, content.head)).toUtf8());
+    out.write("<tbody>");
+    LongWork work;
+    RowCursor cursor = content.rows.from();
+    for (size_t written = 0; written < mostRows; ++written) {
+        work.check();
+        const ReportRow* row = cursor.next();
+        if (!row)
+            break;
+        out.write(rowHtml(content, *row).toUtf8());
+    }
+    out.write("</tbody></table>\n");
 }
 
 QString pictureHtml(const ReportPicture& picture, const QString& description) {
@@ -116,20 +125,26 @@ QString pictureHtml(const ReportPicture& picture, const QString& description) {
 
 } // namespace
 
-QString toHtml(const Content& content) {
-    QStringList body{
-        element("header", textElement("h1", content.title) + textElement("p", content.subtitle))};
-    for (const Fact& fact : content.facts)
-        body += element("dl", textElement("dt", fact.caption) + textElement("dd", fact.text));
-    body += tableHtml(content);
-    body += pictureHtml(content.picture, content.title);
-    body += textElement("footer", dateTimeText(content.made));
-
+void writeHtml(const Content& content, QIODevice& out, size_t mostRows) {
     const QString head =
         "<meta charset=\"utf-8\">" + textElement("title", content.title) + element("style", styleSheet());
-    return "<!DOCTYPE html>\n" +
-           element("html", element("head", head) + "\n" + element("body", body.join('\n')), " lang=\"en\"") +
-           "\n";
+    QStringList top{element("header", textElement("h1", content.title) + textElement("p", content.subtitle))};
+    for (const Fact& fact : content.facts)
+        top += element("dl", textElement("dt", fact.caption) + textElement("dd", fact.text));
+    out.write(
+        ("<!DOCTYPE html>\n<html lang=\"en\">" + element("head", head) + "\n<body>" + top.join('\n') + '\n')
+            .toUtf8());
+    writeTable(content, out, mostRows);
+    const QStringList bottom{pictureHtml(content.picture, content.title),
+                             textElement("footer", dateTimeText(content.made))};
+    out.write((bottom.join('\n') + "</body></html>\n").toUtf8());
+}
+
+QString toHtml(const Content& content) {
+    QBuffer page;
+    page.open(QIODevice::WriteOnly);
+    writeHtml(content, page);
+    return QString::fromUtf8(page.data());
 }
 
 } // namespace nb::output

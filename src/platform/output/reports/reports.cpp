@@ -18,6 +18,7 @@
 #include <QScopeGuard>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 
 namespace nb::output {
@@ -48,23 +49,24 @@ std::vector<Record> recordsFor(Context& context, const Layout& layout, const Rep
     return recordsInScope(context.interpreter, TableView(table, request.filter, layout.order), request.scope);
 }
 
-void writeHtml(Context& context, const Layout& layout, Content content, bool firstPageOnly) {
+void writeHtmlReport(Context& context, const Layout& layout, const Content& content, bool firstPageOnly) {
+    size_t rows = std::numeric_limits<size_t>::max();
     if (firstPageOnly) {
         const QSizeF paper = QPageSize(QPageSize::Letter).size(QPageSize::Point) * dotsPerPoint;
-        const SetPage first = typeset(content, layout.landscape ? paper.transposed() : paper).pages.front();
-        content.rows.erase(content.rows.begin() + first.rowsBegun, content.rows.end());
+        rows = typeset(content, layout.landscape ? paper.transposed() : paper).page(0).rowsBegun;
     }
     const QString name = layout.name + dateText(content.made.date()).replace('/', '_') + ".html";
-    writeFile(pathInside(context.desktop.folders.reports(), name), toHtml(content).toUtf8());
+    writeFileBy(pathInside(context.desktop.folders.reports(), name),
+                [&](QIODevice& file) { writeHtml(content, file, rows); });
 }
 
 PrintJob jobFor(const Layout& layout, Content content, bool firstPageOnly) {
     const auto kept = std::make_shared<const Content>(std::move(content));
     const auto layOut = [kept, firstPageOnly](QSizeF paper) {
-        SetReport report = typeset(*kept, paper);
+        Pages pages = toPages(typeset(*kept, paper));
         if (firstPageOnly)
-            report.pages.resize(1);
-        return toPages(std::move(report));
+            pages.count = 1;
+        return pages;
     };
     return {layout.name, layout.landscape, layOut, [kept] { return toPlainText(*kept); }};
 }
@@ -97,7 +99,7 @@ void printReport(Context& context, Layout layout, const ReportRequest& request) 
 
     Content content = compose(layout, recordsFor(context, layout, request), context.desktop.clock.now());
     if (request.html)
-        return writeHtml(context, layout, std::move(content), request.firstPageOnly);
+        return writeHtmlReport(context, layout, content, request.firstPageOnly);
     const PrintJob job = jobFor(layout, std::move(content), request.firstPageOnly);
     if (request.preview)
         previewAndPrint(context, job);

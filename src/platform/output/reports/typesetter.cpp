@@ -24,33 +24,56 @@ constexpr int linesKeptTogether = 4;
 /// A picture takes a page of its own when less than this share of one is left.
 constexpr double leastPictureShare = 0.4;
 
+/// Where a page begins: the row that it begins with, and how things stood then.
+struct PageStart {
+    RowPlace place;
+    /// The row's first line on this page, when it goes on from the page before.
+    int firstLine = 0;
+    size_t rowsBegun = 0;
+    /// The pages after the first repeat the heads, but one begun for the picture alone does not.
+    bool withHead = false;
+    bool forPicture = false;
+};
+
+/// The measures that every page shares.
+struct Frame {
+    std::vector<double> widths;
+    QSizeF size;
+    QRectF body;
+};
+
+Frame frameOf(const Content& content, const Sheet& sheet, QSizeF paper) {
+    Frame frame;
+    const QRectF area = printableArea(paper);
+    frame.widths = columnWidths(content, sheet, area.width());
+    const double tableWidth = std::accumulate(frame.widths.begin(), frame.widths.end(), 0.0);
+    const double enlargement = std::max(1.0, tableWidth / area.width());
+    frame.size = paper * enlargement;
+    frame.body = {area.topLeft() * enlargement, area.size() * enlargement};
+    frame.body.setBottom(frame.body.bottom() - footHeight);
+    return frame;
+}
+
+/// Lays a report out page by page. Planning walks every row and notes where each page begins; setting
+/// a page begins where it does and stops where it ends.
 class Typesetter {
 public:
-    Typesetter(const Content& content, QSizeF paper) : content_(content), sheet_(content) {
-        const QRectF area = printableArea(paper);
-        widths_ = columnWidths(content, sheet_, area.width());
-        const double tableWidth = std::accumulate(widths_.begin(), widths_.end(), 0.0);
-        const double enlargement = std::max(1.0, tableWidth / area.width());
-        report_.size = paper * enlargement;
-        report_.picture = content.picture;
-        body_ = {area.topLeft() * enlargement, area.size() * enlargement};
-        body_.setBottom(body_.bottom() - footHeight);
+    Typesetter(const Content& content, const Sheet& sheet, const Frame& frame)
+        : content_(content), sheet_(sheet), widths_(frame.widths), body_(frame.body) {}
+
+    /// Where each page begins.
+    void plan(std::vector<PageStart>& starts) {
+        starts_ = &starts;
+        starts.emplace_back();
+        LongWork work;
+        const PageStart first = starts.front();
+        run(first, 0, &work);
     }
 
-    SetReport run() {
-        beginPage();
-        setTitle();
-        setFacts();
-        setHead();
-        LongWork work;
-        for (const ReportRow& row : content_.rows) {
-            work.check();
-            setRow(row);
-        }
-        setPicture();
-        for (size_t index = 0; index < report_.pages.size(); ++index)
-            setFoot(index);
-        return std::move(report_);
+    SetPage set(const PageStart& start, int index, int pageCount) {
+        run(start, index, nullptr);
+        setFoot(index, pageCount);
+        return std::move(page_);
     }
 
 private:
@@ -64,17 +87,62 @@ private:
         Qt::Alignment alignment;
     };
 
-    SetPage& page() { return report_.pages.back(); }
-    double roomLeft() const { return body_.bottom() - y_; }
-
-    void beginPage() {
-        report_.pages.emplace_back().rowsBegun = rowsBegun_;
+    void run(const PageStart& start, int index, LongWork* work) {
+        pageIndex_ = index;
+        rowsBegun_ = start.rowsBegun;
+        page_ = {};
         y_ = body_.top();
+        noteRowsBegun();
+        if (index == 0) {
+            setTitle();
+            setFacts();
+            setHead();
+        } else if (start.withHead) {
+            setHead();
+        }
+        RowCursor cursor = content_.rows.from(start.place);
+        if (!start.forPicture) {
+            // The row that began a later page stands on it without being weighed again.
+            bool mayMove = index == 0;
+            int firstLine = start.firstLine;
+            while (!stopped_) {
+                if (work)
+                    work->check();
+                const RowPlace here = cursor.place();
+                const ReportRow* row = cursor.next();
+                if (!row)
+                    break;
+                setRow(*row, here, std::exchange(firstLine, 0), std::exchange(mayMove, true));
+            }
+        }
+        if (!stopped_)
+            setPicture(cursor.place(), start.forPicture);
     }
 
-    void continueOnNextPage() {
-        beginPage();
+    SetPage& page() { return page_; }
+    double roomLeft() const { return body_.bottom() - y_; }
+
+    void noteRowsBegun() { page_.rowsBegun = rowsBegun_; }
+
+    /// Begins the next page; false when only one page is being set, which ends here.
+    bool beginPage(PageStart start) {
+        if (!starts_) {
+            stopped_ = true;
+            return false;
+        }
+        ++pageIndex_;
+        starts_->push_back(std::move(start));
+        page_ = {};
+        y_ = body_.top();
+        noteRowsBegun();
+        return true;
+    }
+
+    bool continueOnNextPage(const RowPlace& place, int firstLine) {
+        if (!beginPage({place, firstLine, rowsBegun_, true, false}))
+            return false;
         setHead();
+        return true;
     }
 
     void fillAcross(double height, const QColor& color) {
@@ -194,55 +262,65 @@ private:
         return static_cast<int>((roomLeft() - style.above - style.below) / style.words.lineHeight);
     }
 
-    void setRow(const ReportRow& row) {
+    /// Sets a row from its line `fromLine` on; one that begins here may first move to the next page.
+    void setRow(const ReportRow& row, const RowPlace& place, int fromLine, bool mayMove) {
         const RowStyle& style = sheet_.of(row.kind);
         const std::vector<Slot> cells = slotsOf(row);
         const int count = lineCount(cells);
-        const int linesToFollow = style.keepsWithNext ? linesKeptTogether + 1 : 0;
-        if (linesThatFit(style) < std::min(count, linesKeptTogether) + linesToFollow)
-            continueOnNextPage();
-
-        page().rowsBegun = ++rowsBegun_;
-        for (int first = 0; first < count;) {
-            if (first > 0)
-                continueOnNextPage();
+        if (fromLine == 0) {
+            const int linesToFollow = style.keepsWithNext ? linesKeptTogether + 1 : 0;
+            if (mayMove && linesThatFit(style) < std::min(count, linesKeptTogether) + linesToFollow &&
+                !continueOnNextPage(place, 0))
+                return;
+            ++rowsBegun_;
+            noteRowsBegun();
+        }
+        for (int first = fromLine; first < count;) {
+            if (first > fromLine && !continueOnNextPage(place, first))
+                return;
             const int end = first + std::clamp(linesThatFit(style), 1, count - first);
             setBand(row, cells, first, end);
             first = end;
         }
     }
 
-    void setPicture() {
+    void setPicture(const RowPlace& end, bool onItsOwnPage) {
         if (!content_.picture.paint || content_.picture.size.isEmpty())
             return;
-        if (!content_.rows.empty())
-            y_ += sectionGap;
-        if (roomLeft() < leastPictureShare * body_.height())
-            beginPage();
+        if (!onItsOwnPage) {
+            if (!content_.rows.isEmpty())
+                y_ += sectionGap;
+            if (roomLeft() < leastPictureShare * body_.height() &&
+                !beginPage({end, 0, rowsBegun_, false, true}))
+                return;
+        }
         const QSizeF size = content_.picture.size.scaled(body_.width(), roomLeft(), Qt::KeepAspectRatio);
         page().picture = {QPointF(body_.center().x() - size.width() / 2, y_), size};
     }
 
-    void setFoot(size_t index) {
+    void setFoot(int index, int pageCount) {
         const Type& type = sheet_.caption;
         const QRectF area(body_.left(), body_.bottom() + footHeight - type.lineHeight, body_.width(),
                           type.lineHeight);
         const QString title =
             type.metrics.elidedText(content_.title.simplified(), Qt::ElideRight, area.width() / 2);
-        const QString number = QString("Page %1 of %2").arg(index + 1).arg(report_.pages.size());
+        const QString number = QString("Page %1 of %2").arg(index + 1).arg(pageCount);
 
-        SetPage& footed = report_.pages[index];
-        footed.fills.push_back({{area.left(), area.top() - cellPadding / 2, area.width(), thinLine}, rule});
-        footed.texts.push_back({area, dateTimeText(content_.made), type.font, quietInk, Qt::AlignLeft});
-        footed.texts.push_back({area, title, type.font, quietInk, Qt::AlignHCenter});
-        footed.texts.push_back({area, number, type.font, quietInk, Qt::AlignRight});
+        page_.fills.push_back({{area.left(), area.top() - cellPadding / 2, area.width(), thinLine}, rule});
+        page_.texts.push_back({area, dateTimeText(content_.made), type.font, quietInk, Qt::AlignLeft});
+        page_.texts.push_back({area, title, type.font, quietInk, Qt::AlignHCenter});
+        page_.texts.push_back({area, number, type.font, quietInk, Qt::AlignRight});
     }
 
     const Content& content_;
-    const Sheet sheet_;
-    std::vector<double> widths_;
+    const Sheet& sheet_;
+    const std::vector<double>& widths_;
     QRectF body_;
-    SetReport report_;
+    /// Only while planning.
+    std::vector<PageStart>* starts_ = nullptr;
+    SetPage page_;
+    int pageIndex_ = 0;
+    bool stopped_ = false;
     double y_ = 0;
     size_t rowsBegun_ = 0;
 };
@@ -282,15 +360,40 @@ void paintPage(QPainter& painter, const SetPage& page, const ReportPicture& pict
 
 } // namespace
 
-SetReport typeset(const Content& content, QSizeF paper) {
-    return Typesetter(content, paper).run();
+struct SetReport::Plan {
+    explicit Plan(Content laidOut) : content(std::move(laidOut)), sheet(content) {}
+
+    Content content;
+    Sheet sheet;
+    Frame frame;
+    std::vector<PageStart> starts;
+};
+
+int SetReport::pageCount() const {
+    return static_cast<int>(plan_->starts.size());
+}
+
+SetPage SetReport::page(int index) const {
+    const Plan& plan = *plan_;
+    const PageStart& start = plan.starts.at(static_cast<size_t>(index));
+    return Typesetter(plan.content, plan.sheet, plan.frame).set(start, index, pageCount());
+}
+
+SetReport typeset(Content content, QSizeF paper) {
+    auto plan = std::make_shared<SetReport::Plan>(std::move(content));
+    plan->frame = frameOf(plan->content, plan->sheet, paper);
+    Typesetter(plan->content, plan->sheet, plan->frame).plan(plan->starts);
+    SetReport report;
+    report.size = plan->frame.size;
+    report.picture = plan->content.picture;
+    report.plan_ = std::move(plan);
+    return report;
 }
 
 Pages toPages(SetReport report) {
     const auto kept = std::make_shared<const SetReport>(std::move(report));
-    return {kept->size, static_cast<int>(kept->pages.size()), [kept](QPainter& painter, int page) {
-                paintPage(painter, kept->pages.at(page - 1), kept->picture);
-            }};
+    return {kept->size, kept->pageCount(),
+            [kept](QPainter& painter, int page) { paintPage(painter, kept->page(page - 1), kept->picture); }};
 }
 
 } // namespace nb::output

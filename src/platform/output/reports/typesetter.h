@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QFont>
 
+#include <memory>
 #include <vector>
 
 namespace nb::output {
@@ -33,16 +34,26 @@ struct SetPage {
     size_t rowsBegun = 0;
 };
 
-/// A report broken into pages.
-struct SetReport {
+/// A report broken into pages. It keeps where each page begins rather than what is on it, so that a
+/// report of any length takes little memory: a page is set again each time it is asked for.
+class SetReport {
+public:
     /// Larger than the paper when the columns need that; the pages are then drawn smaller.
     QSizeF size;
-    std::vector<SetPage> pages;
     ReportPicture picture;
+
+    int pageCount() const;
+    /// One page, counting from 0.
+    SetPage page(int index) const;
+
+private:
+    friend SetReport typeset(Content content, QSizeF paper);
+    struct Plan;
+    std::shared_ptr<const Plan> plan_;
 };
 
-/// Breaks a report into pages for paper of that size in dots.
-SetReport typeset(const Content& content, QSizeF paper);
+/// Breaks a report into pages for paper of that size in dots. It walks every row once; Escape stops it.
+SetReport typeset(Content content, QSizeF paper);
 
 /// The pages, ready to be shown or printed.
 Pages toPages(SetReport report);

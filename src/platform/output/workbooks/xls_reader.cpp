@@ -1,7 +1,8 @@
 #include "platform/core/error.h"
 #include "platform/core/value_text.h"
-#include "platform/output/codecs.h"
+#include "platform/desktop/modules.h"
 #include "platform/output/workbooks/xls.h"
+#include "platform/output/workbooks/xls_apart.h"
 
 namespace nb::output {
 namespace {
@@ -19,9 +20,10 @@ Value valueOf(const SheetCell& cell) {
 } // namespace
 
 Worksheet readXls(const QString& path) {
-    SheetCells cells;
-    if (!codecs().readXls(path, cells))
+    const std::optional<SheetCells> read = readCellsApart(helperProgram(xlsReader), path);
+    if (!read)
         throw Error(QString("Cannot read %1 as a workbook.").arg(path), path);
+    const SheetCells& cells = *read;
 
     Worksheet sheet;
     for (std::size_t row = 0; row < cells.size(); ++row) {

@@ -19,7 +19,7 @@ QString messageFor(int result) {
     case SQLITE_FULL: return "The disk is full, so the change could not be saved.";
     case SQLITE_READONLY:
     case SQLITE_CANTOPEN:
-    case SQLITE_PERM: return "The data folder cannot be written to.";
+    case SQLITE_PERM: return Database::unwritableMessage;
     case SQLITE_IOERR: return "The disk could not be read or written. It may be full.";
     case SQLITE_BUSY: return "Another program is using the data file.";
     case SQLITE_CORRUPT:
@@ -53,6 +53,10 @@ void Database::run(const QString& sql) {
 
 bool Database::isInTransaction() const {
     return sqlite3_get_autocommit(connection_.get()) == 0;
+}
+
+qint64 Database::changes() const {
+    return sqlite3_changes64(connection_.get());
 }
 
 void Database::abandonTransaction() noexcept {

@@ -16,12 +16,17 @@ namespace nb::storage {
 /// A connection to an SQLite file. Every failure is an `Error` in words that a user can act on.
 class Database {
 public:
+    /// The message of an Error for a file or folder that cannot be written.
+    static constexpr auto unwritableMessage = "The data folder cannot be written to.";
+
     explicit Database(QString path);
     ~Database();
 
     /// Runs statements that take no values and give no rows.
     void run(const QString& sql);
     bool isInTransaction() const;
+    /// The rows that the last statement inserted, changed or deleted.
+    qint64 changes() const;
     /// Ends the open transaction, if any, without its changes.
     void abandonTransaction() noexcept;
 

@@ -1,6 +1,7 @@
 #include "platform/ui/controls/date_box.h"
 
 #include "platform/core/date_text.h"
+#include "platform/core/error.h"
 #include "platform/ui/internal/line_editor.h"
 #include "platform/ui/theme/theme.h"
 #include "platform/ui/window_registry.h"
@@ -40,7 +41,23 @@ DateBox::DateBox(Container& parent, const QString& name, QDate date) : LineBox(p
         static const QRegularExpression characters("^[-0-9/. ]*$");
         return text.size() <= dateLength && characters.match(text).hasMatch();
     });
+    onKey([this](const KeyStroke& stroke) {
+        overtype(stroke.code);
+        return false;
+    });
     DateBox::showValue(date);
+}
+
+void DateBox::overtype(int character) {
+    if (character < '0' || character > '9' || editor()->hasSelectedText() || isReadOnly())
+        return;
+    const QString shown = text();
+    int at = cursorPosition();
+    // A digit typed before a separator goes on into the next part, as on a form.
+    if (at < shown.size() && !shown[at].isDigit() && at + 1 < shown.size())
+        ++at;
+    if (at < shown.size() && shown[at].isDigit())
+        editor()->setSelection(at, 1);
 }
 
 void DateBox::showValue(const Value& value) {
@@ -51,17 +68,25 @@ void DateBox::showValue(const Value& value) {
     if (date == date_ && isTyping())
         return;
     date_ = beforeTyping_ = date;
+    refused_.clear();
     finishTyping();
 }
 
 void DateBox::readTyped(const QString& text) {
     const QDate typed = withCenturyOf(typedDate(text), text, beforeTyping_);
-    date_ = typed.isValid() || text.trimmed().isEmpty() ? typed : beforeTyping_;
+    const bool isDate = typed.isValid() || text.trimmed().isEmpty();
+    date_ = isDate ? typed : beforeTyping_;
+    refused_ = isDate ? QString() : text.trimmed();
 }
 
 void DateBox::finishTyping() {
     beforeTyping_ = date_;
     showText(context().windows.shownDate(date_));
+    if (const QString refused = std::exchange(refused_, {}); !refused.isEmpty()) {
+        const QString kept = date_.isValid() ? context().windows.shownDate(date_) : QString("no date");
+        throw Error("\"" + refused + "\" is no date, so the box keeps " + kept +
+                    ". Enter a date as mm/dd/yyyy.");
+    }
 }
 
 } // namespace nb

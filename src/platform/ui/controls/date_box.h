@@ -6,8 +6,9 @@
 
 namespace nb {
 
-/// A box for a date as MM/DD/YYYY. An invalid `QDate` is the empty date; a text that is no date
-/// gives way to the earlier date when the user leaves the box.
+/// A box for a date as MM/DD/YYYY. An invalid `QDate` is the empty date. A typed digit takes the
+/// place of the one under the cursor; a text that is no date gives way to the earlier date when the
+/// user leaves the box, with a message that says so.
 class DateBox : public LineBox {
 public:
     DateBox(Container& parent, const QString& name, QDate date = {});
@@ -22,8 +23,11 @@ protected:
     void finishTyping() override;
 
 private:
+    void overtype(int character);
+
     QDate date_;
     QDate beforeTyping_;
+    QString refused_;
 };
 
 } // namespace nb

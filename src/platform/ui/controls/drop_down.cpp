@@ -1,5 +1,6 @@
 #include "platform/ui/controls/lists.h"
 #include "platform/ui/internal/list_model.h"
+#include "platform/ui/internal/whole_numbers.h"
 #include "platform/ui/theme/theme.h"
 
 #include <QComboBox>
@@ -42,7 +43,7 @@ public:
                 ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this)
                 .width() -
             2;
-        return fontMetrics().elidedText(option.currentText, Qt::ElideRight, std::max(room, 0));
+        return fittedText(fontMetrics(), option.currentText, room);
     }
 
     QSize sizeHint() const override {

@@ -1,5 +1,6 @@
 #include "platform/ui/controls/label.h"
 
+#include "platform/ui/internal/whole_numbers.h"
 #include "platform/ui/theme/colors.h"
 #include "platform/ui/theme/theme.h"
 
@@ -19,11 +20,13 @@ namespace {
 /// A label that stands on a rounded plate once it has a back colour.
 class PlateLabel : public QLabel {
 public:
-    void setElided(int lines, int digits) {
+    void setElided(int lines, int digits, const QString& roomText = {}) {
         lines_ = std::max(lines, 1);
         digits_ = lines_ == 1 ? std::max(digits, 0) : 0;
+        roomText_ = lines_ == 1 ? roomText : QString();
         setWordWrap(false);
-        setSizePolicy(digits_ > 0 ? sizePolicy().horizontalPolicy() : QSizePolicy::Ignored,
+        setSizePolicy(digits_ > 0 || !roomText_.isEmpty() ? sizePolicy().horizontalPolicy()
+                                                          : QSizePolicy::Ignored,
                       lines_ > 1 ? QSizePolicy::Fixed : sizePolicy().verticalPolicy());
         updateGeometry();
     }
@@ -39,11 +42,17 @@ public:
         return bounded(keepsItsLines() ? unwrappedSize() : QLabel::minimumSizeHint());
     }
 
+    /// Keeps room for so many figures in whatever font the label is given later.
+    void keepRoomForDigits(int digits) {
+        roomDigits_ = digits;
+        setMinimumWidth(theme::widthForDigits(*this, digits));
+    }
+
     bool isClipped() const {
         bool clipped = false;
         if (lines_ > 0)
             shownRows(textArea(), &clipped);
-        return clipped;
+        return clipped || marksNumber();
     }
 
 protected:
@@ -51,6 +60,10 @@ protected:
         QPainter painter(this);
         if (hasPlate())
             theme::drawPlate(painter, rect(), palette().window().color(), {}, theme::cornerRadius - 1);
+        if (marksNumber()) {
+            const auto width = [this](const QString& text) { return fontMetrics().horizontalAdvance(text); };
+            return painter.drawText(textArea(), alignment().toInt(), numberMarker(textArea().width(), width));
+        }
         if (lines_ > 0) {
             const QRect area = textArea();
             const QStringList rows = shownRows(area);
@@ -73,6 +86,8 @@ protected:
     void changeEvent(QEvent* event) override {
         if (event->type() == QEvent::PaletteChange && hasPlate() && indent() < 0)
             setIndent(theme::keySpacing);
+        if (event->type() == QEvent::FontChange && roomDigits_ > 0)
+            setMinimumWidth(theme::widthForDigits(*this, roomDigits_));
         QLabel::changeEvent(event);
     }
 
@@ -90,6 +105,13 @@ private:
         int dpi = 0;
         bool operator==(const Measure&) const = default;
     };
+
+    /// Whether a plain label shows the marker: its text is a number wider than the label, which
+    /// would otherwise lose digits at its end, or at both ends when it is centred.
+    bool marksNumber() const {
+        return lines_ == 0 && keepsItsLines() && !text().contains(u'\n') && isFigures(text()) &&
+               fontMetrics().horizontalAdvance(text()) > textArea().width();
+    }
 
     /// Plain text that breaks only where it has line ends: its size does not depend on the width.
     bool keepsItsLines() const {
@@ -138,11 +160,12 @@ private:
 
     /// No wider than the figures that the label keeps room for, where it keeps room for some.
     QSize bounded(QSize natural) const {
-        if (digits_ == 0)
+        if (digits_ == 0 && roomText_.isEmpty())
             return natural;
         const QMargins margins = contentsMargins();
-        const int room = theme::widthForDigits(*this, digits_) + margins.left() + margins.right() +
-                         2 * std::max(indent(), 0);
+        const int text =
+            digits_ > 0 ? theme::widthForDigits(*this, digits_) : fontMetrics().horizontalAdvance(roomText_);
+        const int room = text + margins.left() + margins.right() + 2 * std::max(indent(), 0);
         return {std::min(natural.width(), room), natural.height()};
     }
 
@@ -159,11 +182,12 @@ private:
 
     /// The lines as they show in `area`: each line of the text starts a row of its own, wrapped at
     /// words where it can and anywhere in a word too long for a row, and ends with "…" when it is cut
-    /// short. A line leaves a row for each that follows, so a long first line cannot push the rest out.
+    /// short (a number that a row cannot hold shows the number marker). A line leaves a row for each that
+    /// follows, so a long first line cannot push the rest out.
     QStringList shownRows(const QRect& area, bool* clipped = nullptr) const {
         bool cut = false;
         const auto elided = [&](const QString& row) {
-            const QString fitting = fontMetrics().elidedText(row, Qt::ElideRight, area.width());
+            const QString fitting = fittedText(fontMetrics(), row, area.width());
             cut = cut || fitting != row;
             return fitting;
         };
@@ -213,6 +237,10 @@ private:
     int lines_ = 0;
     /// The widest single line that the label makes room for, in figures; 0 for whatever it is given.
     int digits_ = 0;
+    /// Or the text whose width it makes room for.
+    QString roomText_;
+    /// The figures that a readout keeps room for; 0 for a label that takes the room of its text.
+    int roomDigits_ = 0;
 };
 
 PlateLabel* widgetOf(const Label& label) {
@@ -252,8 +280,26 @@ void Label::setElidedAt(int digits) {
     widgetOf(*this)->setElided(1, digits);
 }
 
+void Label::keepWidthOfCaption() {
+    widgetOf(*this)->setElided(1, 0, caption_);
+}
+
 QString Label::clippedCaption() const {
     return widgetOf(*this)->isClipped() ? caption_ : QString();
+}
+
+void Label::fitFiguresTo(const QString& widest) {
+    constexpr double smallest = 4;
+    constexpr double step = 0.25;
+    const QMargins margins = widget()->contentsMargins();
+    const int room = widget()->minimumWidth() - margins.left() - margins.right();
+    QFont font = widget()->font();
+    for (double points = font.pointSizeF(); points > smallest; points -= step) {
+        font.setPointSizeF(points);
+        if (widestFiguresWidth(QFontMetrics(font, widget()), widest) <= room)
+            break;
+    }
+    setFontSize(font.pointSizeF());
 }
 
 void Label::setQuiet() {
@@ -272,7 +318,7 @@ void Label::setReadout(int digits) {
     widget()->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     setAlignment(Qt::AlignRight);
     setBackColor(colors::readout);
-    setWidthInDigits(digits);
+    widgetOf(*this)->keepRoomForDigits(digits);
 }
 
 } // namespace nb

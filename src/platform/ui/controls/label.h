@@ -19,10 +19,16 @@ public:
     /// Keeps the width of its text up to `digits` figures, as a plain label does, and ends a longer
     /// text on one line with "…", for a name that a user gave beside other controls.
     void setElidedAt(int digits);
+    /// Keeps the width of the caption that it has now, and ends a longer one that it is given later
+    /// on one line with "…", for a caption that takes what a user drops on it.
+    void keepWidthOfCaption();
     /// Small and grey, for hints and units.
     void setQuiet();
     /// Bold and larger.
     void setHeading();
+    /// In a label of fixed width, makes the figures as large as they can be, up to their present
+    /// size, while the widest text that the label will show, such as "123456789", still fits whole.
+    void fitFiguresTo(const QString& widest);
     /// Right-aligned on a tinted plate with room for `digits`, for a computed value.
     void setReadout(int digits = 12);
 

@@ -1,5 +1,6 @@
 #include "platform/ui/controls/lists.h"
 #include "platform/ui/internal/list_model.h"
+#include "platform/ui/internal/whole_number_delegate.h"
 #include "platform/ui/theme/theme.h"
 
 #include <QHeaderView>
@@ -26,6 +27,7 @@ public:
         horizontalHeader()->setStretchLastSection(true);
         verticalHeader()->hide();
         verticalHeader()->setDefaultSectionSize(theme::compactHeight);
+        setItemDelegate(new WholeNumberDelegate(this));
     }
 
     QSize sizeHint() const override {

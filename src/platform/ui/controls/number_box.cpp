@@ -17,6 +17,16 @@ bool mayBecomeNumber(const QString& text) {
     return start.match(text).hasMatch();
 }
 
+/// The figures that the widest number of a mask takes: a scientific mask writes "-8.88888889E-188"
+/// in a picture of two characters.
+int naturalDigitsOf(const QString& mask) {
+    constexpr double widestScientific = -8.888888888888888e-188;
+    if (mask.isEmpty())
+        return digitsWithoutMask;
+    const NumberPicture picture = NumberPicture::parse(mask);
+    return static_cast<int>(picture.scientific ? picture.format(widestScientific).size() : mask.size());
+}
+
 } // namespace
 
 NumberBox::NumberBox(Container& parent, const QString& name, const QString& mask) : LineBox(parent, name) {
@@ -31,7 +41,7 @@ int NumberBox::integer() const {
 
 void NumberBox::setMask(const QString& mask) {
     mask_ = mask;
-    editor()->setNaturalDigits(mask.isEmpty() ? digitsWithoutMask : static_cast<int>(mask.size()));
+    editor()->setNaturalDigits(naturalDigitsOf(mask));
     filterTyped();
     showNumber();
 }
@@ -55,13 +65,18 @@ void NumberBox::filterTyped() {
     const auto allowed = [takesSign = !digitsOnly_, longest = maxLength_](const QString& text) {
         return (longest == 0 || text.size() <= longest) && (takesSign || !text.trimmed().startsWith(u'-'));
     };
-    if (mask_.isEmpty()) {
+    if (mask_.isEmpty() || keepsTypedDecimals_) {
         filterTyping([allowed](const QString& text) { return allowed(text) && mayBecomeNumber(text); });
         return;
     }
     filterTyping([allowed, picture = NumberPicture::parse(mask_)](const QString& text) {
         return allowed(text) && picture.accepts(text);
     });
+}
+
+void NumberBox::keepTypedDecimals() {
+    keepsTypedDecimals_ = true;
+    filterTyped();
 }
 
 void NumberBox::setBlankWhenZero() {
@@ -89,8 +104,8 @@ void NumberBox::showNumber() {
 }
 
 double NumberBox::asEntered(double number) const {
-    return std::clamp(mask_.isEmpty() ? number : NumberPicture::parse(mask_).round(number), lowest_,
-                      highest_);
+    const bool asTyped = mask_.isEmpty() || keepsTypedDecimals_;
+    return std::clamp(asTyped ? number : NumberPicture::parse(mask_).round(number), lowest_, highest_);
 }
 
 void NumberBox::readTyped(const QString& text) {

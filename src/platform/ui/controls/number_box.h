@@ -27,6 +27,9 @@ public:
     double lowest() const { return lowest_; }
     double highest() const { return highest_; }
     void setBlankWhenZero();
+    /// Shows the mask's decimals but keeps every decimal that is typed, for a value that is only
+    /// shown shortened.
+    void keepTypedDecimals();
     /// Lets a right-click set the box to that number, as code would.
     void resetsOnRightClick(double number = 0);
 
@@ -49,6 +52,7 @@ private:
     double highest_ = std::numeric_limits<double>::max();
     bool blankWhenZero_ = false;
     bool digitsOnly_ = false;
+    bool keepsTypedDecimals_ = false;
 };
 
 } // namespace nb

@@ -42,6 +42,12 @@ LineBox::LineBox(Container& parent, const QString& name) : Input(parent, name, n
     QObject::connect(editor(), &QLineEdit::textEdited, [this](const QString& text) { typed(text); });
     QObject::connect(editor(), &QLineEdit::returnPressed, [this] { guarded([this] { commit(); }); });
     onLeave([this] { commit(); });
+    // Taken before Tab moves on, so that a box which the entry enables is the next stop.
+    onKey([this](const KeyStroke& stroke) {
+        if (stroke.code == keycode::tab || stroke.code == keycode::shiftTab)
+            guarded([this] { commit(); });
+        return false;
+    });
 }
 
 LineEditor* LineBox::editor() const {
@@ -50,6 +56,10 @@ LineEditor* LineBox::editor() const {
 
 QString LineBox::text() const {
     return editor()->text();
+}
+
+QString LineBox::clippedCaption() const {
+    return editor()->marksNumber() ? editor()->text() : QString();
 }
 
 void LineBox::showText(const QString& text) {
@@ -120,6 +130,19 @@ void LineBox::setPlaceholder(const QString& hint) {
 void LineBox::setNumberLook() {
     editor()->setFont(theme::figureFont(editor()->font().pointSizeF()));
     setAlignment(Qt::AlignRight);
+}
+
+void LineBox::setWidthFor(const QString& widest) {
+    editor()->setFixedWidth(editor()->widthFor(widest));
+}
+
+void LineBox::keepRoomFor(const QString& widest) {
+    editor()->setMinimumWidth(std::max(editor()->minimumWidth(), editor()->widthFor(widest)));
+}
+
+void LineBox::setWidthInDigits(int digits) {
+    Control::setWidthInDigits(digits);
+    keepRoomFor(QString(digits, u'0'));
 }
 
 void LineBox::setResultLook() {

@@ -20,6 +20,12 @@ public:
     void setPlaceholder(const QString& hint);
     /// Right-aligned in figures of one width.
     void setNumberLook();
+    /// Makes the box exactly as wide as shows this text whole, such as the widest number of a mask.
+    void setWidthFor(const QString& widest);
+    /// Keeps the box at least that wide.
+    void keepRoomFor(const QString& widest);
+    /// Room for so many digits beside the box's arrows, if it has any.
+    void setWidthInDigits(int digits) override;
     /// Read-only, bold and tinted, for the figure that a window is there to compute.
     void setResultLook();
     /// Read-only and right-aligned on the dark ground, with figures in `figures`.
@@ -46,6 +52,8 @@ protected:
     virtual void readTyped(const QString& text) = 0;
     /// Tidies the text when the user's edit ends.
     virtual void finishTyping() {}
+    /// The whole number while the box shows the marker in its place.
+    QString clippedCaption() const override;
     /// Whether the user has typed since the last commit.
     bool isTyping() const { return edited_; }
     /// Ends the user's edit, if there is one.

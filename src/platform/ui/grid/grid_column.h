@@ -19,6 +19,9 @@ struct GridColumn {
     /// The widest text that the column must show whole, such as "$999,999.99": where it is given,
     /// the column is as wide as that text or its header needs, in place of `width`.
     QString widest = {};
+    /// The format of a column of numbers, such as "999,999,999.99": its cells show their numbers in
+    /// it, the column is as wide as the widest number it allows, and a cell takes no number beyond it.
+    QString picture = {};
     bool editable = false;
     /// What a cell shows, in place of the field's plain text.
     std::function<QString(Record)> text;

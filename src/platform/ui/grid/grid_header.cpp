@@ -1,6 +1,7 @@
 #include "platform/ui/grid/grid_header.h"
 
 #include "platform/ui/captions.h"
+#include "platform/ui/internal/whole_numbers.h"
 
 #include <QHelpEvent>
 #include <QStyleOptionHeader>
@@ -34,7 +35,7 @@ std::pair<int, QFont> GridHeader::textRoom(int section) const {
 QString GridHeader::shownText(int section) const {
     const QString whole = headerText(section, Qt::DisplayRole);
     const auto [room, font] = textRoom(section);
-    return QFontMetrics(font).elidedText(whole, Qt::ElideRight, std::max(room, 0));
+    return fittedText(QFontMetrics(font), whole, room);
 }
 
 QString GridHeader::toolTip(int section) const {

@@ -2,7 +2,9 @@
 
 #include "platform/core/date_text.h"
 #include "platform/core/error.h"
+#include "platform/core/number_picture.h"
 #include "platform/core/number_text.h"
+#include "platform/ui/internal/whole_number_delegate.h"
 #include "platform/ui/theme/colors.h"
 #include "platform/ui/theme/tones.h"
 
@@ -119,17 +121,39 @@ Value GridModel::valueOf(Record record, int column) const {
 }
 
 QString GridModel::textOf(Record record, int column) const {
-    return columns[column].text ? columns[column].text(record)
-                                : plainText(valueOf(record, column), shortYears(), minuteClock());
+    if (columns[column].text)
+        return columns[column].text(record);
+    const Value value = valueOf(record, column);
+    if (value.isNumber() && !columns[column].picture.isEmpty())
+        return NumberPicture::parse(columns[column].picture).format(value.number());
+    return plainText(value, shortYears(), minuteClock());
+}
+
+Value GridModel::withinPicture(int column, const Value& value) const {
+    if (!value.isNumber() || columns[column].picture.isEmpty())
+        return value;
+    const NumberPicture picture = NumberPicture::parse(columns[column].picture);
+    const double rounded = picture.round(value.number());
+    if (std::abs(rounded) > picture.largest())
+        throw Error(QString("The cell takes numbers up to %1.").arg(picture.format(picture.largest())));
+    return rounded;
 }
 
 void GridModel::store(Record record, int column, const Value& entry) const {
-    const Value value =
-        entry.isText() ? readAs(kindOf(column).value_or(FieldKind::Text), entry.text()) : entry;
+    const Value value = withinPicture(
+        column, entry.isText() ? readAs(kindOf(column).value_or(FieldKind::Text), entry.text()) : entry);
     if (columns[column].write)
         columns[column].write(record, value);
     else
         record.setValue(columns[column].field, value);
+}
+
+QString GridModel::widestText(int column) const {
+    const GridColumn& shown = columns[column];
+    if (!shown.widest.isEmpty() || shown.picture.isEmpty())
+        return shown.widest;
+    const NumberPicture picture = NumberPicture::parse(shown.picture);
+    return picture.format(picture.largest());
 }
 
 std::optional<Record> GridModel::recordAt(const QModelIndex& index) const {
@@ -166,6 +190,8 @@ QVariant GridModel::cellData(Record record, int column, int role) const {
             return {};
         return valueOf(record, column) == Value(true) ? Qt::Checked : Qt::Unchecked;
     case Qt::TextAlignmentRole: return alignmentOf(column).toInt();
+    case WholeNumberDelegate::pictureRole:
+        return shown.picture.isEmpty() ? QVariant() : QVariant(shown.picture);
     case Qt::ForegroundRole: return unlessInvalid(tonesOf(record, shown).fore);
     case Qt::BackgroundRole: return unlessInvalid(backColorOf(record, shown));
     default: return {};

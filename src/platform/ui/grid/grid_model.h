@@ -46,8 +46,11 @@ public:
     Value valueOf(Record record, int column) const;
     QString textOf(Record record, int column) const;
     bool isEditable(int column) const;
-    /// Stores an entry; a text is read as the kind of value that the cell holds.
+    /// Stores an entry; a text is read as the kind of value that the cell holds. A number that the
+    /// column's picture cannot hold is refused with an Error.
     void store(Record record, int column, const Value& entry) const;
+    /// The widest text that a column must show whole, or nothing for a column that takes its width.
+    QString widestText(int column) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -62,6 +65,8 @@ private:
     bool isCheckBox(int column) const;
     Qt::Alignment alignmentOf(int column) const;
     QVariant cellData(Record record, int column, int role) const;
+    /// A number rounded as the column's picture shows it; an Error when the picture cannot hold it.
+    Value withinPicture(int column, const Value& value) const;
 
     Edit edited_;
     int firstRow_ = 1;

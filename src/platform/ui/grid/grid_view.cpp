@@ -2,6 +2,8 @@
 
 #include "platform/ui/grid/grid_header.h"
 #include "platform/ui/grid/grid_model.h"
+#include "platform/ui/internal/whole_number_delegate.h"
+#include "platform/ui/internal/whole_numbers.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -23,6 +25,7 @@ constexpr int cellPadding = 10;
 GridView::GridView(GridModel& model, QScrollBar& scrollBar, Move moved)
     : model_(model), scrollBar_(scrollBar), moved_(std::move(moved)) {
     setHorizontalHeader(new GridHeader);
+    setItemDelegate(new WholeNumberDelegate(this));
     horizontalHeader()->setSectionsClickable(true);
     setModel(&model);
     setFrameShape(QFrame::NoFrame);
@@ -83,15 +86,47 @@ void GridView::endEditing() {
     }
 }
 
+// An editor that loses its focus has the delegate commit and close it later. When the view has closed it
+// in between, as a move to another page does, the late request names an editor that is gone from the
+// view, which hides it at once: it is passed over.
+void GridView::commitData(QWidget* editor) {
+    if (editor && !editor->isHidden())
+        QTableView::commitData(editor);
+}
+
+void GridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    if (editor && !editor->isHidden())
+        QTableView::closeEditor(editor, hint);
+}
+
 int GridView::widthOf(int index) const {
     const GridColumn& column = model_.columns[index];
-    if (column.widest.isEmpty())
+    const QString widest = model_.widestText(index);
+    if (widest.isEmpty())
         return column.width;
     QFont headerFont = horizontalHeader()->font();
     headerFont.setBold(column.headerBold);
-    const int text = std::max(QFontMetrics(headerFont).horizontalAdvance(column.header),
-                              fontMetrics().horizontalAdvance(column.widest));
-    return text + cellPadding;
+    return std::max(QFontMetrics(headerFont).horizontalAdvance(column.header) + cellPadding,
+                    widthFor(widest));
+}
+
+int GridView::widthFor(const QString& text) const {
+    return widestFiguresWidth(fontMetrics(), text) + cellPadding;
+}
+
+QString GridView::shownText(int pageRow, int column, const QString& text) const {
+    const QModelIndex index =
+        model_.index(std::clamp(pageRow, 0, std::max(model_.rowCount() - 1, 0)), column);
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.rect =
+        QRect(columnViewportPosition(column), 0, columnWidth(column), verticalHeader()->defaultSectionSize());
+    if (index.isValid()) {
+        static_cast<WholeNumberDelegate*>(itemDelegate())->describeCell(option, index);
+        option.rect.moveTop(visualRect(index).top());
+    }
+    option.text = text;
+    return WholeNumberDelegate::shownText(option);
 }
 
 void GridView::arrangeColumns() {

@@ -31,6 +31,10 @@ public:
     void arrangeColumns();
     /// A column's width in pixels, 0 for one that shares the room left.
     int widthOf(int index) const;
+    /// The width of a column that shows this text whole, its digits counted as the widest.
+    int widthFor(const QString& text) const;
+    /// What a cell of the page draws, by the rule of whole numbers, with the text given.
+    QString shownText(int pageRow, int column, const QString& text) const;
 
 private:
     void showFrom(int firstRow);
@@ -39,6 +43,8 @@ private:
 
     QSize sizeHint() const override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void commitData(QWidget* editor) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void focusInEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

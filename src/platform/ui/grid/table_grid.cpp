@@ -132,6 +132,10 @@ int TableGrid::shownWidth(int number) const {
     return view_->columnWidth(number - 1);
 }
 
+int TableGrid::widthFor(const QString& text) const {
+    return view_->widthFor(text);
+}
+
 void TableGrid::activateCell(int row, int column) {
     if (row < 1 || row > rowCount())
         return;
@@ -143,6 +147,11 @@ void TableGrid::activateCell(int row, int column) {
 
 QString TableGrid::cellText(int row, int columnNumber) const {
     return column(columnNumber).visible ? model_->textOf(view().at(row), columnNumber - 1) : QString();
+}
+
+QString TableGrid::shownText(int row, int columnNumber) const {
+    const QString whole = cellText(row, columnNumber);
+    return whole.isEmpty() ? whole : view_->shownText(row - model_->firstRow(), columnNumber - 1, whole);
 }
 
 int TableGrid::columnAt(const QPoint& position) const {

@@ -39,6 +39,8 @@ public:
     int columnCount() const;
     /// The width in pixels that a column has on the screen.
     int shownWidth(int number) const;
+    /// The width that a column needs to show this text whole.
+    int widthFor(const QString& text) const;
     const GridColumn& column(int number) const;
     /// Changes one column: `changeColumn(2, [](GridColumn& column) { column.header = "Y"; })`.
     void changeColumn(int number, const std::function<void(GridColumn&)>& change);
@@ -54,6 +56,9 @@ public:
     /// Goes to a cell as a user would, running the `onRowChange` handlers. One outside is ignored.
     void activateCell(int row, int column = 1);
     QString cellText(int row, int column) const;
+    /// What the cell draws of that text in its present width: a number too wide for it draws the
+    /// marker, which hovering over the cell explains with the whole text.
+    QString shownText(int row, int column) const;
     /// Turns the page by whole rows, upward for a negative count.
     void scrollRows(int rows);
     int rowsThatFit() const;

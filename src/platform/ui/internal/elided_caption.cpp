@@ -1,5 +1,7 @@
 #include "platform/ui/internal/elided_caption.h"
 
+#include "platform/ui/internal/whole_numbers.h"
+
 #include <QFontMetrics>
 #include <QStringList>
 
@@ -8,7 +10,7 @@ namespace nb {
 QString elidedCaption(const QFontMetrics& metrics, const QString& caption, int room) {
     QStringList lines = caption.split('\n');
     for (QString& line : lines)
-        line = metrics.elidedText(line, Qt::ElideRight, std::max(room, 0), Qt::TextShowMnemonic);
+        line = fittedText(metrics, line, room, Qt::TextShowMnemonic);
     return lines.join('\n');
 }
 

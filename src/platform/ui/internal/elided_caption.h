@@ -14,8 +14,8 @@ class QFontMetrics;
 
 namespace nb {
 
-/// A caption as a control `room` pixels wide shows it: each line that is wider ends with "…". An
-/// "&" marks the access key, as on a button.
+/// A caption as a control `room` pixels wide shows it: each line that is wider ends with "…", or
+/// shows the number marker when it is a number. An "&" marks the access key, as on a button.
 QString elidedCaption(const QFontMetrics& metrics, const QString& caption, int room);
 
 /// A check box or radio button that, once told, keeps room for no more than some figures of its

@@ -1,6 +1,7 @@
 #include "platform/ui/internal/line_editor.h"
 
 #include "platform/ui/events.h"
+#include "platform/ui/internal/whole_numbers.h"
 #include "platform/ui/theme/colors.h"
 #include "platform/ui/theme/theme.h"
 
@@ -8,6 +9,7 @@
 #include <QBoxLayout>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QStyleOptionFrame>
 
 namespace nb {
 namespace {
@@ -18,6 +20,10 @@ constexpr int textInset = 3;
 constexpr int fewestDigits = 6;
 /// A box for a single digit would leave its text against the frame.
 constexpr int fewestNaturalDigits = 2;
+/// What a line edit keeps free on either side of its text, inside its text margins.
+constexpr int editorMargin = 2;
+/// The text cursor, and the pixel that a line edit adds to the text's width before it scrolls.
+constexpr int cursorRoom = 2;
 
 class Arrow : public QAbstractButton {
 public:
@@ -58,6 +64,7 @@ void LineEditor::setNaturalDigits(int digits) {
 void LineEditor::addArrows(std::function<void(int)> step) {
     step_ = std::move(step);
     setTextMargins(textInset, 0, arrowWidth, 0);
+    overhead_ = -1;
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(arrowInset, arrowInset, arrowInset, arrowInset);
     column->setSpacing(0);
@@ -77,10 +84,57 @@ void LineEditor::showArrowsOnly() {
     setReadOnly(true);
     setEchoMode(NoEcho);
     setFixedWidth(arrowWidth + 2 * arrowInset);
+    // Nothing can be typed here, so Tab passes it by; a click still lets the arrow keys step it.
+    setFocusPolicy(Qt::ClickFocus);
+}
+
+QRect LineEditor::textRoom() const {
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
+    return contents.marginsRemoved(textMargins()).adjusted(editorMargin, 0, -editorMargin, 0);
+}
+
+int LineEditor::frameOverhead() const {
+    if (overhead_ < 0)
+        overhead_ = width() - textRoom().width();
+    return overhead_;
+}
+
+int LineEditor::widthFor(const QString& text) const {
+    return widestFiguresWidth(fontMetrics(), text) + cursorRoom + frameOverhead();
+}
+
+void LineEditor::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::StyleChange)
+        overhead_ = -1;
+    QLineEdit::changeEvent(event);
+}
+
+bool LineEditor::marksNumber() const {
+    return !hasFocus() && echoMode() == Normal && isFigures(text()) &&
+           fontMetrics().horizontalAdvance(text()) + cursorRoom > textRoom().width();
+}
+
+void LineEditor::paintEvent(QPaintEvent* event) {
+    if (!marksNumber())
+        return QLineEdit::paintEvent(event);
+    QPainter painter(this);
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+    const QRect room = textRoom();
+    const auto width = [this](const QString& text) { return fontMetrics().horizontalAdvance(text); };
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
+    painter.drawText(room, static_cast<int>(alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter,
+                     numberMarker(room.width() - cursorRoom, width));
 }
 
 QSize LineEditor::sizeHint() const {
-    const int natural = theme::widthForDigits(*this, digits_) + (step_ ? arrowWidth - textInset : 0);
+    // At least the width that shows so many digits whole, however the style frames the text.
+    const int digits = fontMetrics().horizontalAdvance(QString(digits_, u'0')) + cursorRoom + frameOverhead();
+    const int natural =
+        std::max(theme::widthForDigits(*this, digits_) + (step_ ? arrowWidth - textInset : 0), digits);
     return {minimumWidth() > 0 ? minimumWidth() : natural,
             std::max(theme::controlHeight, fontMetrics().height() + textInset)};
 }

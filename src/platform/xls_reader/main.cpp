@@ -1,11 +1,17 @@
-#include "platform/codecs/codec_functions.h"
+// Reads the first sheet of an ".xls" file and writes its cells to standard output as plain lines. The
+// program runs as a short-lived process of its own, so that a damaged file that leads the reading
+// library astray harms nothing but this process: the calculator only ever sees the plain lines.
+
+#include "platform/codecs/cell_lines.h"
 
 #include <QFile>
 #include <QScopeGuard>
 
 #include <freexl.h>
 
-namespace nb::codecs {
+#include <cstdio>
+
+namespace nb {
 namespace {
 
 SheetCell cellAt(const void* book, unsigned row, unsigned short column) {
@@ -26,23 +32,30 @@ SheetCell cellAt(const void* book, unsigned row, unsigned short column) {
     }
 }
 
-} // namespace
-
-bool readXls(const QString& path, SheetCells& cells) {
+bool writeCells(const char* path) {
     const void* book = nullptr;
     const auto closeBook = qScopeGuard([&book] { freexl_close(book); });
     unsigned rows = 0;
     unsigned short columns = 0;
-    if (freexl_open(QFile::encodeName(path).constData(), &book) != FREEXL_OK ||
-        freexl_select_active_worksheet(book, 0) != FREEXL_OK ||
+    if (freexl_open(path, &book) != FREEXL_OK || freexl_select_active_worksheet(book, 0) != FREEXL_OK ||
         freexl_worksheet_dimensions(book, &rows, &columns) != FREEXL_OK)
         return false;
-    for (unsigned row = 0; row < rows; ++row) {
-        std::vector<SheetCell>& line = cells.emplace_back();
+    for (unsigned row = 0; row < rows && columns > 0; ++row) {
+        std::vector<SheetCell> line;
         for (unsigned short column = 0; column < columns; ++column)
             line.push_back(cellAt(book, row, column));
+        const QByteArray plain = cell_lines::lineOf(line);
+        if (std::fwrite(plain.constData(), 1, plain.size(), stdout) != std::size_t(plain.size()))
+            return false;
     }
-    return true;
+    return std::fflush(stdout) == 0;
 }
 
-} // namespace nb::codecs
+} // namespace
+} // namespace nb
+
+int main(int arguments, char** values) {
+    if (arguments != 2)
+        return 2;
+    return nb::writeCells(values[1]) ? 0 : 1;
+}
