@@ -61,6 +61,8 @@ NumberProgram::Register NumberProgram::translateName(const Place& place) {
             return input.target;
     }
     inputs.push_back({place, addRegister()});
+    if (place.slot >= 0)
+        boundSlots_ = std::max(boundSlots_, static_cast<std::size_t>(place.slot) + 1);
     return inputs.back().target;
 }
 
@@ -175,6 +177,10 @@ void NumberProgram::linkSteps() const {
         }
         links.kept = index + 1 < steps_.size() && !reads(steps_[index + 1], step.target);
         step.perform = performerOf(step.action, links);
+        step.leftAt = &registers_[step.left];
+        step.rightAt = &registers_[step.right];
+        step.thirdAt = &registers_[step.third];
+        step.targetAt = &registers_[step.target];
         step.performColumn = columnPerformerOf(step.action);
     }
 }

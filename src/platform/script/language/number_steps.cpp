@@ -51,13 +51,12 @@ double apply(const NumberStep& step, double left, double right, const Third& thi
 }
 
 template <NumberAction action, bool leftLast, bool rightLast, bool thirdLast, bool kept>
-double perform(const NumberStep& step, double* registers, double last) {
-    const double left = leftLast ? last : registers[step.left];
-    const double right = rightLast ? last : registers[step.right];
-    const double result =
-        apply<action>(step, left, right, [&] { return thirdLast ? last : registers[step.third]; });
+double perform(const NumberStep& step, double last) {
+    const double left = leftLast ? last : *step.leftAt;
+    const double right = rightLast ? last : *step.rightAt;
+    const double result = apply<action>(step, left, right, [&] { return thirdLast ? last : *step.thirdAt; });
     if constexpr (kept)
-        registers[step.target] = result;
+        *step.targetAt = result;
     return result;
 }
 

@@ -28,7 +28,7 @@ enum class NumberAction {
 /// through no store and load.
 struct NumberStep {
     /// Does the step, given what the step before made. NaN gives up, and every later step keeps it.
-    using Perform = double (*)(const NumberStep& step, double* registers, double last);
+    using Perform = double (*)(const NumberStep& step, double last);
     /// Does the step for each of `count` rows. `columns` holds a column of `stride` rows for each register.
     using PerformColumn = void (*)(const NumberStep& step, double* columns, std::size_t stride,
                                    std::size_t count);
@@ -41,6 +41,12 @@ struct NumberStep {
     /// The addend of a fused step.
     int third = 0;
     Perform perform = nullptr;
+    /// Where the registers above are, for a step done alone: the step then needs no array to be handed
+    /// to it, and reads each operand with one load as an index would take.
+    const double* leftAt = nullptr;
+    const double* rightAt = nullptr;
+    const double* thirdAt = nullptr;
+    double* targetAt = nullptr;
     PerformColumn performColumn = nullptr;
 };
 
