@@ -114,6 +114,8 @@ private:
     int addStep(Step step);
     /// A sum or difference, as one step with the product just before it where that makes one.
     int addSum(Action action, int left, int right);
+    /// A product, as one step with the call just before it where that makes one of its factors.
+    int addProduct(int left, int right);
     /// Gives each step the code that takes its operands from the step before where it can.
     void linkSteps() const;
 

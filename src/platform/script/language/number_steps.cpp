@@ -11,7 +11,7 @@ namespace nb::language {
 namespace {
 
 constexpr double givenUp = std::numeric_limits<double>::quiet_NaN();
-constexpr std::size_t actionCount = static_cast<std::size_t>(NumberAction::SubtractProduct) + 1;
+constexpr std::size_t actionCount = static_cast<std::size_t>(NumberAction::CallKeepingNonFiniteMultiply) + 1;
 /// The links of a step, as the four low bits of its code.
 constexpr std::size_t linkCount = 16;
 
@@ -46,6 +46,10 @@ double apply(const NumberStep& step, double left, double right, const Third& thi
         return areFinite(left, right) ? std::pow(left, right) : givenUp;
     else if constexpr (action == CallKeepingNonFinite)
         return step.function(left);
+    else if constexpr (action == CallKeepingNonFiniteMultiply)
+        return step.function(left) * third();
+    else if constexpr (action == CallMultiply)
+        return (std::isfinite(left) ? step.function(left) : givenUp) * third();
     else
         return std::isfinite(left) ? step.function(left) : givenUp;
 }

@@ -4,8 +4,8 @@
 
 namespace nb::language {
 
-/// What a step of compiled arithmetic does. The last three are a product and a sum in one step,
-/// rounded as the two would be.
+/// What a step of compiled arithmetic does. The fused ones are a product and a sum, or a call and a
+/// product, in one step, rounded as the two would be.
 enum class NumberAction {
     Add,
     Subtract,
@@ -20,7 +20,10 @@ enum class NumberAction {
     CallKeepingNonFinite,
     MultiplyAdd,
     MultiplySubtract,
-    SubtractProduct
+    SubtractProduct,
+    /// A call whose result is multiplied by the third operand at once, in one step.
+    CallMultiply,
+    CallKeepingNonFiniteMultiply
 };
 
 /// One step on an array of registers. The value that the step before made stays in a register of the
@@ -38,7 +41,7 @@ struct NumberStep {
     int right = 0;
     int target = 0;
     double (*function)(double) = nullptr;
-    /// The addend of a fused step.
+    /// The addend, or the other factor, of a fused step.
     int third = 0;
     Perform perform = nullptr;
     /// Where the registers above are, for a step done alone: the step then needs no array to be handed
