@@ -14,5 +14,7 @@ if(BUILD_TESTING)
     find_package(GTest REQUIRED)
     find_package(benchmark REQUIRED)
     pkg_check_modules(MUPARSER REQUIRED IMPORTED_TARGET muparser)
-    pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb)
+    # The parser evaluates in bulk on the threads of OpenMP; the plot benchmark keeps it to one.
+    find_package(OpenMP REQUIRED COMPONENTS CXX)
+    pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb xcb-damage)
 endif()

@@ -12,19 +12,33 @@
 #include <QThread>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <limits>
 #include <vector>
 
+#include <xcb/damage.h>
 #include <xcb/xcb.h>
 
 namespace nb::bench {
 namespace {
 
+/// Rounds of starts in turns.
 constexpr int runs = 21;
 constexpr int patienceMilliseconds = 20'000;
 constexpr int settlingMilliseconds = 500;
 constexpr int idleMilliseconds = 5000;
 
-/// An X server of the benchmark's own, which tells when a window is mapped.
+/// The moments of a start, in seconds from the process's start: its first window mapped, that window's
+/// first paint, and the first answer to a ping sent after the paint, when the program is ready for input.
+struct Moments {
+    double mapped = 0;
+    double painted = 0;
+    double answered = 0;
+};
+
+/// An X server of the benchmark's own, which tells when a window is mapped, first drawn on, and when
+/// its program answers a ping.
 class Screen {
 public:
     Screen() {
@@ -33,9 +47,15 @@ public:
             throw Error("Xvfb did not start.");
         display_ = ":" + server_.readLine().trimmed();
         connection_ = xcb_connect(display_.constData(), nullptr);
-        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
-        const uint32_t events = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-        xcb_change_window_attributes(connection_, root, XCB_CW_EVENT_MASK, &events);
+        root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+        // A program answers a ping to the root window for those who hear of the root's own structure.
+        const uint32_t events = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+        xcb_change_window_attributes(connection_, root_, XCB_CW_EVENT_MASK, &events);
+        free(xcb_damage_query_version_reply(connection_, xcb_damage_query_version(connection_, 1, 1),
+                                            nullptr));
+        damageNotify_ = xcb_get_extension_data(connection_, &xcb_damage_id)->first_event + XCB_DAMAGE_NOTIFY;
+        protocols_ = atom("WM_PROTOCOLS");
+        ping_ = atom("_NET_WM_PING");
         xcb_flush(connection_);
     }
 
@@ -47,22 +67,74 @@ public:
 
     QString display() const { return display_; }
 
-    void waitForWindow() {
+    /// Follows a start from its clock: each new top-level window is watched for drawing from its
+    /// creation, since a program may draw as soon as it is mapped.
+    Moments follow(const QElapsedTimer& clock) {
+        Moments moments;
+        xcb_window_t shown = XCB_NONE;
+        const auto now = [&] { return static_cast<double>(clock.nsecsElapsed()) / 1e9; };
         for (const QDeadlineTimer deadline(patienceMilliseconds); !deadline.hasExpired();) {
             const std::unique_ptr<xcb_generic_event_t, decltype(&free)> event(xcb_poll_for_event(connection_),
                                                                               free);
-            if (!event)
-                QThread::usleep(100);
-            else if (event->response_type == XCB_MAP_NOTIFY)
-                return;
+            if (!event) {
+                QThread::usleep(50);
+                continue;
+            }
+            const int type = event->response_type & 0x7f;
+            if (type == XCB_CREATE_NOTIFY) {
+                const auto* created = reinterpret_cast<xcb_create_notify_event_t*>(event.get());
+                xcb_damage_create(connection_, xcb_generate_id(connection_), created->window,
+                                  XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+                xcb_flush(connection_);
+            } else if (type == XCB_MAP_NOTIFY && shown == XCB_NONE) {
+                shown = reinterpret_cast<xcb_map_notify_event_t*>(event.get())->window;
+                moments.mapped = now();
+            } else if (type == damageNotify_ && shown != XCB_NONE && moments.painted == 0 &&
+                       reinterpret_cast<xcb_damage_notify_event_t*>(event.get())->drawable == shown) {
+                moments.painted = now();
+                sendPing(shown);
+            } else if (type == XCB_CLIENT_MESSAGE && moments.painted != 0) {
+                const auto* message = reinterpret_cast<xcb_client_message_event_t*>(event.get());
+                if (message->type == protocols_ && message->data.data32[0] == ping_) {
+                    moments.answered = now();
+                    return moments;
+                }
+            }
         }
-        throw Error("No window appeared.");
+        throw Error("No window appeared, or it was not drawn, or its program did not answer.");
     }
 
 private:
+    xcb_atom_t atom(const char* name) {
+        const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> reply(
+            xcb_intern_atom_reply(connection_, xcb_intern_atom(connection_, 0, std::strlen(name), name),
+                                  nullptr),
+            free);
+        return reply ? reply->atom : XCB_NONE;
+    }
+
+    /// A ping as a window manager sends it: the program answers it to the root window once its event
+    /// loop has it.
+    void sendPing(xcb_window_t window) {
+        xcb_client_message_event_t ping{};
+        ping.response_type = XCB_CLIENT_MESSAGE;
+        ping.format = 32;
+        ping.window = window;
+        ping.type = protocols_;
+        ping.data.data32[0] = ping_;
+        ping.data.data32[1] = XCB_CURRENT_TIME;
+        ping.data.data32[2] = window;
+        xcb_send_event(connection_, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&ping));
+        xcb_flush(connection_);
+    }
+
     QProcess server_;
     QByteArray display_;
     xcb_connection_t* connection_ = nullptr;
+    xcb_window_t root_ = XCB_NONE;
+    int damageNotify_ = 0;
+    xcb_atom_t protocols_ = XCB_NONE;
+    xcb_atom_t ping_ = XCB_NONE;
 };
 
 /// A program of this build, started on a home folder and left until it has come to rest.
@@ -78,11 +150,10 @@ public:
 
         // A program of this build, or another by its command name.
         const QString own = QCoreApplication::applicationDirPath() + "/" + name;
-        QElapsedTimer watch;
-        watch.start();
+        QElapsedTimer clock;
+        clock.start();
         process_.start(QFile::exists(own) ? own : QStandardPaths::findExecutable(name), {});
-        screen.waitForWindow();
-        seconds_ = static_cast<double>(watch.nsecsElapsed()) / 1e9;
+        moments_ = screen.follow(clock);
         QThread::msleep(settlingMilliseconds);
     }
 
@@ -91,7 +162,7 @@ public:
         process_.waitForFinished();
     }
 
-    double seconds() const { return seconds_; }
+    const Moments& moments() const { return moments_; }
     double residentKilobytes() const { return status("VmRSS"); }
     double wakeUps() const { return status("voluntary_ctxt_switches"); }
 
@@ -106,46 +177,87 @@ private:
     }
 
     QProcess process_;
-    double seconds_ = 0;
+    Moments moments_;
 };
 
-/// What several starts took: the middle time, and the least memory. The shortest time would stand on
-/// one lucky start, of either program, and a start's time varies far more than its memory.
-class Cost {
+/// What one start of a program came to.
+struct Start {
+    Moments moments;
+    double kilobytes = 0;
+};
+
+/// Starts a program, lets it come to rest and ends it again.
+Start startOnce(Screen& screen, const QString& name, const QTemporaryDir& home) {
+    const Started program(screen, name, home);
+    return {program.moments(), program.residentKilobytes()};
+}
+
+/// The middle of a list; the ratio of one lucky start of either program says little.
+double middle(std::vector<double> values) {
+    std::ranges::nth_element(values, values.begin() + std::ssize(values) / 2);
+    return values[values.size() / 2];
+}
+
+/// Starts of a program against starts of a reference, taken in turns: each round's ratio meets the
+/// machine in one state on both sides, and the middle of the rounds' ratios is reported.
+class Rounds {
 public:
-    void note(const Started& program) {
-        seconds_.push_back(program.seconds());
-        kilobytes_ = std::min(kilobytes_, program.residentKilobytes());
+    void note(const Start& program, const Start& reference) {
+        const Moments& measured = program.moments;
+        const Moments& base = reference.moments;
+        mapped_.push_back(measured.mapped / base.mapped);
+        painted_.push_back(measured.painted / base.painted);
+        answered_.push_back(measured.answered / base.answered);
+        seconds_.push_back(measured.answered);
+        referenceSeconds_.push_back(base.answered);
+        kilobytes_ = std::min(kilobytes_, program.kilobytes);
+        referenceKilobytes_ = std::min(referenceKilobytes_, reference.kilobytes);
     }
 
-    double seconds() {
-        std::ranges::nth_element(seconds_, seconds_.begin() + std::ssize(seconds_) / 2);
-        return seconds_[seconds_.size() / 2];
+    /// The three ratios, with `what` and `against` in their lines.
+    void report(const std::string& what, const std::string& against, double mapBar, double paintBar,
+                double answerBar) const {
+        const auto line = [&](const std::string& moment, double bar, const std::vector<double>& ratios) {
+            reportRatio(what + " to the " + moment + ", against " + against, bar, middle(ratios), 1);
+        };
+        line("first window", mapBar, mapped_);
+        line("first paint", paintBar, painted_);
+        line("first answer after it", answerBar, answered_);
+        std::printf("     (middle times to the first answer: %.4g s against %.4g s)\n", middle(seconds_),
+                    middle(referenceSeconds_));
     }
-    double kilobytes() const { return kilobytes_; }
+    void reportMemory(const std::string& against, double bar) const {
+        reportRatio("resident memory, against " + against, bar, kilobytes_, referenceKilobytes_);
+    }
 
 private:
-    std::vector<double> seconds_;
+    std::vector<double> mapped_, painted_, answered_, seconds_, referenceSeconds_;
     double kilobytes_ = std::numeric_limits<double>::max();
+    double referenceKilobytes_ = std::numeric_limits<double>::max();
 };
 
 } // namespace
 
 RATIO_BENCHMARK(Start) {
     Screen screen;
-    Cost bare;
-    Cost first;
-    Cost later;
+    Rounds later;
+    Rounds first;
+    {
+        // Both programs' files are read once before the rounds, so that every start is warm.
+        const QTemporaryDir home;
+        startOnce(screen, "bare_window", home);
+        startOnce(screen, "numbrava", home);
+    }
     for (int run = 0; run < runs; ++run) {
         const QTemporaryDir home;
-        bare.note(Started(screen, "bare_window", home));
-        first.note(Started(screen, "numbrava", home));
-        later.note(Started(screen, "numbrava", home));
+        const Start bare = startOnce(screen, "bare_window", home);
+        first.note(startOnce(screen, "numbrava", home), bare);
+        later.note(startOnce(screen, "numbrava", home), bare);
     }
-    reportRatio("start to the first window, against a bare window of 100 keys", 1.3, later.seconds(),
-                bare.seconds());
-    reportRatio("the same for the very first start", 2, first.seconds(), bare.seconds());
-    reportRatio("resident memory, against that window", 1.35, later.kilobytes(), bare.kilobytes());
+    const std::string bare = "a bare window of 100 keys";
+    later.report("start", bare, 1.3, 1.25, 1.3);
+    first.report("the very first start", bare, 2, 2, 2);
+    later.reportMemory("that window", 1.35);
 }
 
 /// Other calculators, where `NUMBRAVA_PEERS` names their commands: each start and its memory against
@@ -156,19 +268,22 @@ RATIO_BENCHMARK(Peers) {
     if (peers.isEmpty())
         return;
     Screen screen;
-    Cost own;
-    std::vector<Cost> others(peers.size());
+    std::vector<Rounds> againstPeers(peers.size());
     for (int run = 0; run < runs; ++run) {
         const QTemporaryDir home;
-        Started(screen, "numbrava", home); // the first start, which makes the tables
-        own.note(Started(screen, "numbrava", home));
-        for (int peer = 0; peer < std::ssize(peers); ++peer)
-            others[peer].note(Started(screen, peers[peer], home));
+        // The first start of each makes its settings, so that both sides start warm.
+        startOnce(screen, "numbrava", home);
+        for (const QString& peer : peers)
+            startOnce(screen, peer, home);
+        for (int peer = 0; peer < std::ssize(peers); ++peer) {
+            const Start own = startOnce(screen, "numbrava", home);
+            againstPeers[peer].note(own, startOnce(screen, peers[peer], home));
+        }
     }
     for (int peer = 0; peer < std::ssize(peers); ++peer) {
         const std::string name = peers[peer].toStdString();
-        reportRatio("start to the first window, against " + name, 1, own.seconds(), others[peer].seconds());
-        reportRatio("resident memory, against " + name, 1, own.kilobytes(), others[peer].kilobytes());
+        againstPeers[peer].report("start", name, 1, 1, 1);
+        againstPeers[peer].reportMemory(name, 1);
     }
 }
 

@@ -78,14 +78,12 @@ RATIO_BENCHMARK(NestedIteration) {
                 secondsForBareInserts());
 }
 
-/// Opening the Equation Processor, which builds the tab in front and processes its equation, against
-/// building the main window.
+/// Opening the Equation Processor, which builds the tab in front and processes its equation.
 RATIO_BENCHMARK(OpenEquationProcessor) {
-    test::TestProgram app;
-    EquationBook book(app.context().store, app.context().interpreter);
-    book.process(1, "y = a * (1 + r) ^ n + sin(b) / c");
-    app.context().store.commit();
-    const double processor = secondsToOpen(app, "functionproc7", "oEqProc");
-    const double main = secondsToOpen(app, "calc6", "oCalc");
-    reportRatio("opening the Equation Processor against the main window", 2, processor, main);
+    reportFirstOpen("first opening of the Equation Processor, against showing a bare window of 100 keys", 2,
+                    "functionproc7", [](test::TestProgram& app) {
+                        EquationBook book(app.context().store, app.context().interpreter);
+                        book.process(1, "y = a * (1 + r) ^ n + sin(b) / c");
+                        app.context().store.commit();
+                    });
 }

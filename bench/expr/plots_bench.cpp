@@ -11,9 +11,11 @@
 #include <QWidget>
 #include <benchmark/benchmark.h>
 #include <muParser.h>
+#include <omp.h>
 #include <sqlite3.h>
 
 #include <cmath>
+#include <vector>
 
 namespace nb::bench {
 namespace {
@@ -27,17 +29,23 @@ QString formulaOf(int row) {
     return QString("SIN(x * %1) * x^2 + 3 * x").arg(row);
 }
 
+/// The parser's bulk evaluation, which takes each variable as a column of all the points at once. It
+/// runs on one thread, as the plot does: spread over a busy machine's threads it waited far longer
+/// than it worked.
 double muparserSeconds() {
+    omp_set_num_threads(1);
     return seconds([] {
-        double x = 0, total = 0;
+        std::vector<double> xs(samples), ys(samples);
+        for (int k = 0; k < samples; ++k)
+            xs[k] = k * step;
+        double total = 0;
         mu::Parser parser;
-        parser.DefineVar("x", &x);
+        parser.DefineVar("x", xs.data());
         for (int row = 1; row <= functions; ++row) {
             parser.SetExpr(formulaOf(row).toLower().toStdString());
-            for (int k = 0; k < samples; ++k) {
-                x = k * step;
-                total += parser.Eval();
-            }
+            parser.Eval(ys.data(), samples);
+            for (const double y : ys)
+                total += y;
         }
         benchmark::DoNotOptimize(total);
     });

@@ -11,10 +11,14 @@ namespace {
 
 using lib::Primes;
 
+/// One bit for each odd number up to the largest prime.
+constexpr std::size_t sieveBits = Primes::largest / 2 + 1;
+constexpr std::size_t sieveBytes = (sieveBits / 64 + 1) * sizeof(std::uint64_t);
+
 /// One bit for each odd number, struck out in a single sweep for each prime.
 void plainSieve() {
-    constexpr std::size_t bits = Primes::largest / 2 + 1;
-    std::vector<std::uint64_t> composite(bits / 64 + 1);
+    constexpr std::size_t bits = sieveBits;
+    std::vector<std::uint64_t> composite(sieveBytes / sizeof(std::uint64_t));
     for (std::size_t odd = 3; odd * odd <= Primes::largest; odd += 2) {
         if ((composite[odd / 2 / 64] >> (odd / 2 % 64) & 1) != 0)
             continue;
@@ -36,7 +40,8 @@ RATIO_BENCHMARK(Primes) {
     const double smallTest = seconds([] { benchmark::DoNotOptimize(lib::isPrime(97)); });
     reportRatio("the 5,000,000th prime against a plain sieve", 1.5, primeSeconds, sieve);
     reportRatio("testing 97 against a plain sieve", 0.001, smallTest, sieve);
-    reportRatio("the memory of all primes against 10 MB", 1, static_cast<double>(bytes), 10e6);
+    reportRatio("the memory of all primes against the plain sieve's bits", 1.25, static_cast<double>(bytes),
+                static_cast<double>(sieveBytes));
 }
 
 } // namespace

@@ -96,6 +96,29 @@ RATIO_BENCHMARK(KeysDoNotScan) {
     }
 }
 
+RATIO_BENCHMARK(OneCellWrite) {
+    keepTemporaryFoldersInMemory();
+    FilledProgram many(manyCells), few(setSize);
+    const auto write = [](FilledProgram& program) {
+        return Timed{[&program] {
+            program.app.run("ValToMemLoc(5, 'x', 3)");
+            QCoreApplication::processEvents();
+        }};
+    };
+    reportRatio("one cell write, ValToMemLoc at 99,999 cells against 8", 2, write(many), write(few),
+                passRounds);
+
+    // Each value goes to the first empty cell, after a backup, as one script fills the memory.
+    const auto fill = [](FilledProgram& program, int cells) {
+        const QString script = QString("FOR i = 1 TO %1\noCalc.TransferValueToMem(i)\nENDFOR").arg(cells);
+        return Timed{[&program, script] { program.app.run(script); },
+                     [&program] { program.app.run("ClearAllMem(.T.)"); }};
+    };
+    FilledProgram large(setSize), small(setSize);
+    reportRatio("a script filling 10,000 cells against one filling 1,000", 10, fill(large, 10'000),
+                fill(small, 1'000));
+}
+
 RATIO_BENCHMARK(CellChangeOnTheDisk) {
     // The change takes a backup, which fills more of the database's log than is copied back into
     // its file at a time: what the disk adds to it is the wait for the copy's two flushes.

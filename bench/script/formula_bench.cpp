@@ -65,7 +65,7 @@ RATIO_BENCHMARK(Formulas) {
     };
 
     const Timed byName{[&] { evaluateAll(valueOfName); }};
-    reportRatio("a formula of x against muparser", 0.95, byName, {[&] { evaluateAll(valueOfParser); }},
+    reportRatio("a formula of x against muparser", 0.75, byName, {[&] { evaluateAll(valueOfParser); }},
                 rounds);
     reportRatio("a formula of a field against one of x", 2, {[&] { evaluateAll(valueOfField); }}, byName,
                 rounds);

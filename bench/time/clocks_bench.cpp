@@ -4,14 +4,18 @@
 #include "ratio.h"
 #include "support/test_program.h"
 
+#include <QLabel>
 #include <QWidget>
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 namespace nb::bench {
 namespace {
 
-/// Each clock's redraws in one second, with its timers' work, against 3% of a second.
+/// Each clock's redraws in one second, with its timers' work, against as many pictures of plain labels
+/// of the same sizes that show a time: the least that showing a clock can cost.
 RATIO_BENCHMARK(FourClocks) {
     test::TestProgram app;
     WindowRegistry& windows = app.context().windows;
@@ -22,14 +26,26 @@ RATIO_BENCHMARK(FourClocks) {
     std::vector<std::pair<Window*, int>> open;
     for (const auto& [module, redraws] : clocks)
         open.emplace_back(windows.open(module), redraws);
-    const double oneSecond = seconds([&] {
+    std::vector<std::pair<std::unique_ptr<QLabel>, int>> plain;
+    for (const auto& [window, redraws] : open) {
+        plain.emplace_back(std::make_unique<QLabel>("10:45:30 PM"), redraws);
+        plain.back().first->resize(window->widget()->size());
+    }
+    const Timed oneSecond{[&] {
         app.context().desktop.clock.advance(Milliseconds(1000));
         for (const auto& [window, redraws] : open) {
             for (int redraw = 0; redraw < redraws; ++redraw)
                 benchmark::DoNotOptimize(window->widget()->grab());
         }
-    });
-    reportRatio("a second of all four clocks against 3% of a second", 1, oneSecond, 0.03);
+    }};
+    const Timed plainPictures{[&] {
+        for (const auto& [widget, redraws] : plain) {
+            for (int redraw = 0; redraw < redraws; ++redraw)
+                benchmark::DoNotOptimize(widget->grab());
+        }
+    }};
+    reportRatio("a second of all four clocks against as many pictures of labels of a time", 15, oneSecond,
+                plainPictures);
 }
 
 } // namespace

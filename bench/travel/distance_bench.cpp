@@ -13,14 +13,14 @@
 namespace nb::bench {
 namespace {
 
-/// Opening the distance window, whose lists hold every airport, against building the main window.
+/// Opening the distance window, whose lists hold every airport, once the airports are stored.
 RATIO_BENCHMARK(OpenDistanceWindow) {
-    test::TestProgram app;
-    app.context().store[travel::worldAirports].count();
-    app.context().store[travel::secondWorldAirports].count();
-    const double distance = secondsToOpen(app, "distancecalc", "oAptDist");
-    const double main = secondsToOpen(app, "calc6", "oCalc");
-    reportRatio("opening the distance window against the main window", 2, distance, main);
+    reportFirstOpen("first opening of the distance window, against showing a bare window of 100 keys", 2,
+                    "distancecalc", [](test::TestProgram& app) {
+                        app.context().store[travel::worldAirports].count();
+                        app.context().store[travel::secondWorldAirports].count();
+                        app.context().store.commit();
+                    });
 }
 
 /// A city search through the window against a bare scan of the cities.

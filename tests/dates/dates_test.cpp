@@ -67,6 +67,25 @@ TEST(WorkDays, AWalkCountsItsFirstDayAndEndsWithTheCalendar) {
     EXPECT_THROW(workDays.nth({9999, 1, 1}, 1000), Error);
 }
 
+TEST(WorkDays, TheNthWorkDayIsTheOneADayByDayWalkReaches) {
+    const std::vector<QDate> daysOff{
+        {2024, 12, 24}, {2024, 12, 25}, {2024, 12, 28}, {2025, 1, 1}, {2025, 1, 6}};
+    const WorkDays workDays(daysOff);
+    const auto isWorkDay = [&](QDate day) {
+        return day.dayOfWeek() <= Qt::Friday && !std::ranges::count(daysOff, day);
+    };
+    for (QDate start(2024, 12, 20); start <= QDate(2025, 1, 8); start = start.addDays(1)) {
+        for (int n = -25; n <= 25; ++n) {
+            QDate walked = start;
+            for (int left = std::abs(n); left > 0; walked = walked.addDays(n < 0 ? -1 : 1)) {
+                if (isWorkDay(walked) && --left == 0)
+                    break;
+            }
+            ASSERT_EQ(workDays.nth(start, n), walked) << start.toString().toStdString() << " " << n;
+        }
+    }
+}
+
 TEST(Occasions, ALeapDayIsKeptOnThe28thAndAnUndatedOccasionNeverComes) {
     test::TestProgram app;
     Table& occasions = app.context().store[occasionTable];

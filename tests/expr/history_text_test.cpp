@@ -47,6 +47,15 @@ TEST(HistoryText, ReadsTheResultBehindTheEntryOfALineFoundByItsNumber) {
     EXPECT_EQ(lineValue("1]  \"2] x\" = \"2] x\"\n2]  b = 5\n", 2), Value(5.0));
 }
 
+TEST(HistoryText, AFinderTakesTheFirstLineOfANumberWrittenAsNumbersAre) {
+    const LineFinder finder("2]  a = 1\r12]  b = 2\n2]  c = 3\r\n012]  d = 4\r-1]  e = 5\r+3]  f = 6\r");
+    EXPECT_EQ(finder.lineValue(2), Value(1.0));
+    EXPECT_EQ(finder.lineValue(12), Value(2.0));
+    EXPECT_EQ(finder.lineValue(-1), Value(5.0));
+    EXPECT_EQ(finder.lineValue(3), Value(0.0));
+    EXPECT_EQ(LineFinder().lineValue(1), Value(0.0));
+}
+
 TEST(FunctionErrors, NameTheMissingFunctionInPlaceOfItsFile) {
     EXPECT_EQ(functionErrorText("File 'sine.prg' does not exist"), "Function 'SINE()' does not exist");
     EXPECT_EQ(functionErrorText("Division by zero."), "Division by zero.");

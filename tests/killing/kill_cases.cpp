@@ -1,5 +1,7 @@
 #include "killing/kill_cases.h"
 
+#include "memory/cells/backups.h"
+#include "memory/cells/cell_table.h"
 #include "platform/desktop/folders.h"
 #include "platform/tables/store.h"
 
@@ -130,7 +132,8 @@ QStringList checkLargeMemory(const QString& root) {
     QStringList faults;
     if (const double held = firstCell(store.table("Calc")); held != kills)
         faults += QString("cell 1 holds %1 after %2 kills").arg(held).arg(kills);
-    if (const double backedUp = firstCell(store.table("calcbackup"));
+    memory::Backups backups(store.table("Calc"));
+    if (const double backedUp = backups.valueIn(1, 1, memory::cellTable.value).number();
         backedUp != kills && backedUp != kills - 1)
         faults += QString("the newest backup holds %1 in cell 1 after %2 kills").arg(backedUp).arg(kills);
     return faults;

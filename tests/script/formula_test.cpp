@@ -46,7 +46,7 @@ TEST_F(Formulas, AnInfinityInMidFormulaIsAnErrorEvenWhenTheEndIsFinite) {
         {"1 / (x * x)", "Numeric overflow."},    {"atan(x * x) + 1", "Numeric overflow."},
         {"exp(-x * x)", "Numeric overflow."},    {"1 / (1 / (x - x))", "Division by zero."},
         {"(x * x) ^ 0", "Numeric overflow."},    {"atan(sqrt(x * x))", "Numeric overflow."},
-        {"sin(x * x) * 0", "Numeric overflow."},
+        {"sin(x * x) * 0", "Numeric overflow."}, {"0 * exp(x)", "Numeric overflow."},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.text);
@@ -77,6 +77,9 @@ TEST_F(Formulas, KeepEachOperandInItsPlaceWhateverTheOrderOfTheSteps) {
          [](double x) { return std::sin(x) * ((x + 1) * (x + 1)) / std::cos(x) - 3; }},
         {"sqrt(x * x) % (x * x + 2) * 3 + exp(x) ^ x",
          [](double x) { return std::fmod(std::sqrt(x * x), x * x + 2) * 3 + std::pow(std::exp(x), x); }},
+        // A call and the product that takes its result are one step, the call on either side.
+        {"(x - 1) * sin(x) - cos(x) * sin(x) * 2",
+         [](double x) { return (x - 1) * std::sin(x) - std::cos(x) * std::sin(x) * 2; }},
     };
     for (const auto& each : cases) {
         const Formula formula{interpreter, each.text, {"x"}};
@@ -100,8 +103,12 @@ TEST_F(Formulas, AColumnGivesEachRowItsOwnValueOrError) {
         many[row] = static_cast<double>(row) / 8;
     const Formula square{interpreter, "x * x - 3 * x", {"x"}};
     const FormulaColumn squares{square, many};
-    for (std::size_t row = 0; row < many.size(); row += 37)
+    const Formula wave{interpreter, "x * sin(x) - 3", {"x"}};
+    const FormulaColumn waves{wave, many};
+    for (std::size_t row = 0; row < many.size(); row += 37) {
         EXPECT_EQ(squares.number(row), many[row] * many[row] - 3 * many[row]) << row;
+        EXPECT_EQ(waves.number(row), many[row] * std::sin(many[row]) - 3) << row;
+    }
 
     // A variable is read at each row, and a value need not be a number.
     interpreter.set("k", 3);

@@ -36,13 +36,24 @@ qint64 WorkDays::between(QDate first, QDate second) const {
 }
 
 QDate WorkDays::nth(QDate start, qint64 n) const {
-    const int step = n < 0 ? -1 : 1;
-    QDate date = start;
-    for (qint64 left = std::abs(n); left > 0; date = shifted(date, step)) {
-        if (isWorkDay(date) && --left == 0)
-            break;
+    if (n == 0)
+        return start;
+    // The work day sought is the first whose count of work days through it reaches the count wanted,
+    // found by halving, since counting through a day costs the same for any day.
+    const qint64 wanted = n > 0 ? countThrough(start.addDays(-1)) + n : countThrough(start) + n + 1;
+    const qint64 reach =
+        (std::abs(n) + static_cast<qint64>(weekdayHolidays_.size())) * daysPerWeek / weekdaysPerWeek +
+        2 * daysPerWeek;
+    qint64 low = start.toJulianDay() - (n > 0 ? 0 : reach);
+    qint64 high = start.toJulianDay() + (n > 0 ? reach : 0);
+    while (low < high) {
+        const qint64 middle = low + (high - low) / 2;
+        if (countThrough(QDate::fromJulianDay(middle)) >= wanted)
+            high = middle;
+        else
+            low = middle + 1;
     }
-    return date;
+    return inCalendar(QDate::fromJulianDay(low));
 }
 
 qint64 WorkDays::countThrough(QDate date) const {

@@ -10,10 +10,36 @@
 
 #include <QRegularExpression>
 
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
 namespace nb::expr {
 namespace {
 
 constexpr auto freeFormName = "oFFcalc";
+
+/// The number that each line of the results table holds, read once for as long as the table stays as
+/// it is: a script may read every line in turn.
+class ResultLines {
+public:
+    double numberOf(Table& results, double line) {
+        if (results.revision() != revision_ || results.structureId() != structureId_) {
+            numbers_.clear();
+            for (const Record result : results)
+                numbers_.try_emplace(result[freeFormResultTable.line], result[freeFormResultTable.number]);
+            revision_ = results.revision();
+            structureId_ = results.structureId();
+        }
+        const auto found = numbers_.find(line);
+        return found != numbers_.end() ? found->second : 0.0;
+    }
+
+private:
+    std::uint64_t revision_ = 0;
+    std::uint64_t structureId_ = 0;
+    std::unordered_map<double, double> numbers_;
+};
 
 } // namespace
 
@@ -43,10 +69,8 @@ void addFreeFormRoutines(const tools::Suite& suite) {
         "The value of a line of the free-form calculator's history: a number, or a text without its quotes.");
     routines.add(
         "nffln(line)",
-        [&context](int line) {
-            const auto found =
-                context.store[freeFormResultTable].find(freeFormResultTable.line, double(line));
-            return found ? (*found)[freeFormResultTable.number] : 0.0;
+        [&context, lines = std::make_shared<ResultLines>()](int line) {
+            return lines->numberOf(context.store[freeFormResultTable], line);
         },
         "The number that the free-form calculator computed on a line; 0 when there is no such line.");
     routines.add(

@@ -96,7 +96,12 @@ void FreeFormWindow::connectKeys() {
         compute(false, true);
         enableArrows();
     });
-    history_.onAnyChange([this] { enableClear(); });
+    history_.onAnyChange([this] {
+        lines_.reset();
+        enableClear();
+    });
+    // The box shows the stored history anew when it is announced.
+    keep(store()[calcHistoryTable].changed.connect([this] { lines_.reset(); }));
     clear_.onClick([this] { clearHistory(); });
     edit_.onClick([this] { toggleEdit(); });
     edit_.setToolTip([this] {
@@ -207,7 +212,10 @@ void FreeFormWindow::setHistory(const QString& text) {
 }
 
 Value FreeFormWindow::lineValue(int number) const {
-    return expr::lineValue(history_.text(), number);
+    // A script may read every line in turn: the history is looked through once until it changes.
+    if (!lines_)
+        lines_.emplace(history_.text());
+    return lines_->lineValue(number);
 }
 
 QString FreeFormWindow::resultText(const Value& result) const {

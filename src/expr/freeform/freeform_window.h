@@ -72,6 +72,8 @@ private:
     Key compute_{*this, "Command1", "Compute"};
     Key computeAndClear_{*this, "Command10", "Compute & Clear", "Compute Expression and then clear it"};
     EditBox history_{*this, "Edit1"};
+    /// The lines of the history as the box shows it.
+    mutable std::optional<LineFinder> lines_;
     Key clear_{*this, "Clear", "Clear", "Clear Compute History"};
     CheckBox confirm_{*this, "Confirm", "Confirm", true};
     Key edit_{*this, "Command5", "Edit"};

@@ -1,7 +1,6 @@
 #include "expr/freeform/history_text.h"
 
-#include <QStringMatcher>
-
+#include <algorithm>
 #include <cmath>
 
 namespace nb::expr {
@@ -10,6 +9,10 @@ namespace {
 constexpr int layoutWidth = 65;
 constexpr QChar lineEnd('\r');
 constexpr QLatin1StringView separator(" = ");
+
+bool isLineEnd(QChar c) {
+    return c == '\r' || c == '\n';
+}
 
 bool isQuote(QChar c) {
     return c == '"' || c == '\'';
@@ -81,22 +84,39 @@ QString reversedHistory(const QString& text) {
 }
 
 Value lineValue(const QString& text, int number) {
-    // Found where the number stands, without cutting the whole history into lines first.
-    const QString prefix = QString::number(number) + "]";
-    // It skips ahead by the prefix's length where it can; a plain search looks at every character.
-    const QStringMatcher matcher(prefix);
-    const auto isLineEnd = [](QChar c) { return c == '\r' || c == '\n'; };
-    for (qsizetype at = matcher.indexIn(text); at >= 0; at = matcher.indexIn(text, at + 1)) {
-        if (at > 0 && !isLineEnd(text[at - 1]))
-            continue;
-        qsizetype end = at + prefix.size();
+    return LineFinder(text).lineValue(number);
+}
+
+LineFinder::LineFinder(const QString& text) : text_(text) {
+    // A line counts for the number that it begins with, written as the number is written, then "]".
+    constexpr qsizetype longestNumber = 11;
+    for (qsizetype at = 0; at < text.size();) {
+        qsizetype end = at;
         while (end < text.size() && !isLineEnd(text[end]))
             ++end;
-        const QString line = text.mid(at, end - at);
-        const qsizetype start = resultStart(line);
-        return start < 0 ? Value(0.0) : readResult(line.mid(start));
+        const qsizetype bracket =
+            QStringView(text).mid(at, std::min(end - at, longestNumber + 1)).indexOf(']');
+        if (bracket > 0) {
+            bool isNumber = false;
+            const QStringView written = QStringView(text).mid(at, bracket);
+            const int number = written.toInt(&isNumber);
+            if (isNumber && written == QString::number(number) && !starts_.contains(number))
+                starts_.insert(number, at);
+        }
+        at = end + 1;
     }
-    return Value(0.0);
+}
+
+Value LineFinder::lineValue(int number) const {
+    const auto found = starts_.constFind(number);
+    if (found == starts_.cend())
+        return Value(0.0);
+    qsizetype end = *found;
+    while (end < text_.size() && !isLineEnd(text_[end]))
+        ++end;
+    const QString line = text_.mid(*found, end - *found);
+    const qsizetype start = resultStart(line);
+    return start < 0 ? Value(0.0) : readResult(line.mid(start));
 }
 
 } // namespace nb::expr

@@ -2,6 +2,7 @@
 
 #include "platform/core/value.h"
 
+#include <QHash>
 #include <QStringList>
 
 namespace nb::expr {
@@ -29,5 +30,20 @@ QString reversedHistory(const QString& text);
 /// one (signs, exponents and commas too), else the text whole without enclosing quotes; 0 when no
 /// line carries the number.
 Value lineValue(const QString& text, int number);
+
+/// Finds the lines of a history by their numbers. It reads a text through once, so that reading
+/// every line of it costs one pass.
+class LineFinder {
+public:
+    explicit LineFinder(const QString& text = {});
+
+    /// As `lineValue`.
+    Value lineValue(int number) const;
+
+private:
+    QString text_;
+    /// Where the first line that carries each number begins.
+    QHash<int, qsizetype> starts_;
+};
 
 } // namespace nb::expr

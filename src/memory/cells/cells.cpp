@@ -1,8 +1,25 @@
 #include "memory/cells/cells.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace nb::memory {
+
+namespace {
+
+constexpr int bitsPerWord = 64;
+/// Past so many changed cells, reading them all again is as quick.
+constexpr std::size_t mostChangedCells = 4'096;
+
+} // namespace
+
+Cells::Cells(Table& table) : table_(table) {
+    table_.watch(*this);
+}
+
+Cells::~Cells() {
+    table_.stopWatching(*this);
+}
 
 std::vector<int> Cells::numbers(const RecordFilter& matches) const {
     std::vector<int> found;
@@ -52,20 +69,62 @@ void Cells::renumber() {
         memory::renumber(cell);
 }
 
-const Cells::Summary& Cells::summary() const {
-    if (summary_ && summary_->revision == table_.revision())
-        return *summary_;
-
-    Summary fresh;
-    for (Record cell : table_) {
-        std::optional<int>& first = isEmpty(cell) ? fresh.firstEmpty : fresh.firstFilled;
-        if (!first)
-            first = cell.number();
-        if (cell[cellTable.checked])
-            ++fresh.checkedCount;
+void Cells::beforeChange(int first, int last) {
+    if (!summary_)
+        return;
+    if (changedCells_.size() + (last - first + 1) > mostChangedCells) {
+        summary_.reset();
+        changedCells_.clear();
+        return;
     }
-    fresh.revision = table_.revision();
-    return summary_.emplace(fresh);
+    for (int cell = first; cell <= last; ++cell)
+        changedCells_.push_back(cell);
+}
+
+const Cells::Summary& Cells::summary() const {
+    const int cellCount = count();
+    if (!summary_) {
+        changedCells_.clear();
+        Summary& fresh = summary_.emplace();
+        for (Record cell : table_)
+            fresh.note(cell.number(), isEmpty(cell), cell[cellTable.checked]);
+        return fresh;
+    }
+    // The changes were noted before they were made; the cells now read as they are after them.
+    for (const int cell : std::exchange(changedCells_, {})) {
+        if (cell <= cellCount)
+            summary_->note(cell, isEmpty(table_[cell]), table_[cell][cellTable.checked]);
+        else
+            summary_->note(cell, true, false);
+    }
+    return *summary_;
+}
+
+std::optional<int> Cells::Summary::first(bool isEmpty, int count) const {
+    const int words = std::min<int>(std::ssize(empty), (count + bitsPerWord - 1) / bitsPerWord);
+    for (int word = 0; word < words; ++word) {
+        const std::uint64_t bits = isEmpty ? empty[word] : ~empty[word];
+        if (bits == 0)
+            continue;
+        const int cell = word * bitsPerWord + std::countr_zero(bits) + 1;
+        return cell <= count ? std::optional(cell) : std::nullopt;
+    }
+    // Cells past those ever noted are new and empty.
+    const int firstUnnoted = static_cast<int>(empty.size()) * bitsPerWord + 1;
+    return isEmpty && firstUnnoted <= count ? std::optional(firstUnnoted) : std::nullopt;
+}
+
+void Cells::Summary::note(int cell, bool isEmpty, bool isChecked) {
+    const std::size_t word = (cell - 1) / bitsPerWord;
+    const std::uint64_t bit = std::uint64_t{1} << ((cell - 1) % bitsPerWord);
+    if (word >= empty.size()) {
+        empty.resize(word + 1, 0);
+        checked.resize(word + 1, 0);
+    }
+    empty[word] = isEmpty ? empty[word] | bit : empty[word] & ~bit;
+    const bool wasChecked = checked[word] & bit;
+    checkedCount += int(isChecked) - int(wasChecked);
+    checked[word] = isChecked ? checked[word] | bit : checked[word] & ~bit;
 }
 
 bool isEmpty(Record cell) {

@@ -16,9 +16,12 @@ enum class NewLabel { CellNumber, Blank };
 
 /// The table of cells with its rules: cells are numbered without gaps, and there are at least eight.
 /// Writing here neither backs up nor redraws; that is the work of `Memory::change`.
-class Cells {
+class Cells : private RecordWatcher {
 public:
-    explicit Cells(Table& table) : table_(table) {}
+    explicit Cells(Table& table);
+    ~Cells() override;
+    Cells(const Cells&) = delete;
+    Cells& operator=(const Cells&) = delete;
 
     Table& table() const { return table_; }
     int count() const { return table_.count(); }
@@ -29,8 +32,8 @@ public:
     auto begin() const { return table_.begin(); }
     auto end() const { return table_.end(); }
 
-    std::optional<int> firstEmpty() const { return summary().firstEmpty; }
-    std::optional<int> firstFilled() const { return summary().firstFilled; }
+    std::optional<int> firstEmpty() const { return summary().first(true, count()); }
+    std::optional<int> firstFilled() const { return summary().first(false, count()); }
     int checkedCount() const { return summary().checkedCount; }
 
     /// The numbers of the matching cells, in order.
@@ -49,18 +52,26 @@ public:
     void renumber();
 
 private:
-    /// What the panel asks after every key, kept until the table changes so that no key has to scan.
+    /// What the panel asks after every key: which cells are empty and how many are checked. It is
+    /// brought up to date for the cells that have changed, so that no key has to read them all.
     struct Summary {
-        std::uint64_t revision = 0;
-        std::optional<int> firstEmpty = {};
-        std::optional<int> firstFilled = {};
+        /// A bit for each cell, from cell 1 on.
+        std::vector<std::uint64_t> empty;
+        std::vector<std::uint64_t> checked;
         int checkedCount = 0;
+
+        std::optional<int> first(bool isEmpty, int count) const;
+        void note(int cell, bool isEmpty, bool isChecked);
     };
 
+    void beforeChange(int first, int last) override;
+    void afterReplacement() override { summary_.reset(); }
     const Summary& summary() const;
 
     Table& table_;
     mutable std::optional<Summary> summary_;
+    /// The cells that have changed since the summary was brought up to date.
+    mutable std::vector<int> changedCells_;
 };
 
 /// Whether a cell's value is 0, whatever its label, note or check mark.

@@ -58,12 +58,14 @@ Value Formula::evaluate(const Record* record, std::span<const Value> values) con
 }
 
 double Formula::evaluateNumber(const Record* record, std::span<const double> values) const {
-    if (const double result = runShortcut(record, values); !std::isnan(result)) [[likely]]
+    // The shortcut gives up with NaN and gives nothing else that is not finite; this test lets the
+    // compiler fold it into the shortcut's own.
+    if (const double result = runShortcut(record, values); std::isfinite(result)) [[likely]]
         return result;
     return evaluateSlowly(record, values);
 }
 
-double Formula::runShortcut(const Record* record, std::span<const double> values) const {
+inline double Formula::runShortcut(const Record* record, std::span<const double> values) const {
     const NumberProgram* shortcut = unit_->expression.shortcut.get();
     if (!shortcut)
         return NumberProgram::givenUp;

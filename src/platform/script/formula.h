@@ -46,7 +46,8 @@ private:
     Value evaluate(const Record* record, std::span<const Value> values) const;
     double evaluateNumber(const Record* record, std::span<const double> values) const;
     /// The compiled arithmetic's result, or NaN where it gives up and the evaluator must go the long way.
-    double runShortcut(const Record* record, std::span<const double> values) const;
+    /// Inline, so that an evaluation is one call and its test of the result one test.
+    [[gnu::always_inline]] double runShortcut(const Record* record, std::span<const double> values) const;
     /// The same for values of any kind, giving up at once on one that is not a number.
     double evaluateShortcut(const Record* record, std::span<const Value> values) const;
     /// The way through the evaluator, for what the compiled arithmetic gives up on.

@@ -102,12 +102,15 @@ void Table::setValue(int number, int fieldIndex, Value value) {
         derived->write(number, value);
         noteChange();
     } else if (contents_->record(number)[fieldIndex] != value) {
-        contentsToChange().set(number, fieldIndex, std::move(value));
+        Contents& all = contentsToChange();
+        tellBeforeChange(number, number);
+        all.set(number, fieldIndex, std::move(value));
     }
 }
 
 Record Table::append(std::initializer_list<FieldValue> values) {
     Contents& all = contentsToChange();
+    tellBeforeChange(all.count() + 1, all.count() + 1);
     all.append();
     const int number = all.count();
     try {
@@ -123,7 +126,9 @@ Record Table::append(std::initializer_list<FieldValue> values) {
 }
 
 Record Table::appendValues(RecordValues values) {
-    contentsToChange().append(std::move(values));
+    Contents& all = contentsToChange();
+    tellBeforeChange(all.count() + 1, all.count() + 1);
+    all.append(std::move(values));
     return {*this, count()};
 }
 
@@ -149,7 +154,9 @@ void Table::remove(std::vector<int> numbers) {
     numbers.erase(end, last);
     if (numbers.empty())
         return;
-    contentsToChange().remove(numbers);
+    Contents& all = contentsToChange();
+    tellBeforeChange(numbers.front(), all.count());
+    all.remove(numbers);
     keepCurrentWithin();
 }
 
@@ -159,11 +166,16 @@ void Table::removeIf(const RecordFilter& matches) {
 
 void Table::resize(int newCount) {
     if (newCount < count()) {
-        contentsToChange().truncate(std::max(newCount, 0));
+        Contents& all = contentsToChange();
+        tellBeforeChange(std::max(newCount, 0) + 1, all.count());
+        all.truncate(std::max(newCount, 0));
         keepCurrentWithin();
     }
-    while (count() < newCount)
-        contentsToChange().append();
+    while (count() < newCount) {
+        Contents& all = contentsToChange();
+        tellBeforeChange(all.count() + 1, all.count() + 1);
+        all.append();
+    }
 }
 
 void Table::sort(const RecordOrder& order) {
@@ -173,7 +185,9 @@ void Table::sort(const RecordOrder& order) {
 void Table::rearrange(const std::vector<int>& numbers) {
     for (const int number : numbers)
         requireRecord(number);
-    contentsToChange().rearrange(numbers);
+    Contents& all = contentsToChange();
+    tellBeforeChange(1, all.count());
+    all.rearrange(numbers);
     keepCurrentWithin();
 }
 
@@ -193,8 +207,11 @@ bool Table::isMarked(int number) const {
 
 void Table::setMarked(int number, bool marked) {
     requireRecord(number);
-    if (isMarked(number) != marked)
-        contentsToChange().setMarked(number, marked);
+    if (isMarked(number) != marked) {
+        Contents& all = contentsToChange();
+        tellBeforeChange(number, number);
+        all.setMarked(number, marked);
+    }
 }
 
 int Table::markedCount() const {
@@ -203,7 +220,7 @@ int Table::markedCount() const {
 
 void Table::unmarkAll() {
     while (markedCount() > 0)
-        contentsToChange().setMarked(*contents().marks().begin(), false);
+        setMarked(*contents().marks().begin(), false);
 }
 
 void Table::compact() {
@@ -293,6 +310,20 @@ void Table::keepCurrentWithin() {
 void Table::noteWrite() {
     noteChange();
     store_.hasWrites_ = true;
+}
+
+void Table::tellBeforeChange(int first, int last) {
+    if (watchers_.empty()) [[likely]]
+        return;
+    last = std::min(last, count() + 1);
+    if (first <= last)
+        for (RecordWatcher* watcher : watchers_)
+            watcher->beforeChange(first, last);
+}
+
+void Table::tellReplaced() {
+    for (RecordWatcher* watcher : watchers_)
+        watcher->afterReplacement();
 }
 
 } // namespace nb

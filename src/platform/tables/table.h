@@ -25,6 +25,18 @@ namespace storage {
 class Contents;
 }
 
+/// Hears of the changes of a table's records, so that what is worked out from a few of them can be
+/// kept up to date without reading them all.
+class RecordWatcher {
+public:
+    virtual ~RecordWatcher() = default;
+    /// Records `first` to `last` are about to change, to be removed or, beyond the count, to be added;
+    /// they still read as before. `last` never passes the count + 1.
+    virtual void beforeChange(int first, int last) = 0;
+    /// Any record may now read differently: the table was read again or replaced whole.
+    virtual void afterReplacement() = 0;
+};
+
 /// A named table of records that are numbered from 1. The object lives as long as its store and
 /// stands for the name: a dropped table has no fields and no records until it is made again.
 ///
@@ -153,6 +165,10 @@ public:
     /// Tells the views that a derived field now reads differently.
     void noteChange();
 
+    /// Tells `watcher` of every change from now on, until it is let go.
+    void watch(RecordWatcher& watcher) { watchers_.push_back(&watcher); }
+    void stopWatching(RecordWatcher& watcher) { std::erase(watchers_, &watcher); }
+
     /// Sent once for all the changes of an action, when the store announces them.
     Signal<> changed;
     /// Sent at once when the current record moves.
@@ -176,6 +192,8 @@ private:
     void requireWritable() const;
     void keepCurrentWithin();
     void noteWrite();
+    void tellBeforeChange(int first, int last);
+    void tellReplaced();
 
     void declare(const Schema& schema);
     void declareField(const FieldInfo& field, const Value& initial);
@@ -205,6 +223,7 @@ private:
     std::uint64_t announcedRevision_ = 0;
     std::uint64_t committedRevision_ = 0;
     std::uint64_t structureId_ = 0;
+    std::vector<RecordWatcher*> watchers_;
 };
 
 } // namespace nb

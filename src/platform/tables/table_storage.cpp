@@ -68,6 +68,8 @@ void Table::conformToSchema() {
 void Table::replaceContents(std::unique_ptr<Contents> contents) {
     if (exists_)
         requireWritable();
+    if (exists_ && !watchers_.empty())
+        tellBeforeChange(1, count());
     contents_ = std::move(contents);
     exists_ = true;
     dropIsPending_ = false;
@@ -77,6 +79,7 @@ void Table::replaceContents(std::unique_ptr<Contents> contents) {
     order_.clear();
     current_ = 1;
     noteWrite();
+    tellReplaced();
 }
 
 void Table::discardContents() {
@@ -103,6 +106,7 @@ void Table::forgetUnsaved() {
     structureId_ = ++store_.lastStructureId_;
     if (revision_ != committedRevision_)
         noteChange();
+    tellReplaced();
 }
 
 void Table::noteCommitted() {

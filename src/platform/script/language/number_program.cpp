@@ -26,6 +26,17 @@ bool isSum(Operator operation) {
     return operation == Operator::Add || operation == Operator::Subtract;
 }
 
+bool isCall(NumberAction action) {
+    return action == NumberAction::Call || action == NumberAction::CallKeepingNonFinite ||
+           action == NumberAction::CallMultiply || action == NumberAction::CallKeepingNonFiniteMultiply;
+}
+
+bool isFused(NumberAction action) {
+    return action == NumberAction::MultiplyAdd || action == NumberAction::MultiplySubtract ||
+           action == NumberAction::SubtractProduct || action == NumberAction::CallMultiply ||
+           action == NumberAction::CallKeepingNonFiniteMultiply;
+}
+
 bool callsRoutine(const Expression& node) {
     return node.kind == Expression::Kind::Call || std::ranges::any_of(node.operands, callsRoutine);
 }
@@ -61,6 +72,8 @@ NumberProgram::Register NumberProgram::translateName(const Place& place) {
             return input.target;
     }
     inputs.push_back({place, addRegister()});
+    if (place.slot >= 0)
+        boundSlots_ = std::max(boundSlots_, static_cast<std::size_t>(place.slot) + 1);
     return inputs.back().target;
 }
 
@@ -102,7 +115,7 @@ NumberProgram::Register NumberProgram::combine(Operator operation, int left, int
     switch (operation) {
     case Operator::Add: return addSum(Action::Add, left, right);
     case Operator::Subtract: return addSum(Action::Subtract, left, right);
-    case Operator::Multiply: return addStep({Action::Multiply, left, right});
+    case Operator::Multiply: return addProduct(left, right);
     case Operator::Divide: return addStep({Action::Divide, left, right});
     case Operator::Remainder: return addStep({Action::Remainder, left, right});
     case Operator::Power: {
@@ -154,11 +167,23 @@ int NumberProgram::addSum(Action action, int left, int right) {
     return addStep({action, left, right});
 }
 
+int NumberProgram::addProduct(int left, int right) {
+    // The call's result is read by this product only, as in a sum above.
+    if (!steps_.empty() && left != right &&
+        (steps_.back().action == Action::Call || steps_.back().action == Action::CallKeepingNonFinite)) {
+        Step& call = steps_.back();
+        const bool callIsLeft = call.target == left;
+        if (callIsLeft || call.target == right) {
+            call.action =
+                call.action == Action::Call ? Action::CallMultiply : Action::CallKeepingNonFiniteMultiply;
+            call.third = callIsLeft ? right : left;
+            return call.target;
+        }
+    }
+    return addStep({Action::Multiply, left, right});
+}
+
 void NumberProgram::linkSteps() const {
-    const auto isFused = [](Action action) {
-        return action == Action::MultiplyAdd || action == Action::MultiplySubtract ||
-               action == Action::SubtractProduct;
-    };
     const auto reads = [&](const Step& step, int made) {
         return step.left == made || step.right == made || (isFused(step.action) && step.third == made);
     };
@@ -175,6 +200,10 @@ void NumberProgram::linkSteps() const {
         }
         links.kept = index + 1 < steps_.size() && !reads(steps_[index + 1], step.target);
         step.perform = performerOf(step.action, links);
+        step.leftAt = &registers_[step.left];
+        step.rightAt = &registers_[step.right];
+        step.thirdAt = &registers_[step.third];
+        step.targetAt = &registers_[step.target];
         step.performColumn = columnPerformerOf(step.action);
     }
 }
@@ -184,9 +213,14 @@ bool NumberProgram::takeCalledRoutines() const {
         return false;
     auto called = called_.begin();
     for (Step& step : steps_) {
-        if (step.action == Action::Call || step.action == Action::CallKeepingNonFinite) {
+        if (isCall(step.action)) {
             step.function = (*called++)->routine->arithmetic;
-            step.action = keepsNonFinite(step.function) ? Action::CallKeepingNonFinite : Action::Call;
+            const bool multiplies = isFused(step.action);
+            if (keepsNonFinite(step.function))
+                step.action =
+                    multiplies ? Action::CallKeepingNonFiniteMultiply : Action::CallKeepingNonFinite;
+            else
+                step.action = multiplies ? Action::CallMultiply : Action::Call;
         }
     }
     linkSteps();

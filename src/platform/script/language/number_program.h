@@ -33,6 +33,11 @@ class NumberProgram {
 public:
     static constexpr double givenUp = std::numeric_limits<double>::quiet_NaN();
 
+    NumberProgram() = default;
+    /// The steps hold the addresses of the registers.
+    NumberProgram(const NumberProgram&) = delete;
+    NumberProgram& operator=(const NumberProgram&) = delete;
+
     /// The program for an expression whose names are resolved, or null if it is not plain arithmetic.
     static std::unique_ptr<NumberProgram> compile(const Expression& expression);
 
@@ -60,12 +65,11 @@ public:
     double run(std::span<const double> values, const Find& find, std::uint64_t meanings) const {
         if (!takeRoutinesOf(meanings))
             return givenUp;
+        if (values.size() < boundSlots_)
+            return givenUp;
         double* const registers = registers_.data();
-        for (const Input& input : boundInputs_) {
-            if (std::cmp_greater_equal(input.place.slot, values.size()))
-                return givenUp;
+        for (const Input& input : boundInputs_)
             registers[input.target] = values[input.place.slot];
-        }
         for (const Input& input : otherInputs_)
             registers[input.target] = find(*input.place.symbol);
         return runSteps();
@@ -110,6 +114,8 @@ private:
     int addStep(Step step);
     /// A sum or difference, as one step with the product just before it where that makes one.
     int addSum(Action action, int left, int right);
+    /// A product, as one step with the call just before it where that makes one of its factors.
+    int addProduct(int left, int right);
     /// Gives each step the code that takes its operands from the step before where it can.
     void linkSteps() const;
 
@@ -126,17 +132,18 @@ private:
     }
 
     double runSteps() const {
-        double* const registers = registers_.data();
         // Without steps the result is an input or a constant.
-        double last = registers[result_];
+        double last = registers_[result_];
         for (const Step& step : steps_)
-            last = step.perform(step, registers, last);
+            last = step.perform(step, last);
         return std::isfinite(last) ? last : givenUp;
     }
 
     /// The names that a formula binds to the values of each run, and the others.
     std::vector<Input> boundInputs_;
     std::vector<Input> otherInputs_;
+    /// How many values a run must be given: one past the greatest slot of a bound name.
+    std::size_t boundSlots_ = 0;
     /// The names of the built-ins that the steps call.
     std::vector<const Symbol*> called_;
     /// A name's routine may be replaced; the calls follow it when the environment has changed.

@@ -11,7 +11,7 @@ namespace nb::language {
 namespace {
 
 constexpr double givenUp = std::numeric_limits<double>::quiet_NaN();
-constexpr std::size_t actionCount = static_cast<std::size_t>(NumberAction::SubtractProduct) + 1;
+constexpr std::size_t actionCount = static_cast<std::size_t>(NumberAction::CallKeepingNonFiniteMultiply) + 1;
 /// The links of a step, as the four low bits of its code.
 constexpr std::size_t linkCount = 16;
 
@@ -46,18 +46,21 @@ double apply(const NumberStep& step, double left, double right, const Third& thi
         return areFinite(left, right) ? std::pow(left, right) : givenUp;
     else if constexpr (action == CallKeepingNonFinite)
         return step.function(left);
+    else if constexpr (action == CallKeepingNonFiniteMultiply)
+        return step.function(left) * third();
+    else if constexpr (action == CallMultiply)
+        return (std::isfinite(left) ? step.function(left) : givenUp) * third();
     else
         return std::isfinite(left) ? step.function(left) : givenUp;
 }
 
 template <NumberAction action, bool leftLast, bool rightLast, bool thirdLast, bool kept>
-double perform(const NumberStep& step, double* registers, double last) {
-    const double left = leftLast ? last : registers[step.left];
-    const double right = rightLast ? last : registers[step.right];
-    const double result =
-        apply<action>(step, left, right, [&] { return thirdLast ? last : registers[step.third]; });
+double perform(const NumberStep& step, double last) {
+    const double left = leftLast ? last : *step.leftAt;
+    const double right = rightLast ? last : *step.rightAt;
+    const double result = apply<action>(step, left, right, [&] { return thirdLast ? last : *step.thirdAt; });
     if constexpr (kept)
-        registers[step.target] = result;
+        *step.targetAt = result;
     return result;
 }
 

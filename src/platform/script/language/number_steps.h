@@ -4,8 +4,8 @@
 
 namespace nb::language {
 
-/// What a step of compiled arithmetic does. The last three are a product and a sum in one step,
-/// rounded as the two would be.
+/// What a step of compiled arithmetic does. The fused ones are a product and a sum, or a call and a
+/// product, in one step, rounded as the two would be.
 enum class NumberAction {
     Add,
     Subtract,
@@ -20,7 +20,10 @@ enum class NumberAction {
     CallKeepingNonFinite,
     MultiplyAdd,
     MultiplySubtract,
-    SubtractProduct
+    SubtractProduct,
+    /// A call whose result is multiplied by the third operand at once, in one step.
+    CallMultiply,
+    CallKeepingNonFiniteMultiply
 };
 
 /// One step on an array of registers. The value that the step before made stays in a register of the
@@ -28,7 +31,7 @@ enum class NumberAction {
 /// through no store and load.
 struct NumberStep {
     /// Does the step, given what the step before made. NaN gives up, and every later step keeps it.
-    using Perform = double (*)(const NumberStep& step, double* registers, double last);
+    using Perform = double (*)(const NumberStep& step, double last);
     /// Does the step for each of `count` rows. `columns` holds a column of `stride` rows for each register.
     using PerformColumn = void (*)(const NumberStep& step, double* columns, std::size_t stride,
                                    std::size_t count);
@@ -38,9 +41,15 @@ struct NumberStep {
     int right = 0;
     int target = 0;
     double (*function)(double) = nullptr;
-    /// The addend of a fused step.
+    /// The addend, or the other factor, of a fused step.
     int third = 0;
     Perform perform = nullptr;
+    /// Where the registers above are, for a step done alone: the step then needs no array to be handed
+    /// to it, and reads each operand with one load as an index would take.
+    const double* leftAt = nullptr;
+    const double* rightAt = nullptr;
+    const double* thirdAt = nullptr;
+    double* targetAt = nullptr;
     PerformColumn performColumn = nullptr;
 };
 

@@ -4,6 +4,7 @@
 #include "platform/ui/theme/theme.h"
 
 #include <QComboBox>
+#include <QHash>
 #include <QLineEdit>
 #include <QListView>
 #include <QStylePainter>
@@ -83,11 +84,26 @@ private:
 
     int digitsWidth(int digits) const { return theme::widthForDigits(*this, digits) + arrowRoom; }
     int widestEntry() const {
+        // A list that follows a table is laid out again at each change, mostly with the same entries,
+        // and shaping a text is what measuring it costs.
+        if (font() != measuredFont_ || widths_.size() > 4 * entriesMeasured) {
+            widths_.clear();
+            measuredFont_ = font();
+        }
         int widest = 0;
-        for (int row = 0; row < std::min(count(), entriesMeasured); ++row)
-            widest = std::max(widest, fontMetrics().horizontalAdvance(itemText(row)));
+        for (int row = 0; row < std::min(count(), entriesMeasured); ++row) {
+            const QString text = itemText(row);
+            auto found = widths_.constFind(text);
+            if (found == widths_.cend())
+                found = widths_.insert(text, fontMetrics().horizontalAdvance(text));
+            widest = std::max(widest, *found);
+        }
         return widest + digitsWidth(0);
     }
+
+    /// The widths of entries measured so far, in the font they were measured in.
+    mutable QHash<QString, int> widths_;
+    mutable QFont measuredFont_;
 };
 
 } // namespace

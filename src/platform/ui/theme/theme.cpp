@@ -6,8 +6,12 @@
 #include <QApplication>
 #include <QHash>
 #include <QPainter>
+#include <QPixmap>
+#include <QPixmapCache>
 #include <QToolTip>
 
+#include <array>
+#include <cmath>
 #include <utility>
 
 namespace nb::theme {
@@ -93,14 +97,80 @@ int widthForDigits(const QWidget& box, int digits) {
     return *measured->insert(key, box.fontMetrics().horizontalAdvance(QString(digits, '0')) + padding);
 }
 
-void drawPlate(QPainter& painter, const QRect& area, const QColor& fill, const QColor& border,
-               double radius) {
-    painter.save();
+namespace {
+
+void paintPlate(QPainter& painter, const QRectF& area, const QColor& fill, const QColor& border,
+                double radius) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(border.isValid() ? border : fill);
     painter.setBrush(fill);
     // A line lies on whole pixels when its middle is between them.
-    painter.drawRoundedRect(QRectF(area).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+    painter.drawRoundedRect(area.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+}
+
+bool isWhole(double number) {
+    return number == std::round(number);
+}
+
+/// Whether a plate drawn once into a picture lands on the same pixels as one drawn in place.
+bool takesPictures(const QPainter& painter) {
+    const QTransform& transform = painter.worldTransform();
+    return transform.type() <= QTransform::TxTranslate && isWhole(transform.dx()) &&
+           isWhole(transform.dy()) && painter.compositionMode() == QPainter::CompositionMode_SourceOver &&
+           painter.device() != nullptr && isWhole(painter.device()->devicePixelRatioF());
+}
+
+} // namespace
+
+void drawPlate(QPainter& painter, const QRect& area, const QColor& fill, const QColor& border,
+               double radius) {
+    // The corners of a plate are the same at any size: they are drawn once for each kind of plate and
+    // put together with its straight sides and its middle. Most of a window's first paint would
+    // otherwise go to antialiasing the corners of its keys.
+    const int corner = static_cast<int>(std::ceil(radius)) + 2;
+    const int side = 2 * corner + 1;
+    if (area.width() < side || area.height() < side || !takesPictures(painter)) {
+        painter.save();
+        paintPlate(painter, QRectF(area), fill, border, radius);
+        painter.restore();
+        return;
+    }
+    const int scale = static_cast<int>(painter.device()->devicePixelRatioF());
+    const QColor edge = border.isValid() ? border : fill;
+    const std::array<uint, 5> kind{fill.rgba(), edge.rgba(), static_cast<uint>(radius * 64),
+                                   static_cast<uint>(scale), 0x706c6174};
+    const QString key(reinterpret_cast<const QChar*>(kind.data()), sizeof(kind) / sizeof(QChar));
+    QPixmap model;
+    if (!QPixmapCache::find(key, &model)) {
+        model = QPixmap(side * scale, side * scale);
+        model.setDevicePixelRatio(scale);
+        model.fill(Qt::transparent);
+        QPainter onModel(&model);
+        paintPlate(onModel, QRectF(0, 0, side, side), fill, border, radius);
+        onModel.end();
+        QPixmapCache::insert(key, model);
+    }
+
+    // Left to right and top to bottom: a corner, the side between the corners, the other corner.
+    const int x[] = {area.left(), area.left() + corner, area.right() + 1 - corner};
+    const int y[] = {area.top(), area.top() + corner, area.bottom() + 1 - corner};
+    const int widths[] = {corner, area.width() - 2 * corner, corner};
+    const int heights[] = {corner, area.height() - 2 * corner, corner};
+    const int from[] = {0, corner, corner + 1};
+    const int fromLength[] = {corner, 1, corner};
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const QRect target(x[column], y[row], widths[column], heights[row]);
+            if (row == 1 && column == 1)
+                painter.fillRect(target, fill);
+            else
+                painter.drawPixmap(target, model,
+                                   QRect(from[column] * scale, from[row] * scale, fromLength[column] * scale,
+                                         fromLength[row] * scale));
+        }
+    }
     painter.restore();
 }
 
