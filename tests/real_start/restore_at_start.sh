@@ -18,6 +18,14 @@ unset QT_QPA_PLATFORM QT_SCALE_FACTOR
 # A sanitized build reports what the system's libraries keep; what is the program's own still counts.
 export LSAN_OPTIONS=${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(cd "$(dirname "$0")" && pwd)/outside_leaks.supp
 export HOME=$home XDG_RUNTIME_DIR=$home XDG_DATA_HOME=$home/data XDG_CONFIG_HOME=$home/config LANG=C.UTF-8
+# A desktop session has a message bus, which the first window's accessibility bridge waits for.
+# Without one the bus library tries to launch one through the X server, which can take longer than a
+# person waits on a busy machine; the test gives the program a bus of its own, as a session does.
+unset DBUS_SESSION_BUS_ADDRESS
+exec 4< <(dbus-daemon --session --nofork --print-address=1 2>/dev/null)
+pids+=($!)
+read -r -t 20 DBUS_SESSION_BUS_ADDRESS <&4 || true
+[[ -z $DBUS_SESSION_BUS_ADDRESS ]] || export DBUS_SESSION_BUS_ADDRESS
 exec 3< <(Xvfb -displayfd 1 -screen 0 1366x768x24 -nolisten tcp 2>/dev/null)
 pids+=($!)
 read -r -t 20 number <&3
