@@ -11,8 +11,9 @@
 namespace nb::theme {
 namespace {
 
-// Access keys (shown, doubled, last), ligatures and kerning, figures, signs and accents, in the
-// theme's fonts, in rooms that hold them and rooms that cut them.
+// Access keys (shown, doubled, last), ligatures and kerning, figures, signs and accents, spaces,
+// and texts that are left to Qt (lines, tabs, a space at the end, nothing), in the theme's fonts, in
+// rooms that hold them and rooms that cut them.
 const QString texts[] = {"Copy",
                          "&Copy",
                          "Clr &All",
@@ -25,7 +26,12 @@ const QString texts[] = {"Copy",
                          "AV To ffi",
                          "√ X² π ± ÷",
                          "Ünïcödé ŁŒ",
-                         "0000000000000000"};
+                         "0000000000000000",
+                         " a  b",
+                         "two\nlines",
+                         "tab\tstop",
+                         "end ",
+                         ""};
 const int alignments[] = {Qt::AlignCenter | Qt::TextShowMnemonic,
                           Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
                           Qt::AlignRight | Qt::AlignBottom,
