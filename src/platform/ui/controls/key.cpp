@@ -2,6 +2,7 @@
 
 #include "platform/desktop/desktop.h"
 #include "platform/ui/internal/elided_caption.h"
+#include "platform/ui/theme/shaped_text.h"
 #include "platform/ui/theme/theme.h"
 #include "platform/ui/window_registry.h"
 
@@ -99,7 +100,7 @@ private:
         if (text() != measuredText_ || font() != measuredFont_) {
             measuredText_ = text();
             measuredFont_ = font();
-            measuredCaption_ = fontMetrics().size(Qt::TextShowMnemonic, measuredText_);
+            measuredCaption_ = theme::textSize(*this, Qt::TextShowMnemonic, measuredText_);
             if (elidedDigits_ > 0)
                 measuredCaption_.setWidth(
                     std::min(measuredCaption_.width(), theme::widthForDigits(*this, elidedDigits_)));

@@ -2,6 +2,7 @@
 
 #include "platform/ui/internal/whole_numbers.h"
 #include "platform/ui/theme/colors.h"
+#include "platform/ui/theme/shaped_text.h"
 #include "platform/ui/theme/theme.h"
 
 #include <QEvent>
@@ -62,19 +63,20 @@ protected:
             theme::drawPlate(painter, rect(), palette().window().color(), {}, theme::cornerRadius - 1);
         if (marksNumber()) {
             const auto width = [this](const QString& text) { return fontMetrics().horizontalAdvance(text); };
-            return painter.drawText(textArea(), alignment().toInt(), numberMarker(textArea().width(), width));
+            return theme::drawText(painter, textArea(), alignment().toInt(),
+                                   numberMarker(textArea().width(), width));
         }
         if (lines_ > 0) {
             const QRect area = textArea();
             const QStringList rows = shownRows(area);
             const int spacing = fontMetrics().lineSpacing();
             if (lines_ == 1)
-                return painter.drawText(area, alignment().toInt(), rows.first());
+                return theme::drawText(painter, area, alignment().toInt(), rows.first());
             // The lines stand in the middle of the room, as a label's do.
             QRect row(area.left(), area.top() + (area.height() - int(rows.size()) * spacing) / 2,
                       area.width(), spacing);
             for (const QString& text : rows) {
-                painter.drawText(row, alignment().toInt(), text);
+                theme::drawText(painter, row, alignment().toInt(), text);
                 row.translate(0, spacing);
             }
             return;
@@ -147,10 +149,9 @@ private:
         const QMargins& margins = measure.contents;
         const int room = (measure.minimum.width() > 0 ? measure.minimum.width() : 2000) - across -
                          margins.left() - margins.right();
-        const QSize text =
-            metrics
-                .boundingRect(0, 0, room, 2000, align & ~(Qt::AlignVCenter | Qt::AlignHCenter), measure.text)
-                .size();
+        const QSize text = theme::textBounds(*this, {0, 0, room, 2000},
+                                             align & ~(Qt::AlignVCenter | Qt::AlignHCenter), measure.text)
+                               .size();
         const QSize size = QSize(text.width() + across + margins.left() + margins.right(),
                                  text.height() + down + margins.top() + margins.bottom())
                                .expandedTo(measure.minimum);
@@ -163,8 +164,8 @@ private:
         if (digits_ == 0 && roomText_.isEmpty())
             return natural;
         const QMargins margins = contentsMargins();
-        const int text =
-            digits_ > 0 ? theme::widthForDigits(*this, digits_) : fontMetrics().size(0, roomText_).width();
+        const int text = digits_ > 0 ? theme::widthForDigits(*this, digits_)
+                                     : theme::textSize(*this, 0, roomText_).width();
         const int room = text + margins.left() + margins.right() + 2 * std::max(indent(), 0);
         return {std::min(natural.width(), room), natural.height()};
     }

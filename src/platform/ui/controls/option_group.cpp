@@ -5,6 +5,7 @@
 #include "platform/ui/internal/elided_caption.h"
 #include "platform/ui/layouts.h"
 #include "platform/ui/theme/colors.h"
+#include "platform/ui/theme/shaped_text.h"
 #include "platform/ui/theme/theme.h"
 
 #include <QButtonGroup>
@@ -57,7 +58,7 @@ protected:
         if (isChecked())
             theme::drawPlate(painter, rect().adjusted(1, 1, -1, -1), fill, colors::accent);
         painter.setPen(colors::readableOn(fill));
-        painter.drawText(rect(), Qt::AlignCenter | Qt::TextShowMnemonic, shownText());
+        theme::drawText(painter, rect(), Qt::AlignCenter | Qt::TextShowMnemonic, shownText());
     }
 
 private:

@@ -132,7 +132,7 @@ void LineEditor::paintEvent(QPaintEvent* event) {
 
 QSize LineEditor::sizeHint() const {
     // At least the width that shows so many digits whole, however the style frames the text.
-    const int digits = fontMetrics().horizontalAdvance(QString(digits_, u'0')) + cursorRoom + frameOverhead();
+    const int digits = theme::digitsWidth(*this, digits_) + cursorRoom + frameOverhead();
     const int natural =
         std::max(theme::widthForDigits(*this, digits_) + (step_ ? arrowWidth - textInset : 0), digits);
     return {minimumWidth() > 0 ? minimumWidth() : natural,

@@ -1,6 +1,7 @@
 #include "platform/ui/theme/flat_style.h"
 
 #include "platform/ui/theme/colors.h"
+#include "platform/ui/theme/shaped_text.h"
 #include "platform/ui/theme/theme.h"
 
 #include <QAbstractItemView>
@@ -291,6 +292,19 @@ QIcon FlatStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, c
     if (icon == SP_ToolBarHorizontalExtensionButton)
         return QIcon(":/icons/more.svg");
     return QProxyStyle::standardIcon(icon, option, widget);
+}
+
+void FlatStyle::drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette,
+                             bool /*enabled: the palette that callers pass is that of the state*/,
+                             const QString& text, QPalette::ColorRole textRole) const {
+    // Fusion's, but for the text, which is shaped once for every caption that is drawn the same.
+    if (text.isEmpty())
+        return;
+    const QPen pen = painter->pen();
+    if (textRole != QPalette::NoRole)
+        painter->setPen(QPen(palette.brush(textRole), pen.widthF()));
+    drawText(*painter, rect, flags, text);
+    painter->setPen(pen);
 }
 
 } // namespace nb::theme

@@ -84,6 +84,10 @@ QIcon icon(const QString& resource) {
 
 int widthForDigits(const QWidget& box, int digits) {
     constexpr int padding = 16;
+    return digitsWidth(box, digits) + padding;
+}
+
+int digitsWidth(const QWidget& box, int digits) {
     // Measuring a row of digits shapes it and loads its glyph again each time, and a window has
     // many boxes of a few fonts and widths.
     static QHash<std::pair<QString, int>, int>* measured = [] {
@@ -94,7 +98,7 @@ int widthForDigits(const QWidget& box, int digits) {
     const std::pair key{box.font().key() + u'@' + QString::number(box.logicalDpiY()), digits};
     if (const auto found = measured->constFind(key); found != measured->constEnd())
         return *found;
-    return *measured->insert(key, box.fontMetrics().horizontalAdvance(QString(digits, '0')) + padding);
+    return *measured->insert(key, box.fontMetrics().horizontalAdvance(QString(digits, '0')));
 }
 
 namespace {

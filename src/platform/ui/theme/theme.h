@@ -37,6 +37,8 @@ QFont font(double points = textPoints);
 QFont figureFont(double points = textPoints);
 /// The width of a box with room for so many digits of its font.
 int widthForDigits(const QWidget& box, int digits);
+/// The width of so many digits in a box's font, without the room around them.
+int digitsWidth(const QWidget& box, int digits);
 /// For texts that are laid out in columns of characters.
 QFont fixedFont(double points = textPoints);
 /// The icon of an image file, read once: keys that show the same icon share it, and its drawings.
