@@ -211,11 +211,13 @@ void Window::open() {
 
 void Window::showFirst() {
     prepareSize();
+    growToFinalSize();
+    // Measured once and for all: from here on the place is worked out for the size the window keeps.
+    state_->hasBeenShown = true;
     if (state_->wantedPosition)
         position(state_->wantedPosition);
     else
         center();
-    state_->hasBeenShown = true;
     standAboveOpener(*widget(), state_->modal);
     widget()->show();
     state_->framePending = widget()->frameGeometry() == widget()->geometry();

@@ -39,6 +39,9 @@ struct Window::State {
     std::function<QPoint()> wantedPosition;
     /// Shown, but the desktop has not yet told the size of its frame.
     bool framePending = false;
+    /// Places the window anew once the frames are known, where its place depends on them more than
+    /// `wantedPosition` tells, as beside another window that moves to make room.
+    std::function<void()> placeAgain;
     QSize wantedSize{0, 0};
     /// The fixed width that the window is meant to have; 0 for none.
     int statedWidth = 0;
