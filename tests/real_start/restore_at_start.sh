@@ -39,7 +39,8 @@ desktop() {
     read -r -t 20 number <&3
     export DISPLAY=:$number
     openbox >/dev/null 2>&1 &
-    pids+=($!)
+    wm=$!
+    pids+=($wm)
     within "xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window" ||
         fail "the window manager did not start"
     sleep 1
@@ -78,6 +79,14 @@ press() {
     xdotool windowactivate --sync "$(window Numbrava)" >/dev/null 2>&1 || true
     xdotool key "$@"
 }
+# Does what it is given while the window manager lags, as on a busy machine: the window that opens
+# is framed only after the program has laid it out and placed it.
+lagging() {
+    kill -STOP "$wm"
+    "$@"
+    sleep 0.5
+    kill -CONT "$wm"
+}
 
 # The windows whose place the program keeps: the title, the keys that open it from the calculator,
 # what is kept ("place" its left and top, "top" only its top, "beside" its place beside the calculator),
@@ -103,7 +112,8 @@ open_all() {
         fi
         for _ in 1 2 3; do
             shown "$name" && break
-            press "$(field "$row" 2)"
+            xdotool windowactivate --sync "$(window Numbrava)" >/dev/null 2>&1 || true
+            if ((start % 2 == 0)); then lagging xdotool key "$(field "$row" 2)"; else xdotool key "$(field "$row" 2)"; fi
             within "shown '$name'" 30 && break
         done
         shown "$name" || fail "start $start: $(field "$row" 2) did not open $name"
@@ -210,8 +220,10 @@ for scale in "${scales[@]}"; do
     declare -A left_at=()
     starts=$((${#leavings[@]} + 1))
     for start in $(seq $starts); do
+        ((start != 3)) || kill -STOP "$wm"
         "$program" >"$home/start$scale.$start.log" 2>&1 &
         pid=$!
+        ((start != 3)) || { sleep 1 && kill -CONT "$wm"; }
         pids+=($pid)
         within "shown Numbrava" || fail "start $start: the calculator did not show"
         open_all "$start"

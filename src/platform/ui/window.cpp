@@ -220,7 +220,9 @@ void Window::showFirst() {
         center();
     standAboveOpener(*widget(), state_->modal);
     widget()->show();
-    state_->framePending = widget()->frameGeometry() == widget()->geometry();
+    // A window without a frame has none to wait for.
+    state_->framePending = !widget()->windowFlags().testFlag(Qt::FramelessWindowHint) &&
+                           widget()->frameGeometry() == widget()->geometry();
     fitFrameToScreen();
     keepFrameOnScreen();
     fireForUser({EventKind::Shown});
