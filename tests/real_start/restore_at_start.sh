@@ -4,7 +4,8 @@
 # edges too), leaves in one of the three ways that keep places (File > EXit, closing the calculator,
 # the system's request to end), starts again and opens them again. Each must stand where it was left,
 # whole on the screen, the functions window must come back by itself, and no other window (a warning,
-# say) may show.
+# say) may show. At some starts the window manager lags, as on a busy machine, so that windows are
+# framed only after the program has placed them.
 # usage: restore_at_start.sh PROGRAM [SCALE...]
 set -euo pipefail
 program=$1
@@ -153,8 +154,8 @@ move_to() {
 settled() {
     local was now
     now=$(inside "$1")
-    for _ in $(seq 50); do
-        sleep 0.2
+    for _ in $(seq 100); do
+        sleep 0.1
         was=$now now=$(inside "$1")
         [[ $now != "$was" ]] || return 0
     done
