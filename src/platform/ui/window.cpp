@@ -210,7 +210,10 @@ void Window::open() {
 }
 
 void Window::showFirst() {
+    // A window measured while it was being built may have changed since.
+    const bool measuredEarly = state_->measuredEarly;
     prepareSize();
+    state_->measuredEarly = measuredEarly;
     growToFinalSize();
     // Measured once and for all: from here on the place is worked out for the size the window keeps.
     state_->hasBeenShown = true;

@@ -111,6 +111,7 @@ void Window::keepStatedBounds() const {
 
 void Window::prepareSize() const {
     QWidget& frame = *widget();
+    state_->measuredEarly = !state_->hasBeenShown;
     frame.ensurePolished();
     frame.layout()->activate();
     const QSize wanted = state_->wantedSize;
@@ -135,6 +136,8 @@ void Window::prepareSize() const {
 // the content needs, after it was placed. The window takes that size now, so that it is placed for the
 // size it keeps.
 void Window::growToFinalSize() const {
+    if (!state_->measuredEarly)
+        return;
     QWidget& frame = *widget();
     for (QLayout* layout : frame.findChildren<QLayout*>())
         layout->invalidate();
