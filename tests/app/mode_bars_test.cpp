@@ -11,6 +11,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+
 namespace nb::app {
 namespace {
 
@@ -98,6 +101,59 @@ TEST(MainMenuKeys, EveryBarShowsOnlyAKeyThatItAnswers) {
     const MenuBar* bar = MenuBar::of(*test.context().windows.find("oCalc")->widget()->findChild<QMenuBar*>());
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(keysShownButNotAnswered(bar->pads()).join('\n').toStdString(), "");
+}
+
+/// Each letter that more than one bar of a popup takes, as "Popup: L (first, second)", and each key
+/// that more than one pad takes, as "Alt+F (File, Financial)".
+QStringList repeatedLetters(const Menu& pads) {
+    QStringList repeats;
+    const std::function<void(const MenuItem&)> visit = [&](const MenuItem& popup) {
+        std::map<QChar, QStringList> byLetter;
+        for (const MenuItem& item : popup.items) {
+            if (item.accessLetter != 0)
+                byLetter[QChar(item.accessLetter).toUpper()] << item.prompt;
+            if (item.isPopup())
+                visit(item);
+        }
+        for (const auto& [letter, prompts] : byLetter) {
+            if (prompts.size() > 1)
+                repeats << QString("%1: %2 (%3)").arg(popup.prompt, letter, prompts.join(", "));
+        }
+    };
+    std::map<QString, QStringList> byKey;
+    for (const MenuItem& pad : pads) {
+        visit(pad);
+        byKey[pad.shortcut] << pad.prompt;
+    }
+    for (const auto& [key, prompts] : byKey) {
+        if (prompts.size() > 1)
+            repeats << QString("%1 (%2)").arg(key, prompts.join(", "));
+    }
+    return repeats;
+}
+
+// Only the letters that the menu is given twice are shared; any other bar has a letter of its own.
+TEST(MainMenuKeys, OnlyTheGivenLettersRepeat) {
+    test::TestProgram test;
+    const MenuBar* bar = MenuBar::of(*test.context().windows.find("oCalc")->widget()->findChild<QMenuBar*>());
+    ASSERT_NE(bar, nullptr);
+    const QStringList given{
+        "Memory...: R (Clear Checked Memory, Randomize Memory Values)",
+        "Memory...: T (Truncate Mem Locs > 8, Plot Memory Values)",
+        "Math: R (ARc-Cosine, Random #)",
+        "Hyperbolic Fn: A (Arc-Sinh, Arc-TAnh)",
+        "Conversions: T (Temperature, Time)",
+        "Set Stat Menu Fn Memory Domain: N (All Non-Zero Value Cells, All Negative Values)",
+        "Constants: G (Gas Constant, Graviational Constant)",
+        "About: A (Aphorisms Screen, About Numbrava)",
+        "Alt+C (Conversions, Constants)",
+        "Alt+F (File, Financial)",
+    };
+    QStringList repeats = repeatedLetters(bar->pads());
+    QStringList expected = given;
+    repeats.sort();
+    expected.sort();
+    EXPECT_EQ(repeats.join('\n').toStdString(), expected.join('\n').toStdString());
 }
 
 } // namespace

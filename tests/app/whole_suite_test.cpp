@@ -16,6 +16,7 @@
 #include "platform/ui/window_registry.h"
 #include "support/test_program.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -26,6 +27,8 @@
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace nb::app {
 namespace {
@@ -247,6 +250,7 @@ public:
         switch (stage_++) {
         case 0:
             noteUnansweredKeys();
+            noteRepeatedLetters();
             windows.close(module_);
             return "@dialog";
         case 1: closed_ = !windows.isOpen(module_); return {};
@@ -265,8 +269,30 @@ public:
     QString lastDialog_;
     /// The bars of any menu bar on show that show a key which another item answers.
     QStringList unansweredKeys_;
+    /// Each letter that two keys of the window take, as "caption: L (first, second)".
+    QStringList repeatedLetters_;
 
 private:
+    void noteRepeatedLetters() {
+        for (Window* window : driver_->context().windows.openWindows()) {
+            if (!window->isNamed(module_) && window->module().compare(module_, Qt::CaseInsensitive) != 0)
+                continue;
+            std::map<QChar, QStringList> byLetter;
+            for (const QAbstractButton* key : window->widget()->findChildren<QAbstractButton*>()) {
+                const QKeySequence letter = QKeySequence::mnemonic(key->text());
+                if (!letter.isEmpty() && key->isVisibleTo(window->widget()))
+                    byLetter[QChar(letter[0].key()).toUpper()]
+                        << QString(key->text()).replace("&&", "\x01").remove('&').replace('\x01', '&');
+            }
+            for (auto& [letter, keys] : byLetter) {
+                keys.sort();
+                if (keys.size() > 1)
+                    repeatedLetters_
+                        << QString("%1: %2 (%3)").arg(window->caption().trimmed(), letter, keys.join(", "));
+            }
+        }
+    }
+
     void noteUnansweredKeys() {
         for (QWidget* widget : QApplication::allWidgets()) {
             if (const MenuBar* bar = MenuBar::of(*widget))
@@ -285,7 +311,9 @@ QHash<QString, driver::ScenarioCase> recipes() {
     return driver::readRecipes(NUMBRAVA_SOURCE_DIR "/tests/gallery");
 }
 
-void visitEveryModule(const Product& product) {
+void visitEveryModule(const Product& product, QStringList givenRepeats) {
+    givenRepeats.sort();
+    QStringList allRepeats;
     const QStringList modules = driver::modulesOf(product);
     ASSERT_GT(modules.size(), 1);
     const QHash<QString, driver::ScenarioCase> known = recipes();
@@ -302,16 +330,22 @@ void visitEveryModule(const Product& product) {
         EXPECT_TRUE(visit.closed_);
         EXPECT_FALSE(isInternal(visit.lastDialog_)) << visit.lastDialog_.toStdString();
         EXPECT_EQ(visit.unansweredKeys_.join('\n').toStdString(), "");
+        allRepeats += visit.repeatedLetters_;
         EXPECT_EQ(visit.finish(), QStringList());
     }
+    // Only the keys that are given one letter share it; any other key has a letter of its own.
+    allRepeats.removeDuplicates();
+    allRepeats.sort();
+    EXPECT_EQ(allRepeats.join('\n').toStdString(), givenRepeats.join('\n').toStdString());
 }
 
 TEST(WholeSuite, EveryWindowOfTheCalculatorOpensAndCloses) {
-    visitEveryModule(calculator());
+    visitEveryModule(calculator(), {"Numbrava: L (Clr, Recall)", "Numbrava: P (Paste, Swap)",
+                                    "Cellwise: S (Save & Lock, Solve)"});
 }
 
 TEST(WholeSuite, EveryWindowOfTheCompanionOpensAndCloses) {
-    visitEveryModule(companion());
+    visitEveryModule(companion(), {});
 }
 
 /// Prints a layout without its preview; gives the error that refused it, if one did.

@@ -210,15 +210,22 @@ void Window::open() {
 }
 
 void Window::showFirst() {
+    // A window measured while it was being built may have changed since.
+    const bool measuredEarly = state_->measuredEarly;
     prepareSize();
+    state_->measuredEarly = measuredEarly;
+    growToFinalSize();
+    // Measured once and for all: from here on the place is worked out for the size the window keeps.
+    state_->hasBeenShown = true;
     if (state_->wantedPosition)
         position(state_->wantedPosition);
     else
         center();
-    state_->hasBeenShown = true;
     standAboveOpener(*widget(), state_->modal);
     widget()->show();
-    state_->framePending = widget()->frameGeometry() == widget()->geometry();
+    // A window without a frame has none to wait for.
+    state_->framePending = !widget()->windowFlags().testFlag(Qt::FramelessWindowHint) &&
+                           widget()->frameGeometry() == widget()->geometry();
     fitFrameToScreen();
     keepFrameOnScreen();
     fireForUser({EventKind::Shown});

@@ -172,6 +172,7 @@ private:
     void prepareSize() const;
     /// Holds the size within what the window states, widened to what the content needs now.
     void keepStatedBounds() const;
+    void growToFinalSize() const;
     void keepFrameOnScreen();
     void placeFrameOnceKnown();
     void fitFrameToScreen();

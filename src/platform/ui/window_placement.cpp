@@ -111,6 +111,7 @@ void Window::keepStatedBounds() const {
 
 void Window::prepareSize() const {
     QWidget& frame = *widget();
+    state_->measuredEarly = !state_->hasBeenShown;
     frame.ensurePolished();
     frame.layout()->activate();
     const QSize wanted = state_->wantedSize;
@@ -128,6 +129,22 @@ void Window::prepareSize() const {
             std::max(wanted.height(), wanted.height() > 0 ? frame.layout()->totalMinimumHeightForWidth(width)
                                                           : frame.heightForWidth(width));
     frame.resize(width, std::max(height, least.height()));
+}
+
+// Before the first show a control whose content changes (a longer caption, say) does not tell the
+// layout around it, which learns it only once the window is shown and then widens the window to what
+// the content needs, after it was placed. The window takes that size now, so that it is placed for the
+// size it keeps.
+void Window::growToFinalSize() const {
+    if (!state_->measuredEarly)
+        return;
+    QWidget& frame = *widget();
+    for (QLayout* layout : frame.findChildren<QLayout*>())
+        layout->invalidate();
+    for (QWidget* control : frame.findChildren<QWidget*>())
+        control->updateGeometry();
+    frame.layout()->activate();
+    keepStatedBounds();
 }
 
 QRect Window::bounds() const {
@@ -158,7 +175,9 @@ void Window::placeFrameOnceKnown() {
     if (!state_->framePending || frame.frameGeometry() == frame.geometry())
         return;
     state_->framePending = false;
-    if (state_->wantedPosition)
+    if (const std::function<void()> again = std::exchange(state_->placeAgain, {}))
+        again();
+    else if (state_->wantedPosition)
         position(state_->wantedPosition);
 }
 
@@ -198,6 +217,7 @@ void Window::position(std::function<QPoint()> where) {
 }
 
 void Window::moveTo(int left, int top) {
+    state_->placeAgain = {};
     position([left, top] { return QPoint(left, top); });
 }
 
@@ -205,8 +225,9 @@ void Window::moveToGiven(const Value& left, const Value& top) {
     const QPoint given(pixelsIn(left), pixelsIn(top));
     if (given.isNull())
         return;
+    state_->placeAgain = {};
     position([this, given] {
-        const QPoint center = centeredIn(screenAround({given, given}), widget()->size());
+        const QPoint center = centeredIn(screenAround({given, given}), widget()->frameSize());
         return QPoint(given.x() ? given.x() : center.x(), given.y() ? given.y() : center.y());
     });
 }
@@ -214,12 +235,14 @@ void Window::moveToGiven(const Value& left, const Value& top) {
 void Window::center() {
     const QWidget* inUse = QApplication::activeWindow();
     const QRect screen = screenAround((inUse ? inUse : widget())->geometry());
+    state_->placeAgain = {};
     position([this, screen] { return centeredIn(screen, widget()->size()); });
     state_->wantedPosition = {};
 }
 
 void Window::centerOn(const Window& other) {
-    position([this, area = other.bounds()] { return centeredIn(area, widget()->size()); });
+    state_->placeAgain = {};
+    position([this, area = other.bounds()] { return centeredIn(area, widget()->frameSize()); });
 }
 
 void Window::placeBeside(const Window& other, Side side, QPoint offset) {
@@ -247,6 +270,13 @@ void Window::standBeside(Window& other, const Berth& berth) {
         now.size = widget()->size() + border;
         return dock(now, staying).bounds.topLeft();
     });
+    // Until the desktop has framed both, the room that the other window made was worked out without
+    // frames.
+    if (berth.roomFromEdge && (!state_->hasBeenShown || state_->framePending))
+        state_->placeAgain = [this, beside = QPointer<QWidget>(other.widget()), &other, berth] {
+            if (beside && other.isOpen())
+                standBeside(other, berth);
+        };
 }
 
 void Window::dockBeside(Window& other, Side side, QPoint offset) {

@@ -31,6 +31,8 @@ struct Window::State {
     bool onTop = false;
     bool startsHidden = false;
     bool hasBeenShown = false;
+    /// Measured before it was first shown, when its layout may not have heard of later changes.
+    bool measuredEarly = false;
     Value result = false;
     /// Whether the controls show their tooltips; without it they always do.
     std::function<bool()> toolTipsShown;
@@ -39,6 +41,9 @@ struct Window::State {
     std::function<QPoint()> wantedPosition;
     /// Shown, but the desktop has not yet told the size of its frame.
     bool framePending = false;
+    /// Places the window anew once the frames are known, where its place depends on them more than
+    /// `wantedPosition` tells, as beside another window that moves to make room.
+    std::function<void()> placeAgain;
     QSize wantedSize{0, 0};
     /// The fixed width that the window is meant to have; 0 for none.
     int statedWidth = 0;

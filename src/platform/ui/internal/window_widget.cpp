@@ -20,6 +20,19 @@ WindowWidget::WindowWidget(Window& window) : window_(&window) {
 
 bool WindowWidget::event(QEvent* event) {
     const bool handled = QWidget::event(event);
+    // The desktop may frame the window without moving it, so the frame is looked for whenever the
+    // window hears from it: it is framed before it is painted or made active.
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Paint:
+    case QEvent::UpdateRequest:
+    case QEvent::WindowActivate:
+        if (window_)
+            window_->placeFrameOnceKnown();
+        break;
+    default: break;
+    }
     const auto report = [this](EventKind kind) {
         if (window_)
             window_->fireForUser({kind});
@@ -34,8 +47,6 @@ bool WindowWidget::event(QEvent* event) {
             window_->keepStatedBounds();
         break;
     case QEvent::Move:
-        if (window_)
-            window_->placeFrameOnceKnown();
         report(EventKind::Move);
         if (window_)
             window_->state_->moved();
