@@ -33,8 +33,9 @@ bool isEmptied(const QString& path) {
 }
 
 bool isSound(Database& database, bool checksThrough) {
+    // Only the file: a check of every database would open the temporary one too, and its cache.
     Statement check(database,
-                    checksThrough ? "PRAGMA quick_check(1)" : "SELECT 'ok', count(*) FROM sqlite_schema");
+                    checksThrough ? "PRAGMA main.quick_check(1)" : "SELECT 'ok', count(*) FROM sqlite_schema");
     return check.next() && check.text(0) == "ok";
 }
 
