@@ -34,8 +34,8 @@ bool isEmptied(const QString& path) {
 
 bool isSound(Database& database, bool checksThrough) {
     // Only the file: a check of every database would open the temporary one too, and its cache.
-    Statement check(database,
-                    checksThrough ? "PRAGMA main.quick_check(1)" : "SELECT 'ok', count(*) FROM sqlite_schema");
+    Statement check(database, checksThrough ? "PRAGMA main.quick_check(1)"
+                                            : "SELECT 'ok', count(*) FROM sqlite_schema");
     return check.next() && check.text(0) == "ok";
 }
 
