@@ -66,7 +66,7 @@ double perform(const ChainedStep* step, double last) {
     } else {
         if constexpr (made == StepResult::Kept)
             *step->targetAt = result;
-        // A call in tail position: the compiler makes it a jump, so the chain takes no stack.
+        // A call in tail position, which an optimised build makes a jump: the chain takes no stack.
         const ChainedStep* const next = step + 1;
         return next->perform(next, result);
     }
