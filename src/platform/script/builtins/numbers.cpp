@@ -13,7 +13,8 @@ namespace {
 
 constexpr double halfTurn = 180;
 
-/// A function of one number. It gives NaN outside its domain.
+/// A function of one number. It gives NaN outside its domain. Where the C library's function is the
+/// whole routine, it is named itself, so that compiled arithmetic calls it without a hop on the way.
 struct Arithmetic {
     const char* signature;
     double (*function)(double);
@@ -27,15 +28,15 @@ constexpr Arithmetic arithmetic[] = {
     {"FLOOR(x)", [](double x) { return std::floor(x); }, "The next whole number downward."},
     {"SIGN(x)", [](double x) -> double { return (x > 0) - (x < 0); }, "1 above zero, -1 below zero, else 0."},
     {"SQRT(x)", [](double x) { return std::sqrt(x); }, "The square root."},
-    {"EXP(x)", [](double x) { return std::exp(x); }, "e raised to the power x."},
+    {"EXP(x)", ::exp, "e raised to the power x."},
     {"LOG(x)", [](double x) { return x > 0 ? std::log(x) : NAN; }, "The natural logarithm."},
     {"LOG10(x)", [](double x) { return x > 0 ? std::log10(x) : NAN; }, "The logarithm to base 10."},
-    {"SIN(radians)", [](double x) { return std::sin(x); }, "The sine of an angle in radians."},
-    {"COS(radians)", [](double x) { return std::cos(x); }, "The cosine of an angle in radians."},
-    {"TAN(radians)", [](double x) { return std::tan(x); }, "The tangent of an angle in radians."},
-    {"ASIN(x)", [](double x) { return std::asin(x); }, "The arc sine, in radians."},
-    {"ACOS(x)", [](double x) { return std::acos(x); }, "The arc cosine, in radians."},
-    {"ATAN(x)", [](double x) { return std::atan(x); }, "The arc tangent, in radians."},
+    {"SIN(radians)", ::sin, "The sine of an angle in radians."},
+    {"COS(radians)", ::cos, "The cosine of an angle in radians."},
+    {"TAN(radians)", ::tan, "The tangent of an angle in radians."},
+    {"ASIN(x)", ::asin, "The arc sine, in radians."},
+    {"ACOS(x)", ::acos, "The arc cosine, in radians."},
+    {"ATAN(x)", ::atan, "The arc tangent, in radians."},
     {"DTOR(degrees)", [](double x) { return x / halfTurn * std::numbers::pi; }, "Degrees as radians."},
     {"RTOD(radians)", [](double x) { return x / std::numbers::pi * halfTurn; }, "Radians as degrees."},
 };

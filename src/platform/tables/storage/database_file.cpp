@@ -33,8 +33,9 @@ bool isEmptied(const QString& path) {
 }
 
 bool isSound(Database& database, bool checksThrough) {
-    Statement check(database,
-                    checksThrough ? "PRAGMA quick_check(1)" : "SELECT 'ok', count(*) FROM sqlite_schema");
+    // Only the file: a check of every database would open the temporary one too, and its cache.
+    Statement check(database, checksThrough ? "PRAGMA main.quick_check(1)"
+                                            : "SELECT 'ok', count(*) FROM sqlite_schema");
     return check.next() && check.text(0) == "ok";
 }
 
@@ -226,8 +227,12 @@ QString replace(const QString& path, Verdict verdict) {
 /// and the copies that rows were read from go.
 void finishReplacing(const QString& path) {
     QDir folder = QFileInfo(path).absoluteDir();
-    for (const QString& scratch : folder.entryList({"salvage-*"}, QDir::Dirs | QDir::NoDotAndDotDot))
-        QDir(folder.filePath(scratch)).removeRecursively();
+    // Compared as text: a name filter would be compiled into a pattern, and loading the pattern
+    // library for it alone costs every start half a megabyte.
+    for (const QString& scratch : folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (scratch.startsWith("salvage-", Qt::CaseInsensitive))
+            QDir(folder.filePath(scratch)).removeRecursively();
+    }
     if (!QFile::exists(replacingMarkerOf(path)))
         return;
     if (!QFileInfo::exists(path) && QFileInfo::exists(draftOf(path)))
