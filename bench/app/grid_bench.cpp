@@ -22,22 +22,30 @@ void openAndJumpToEnd(Context& context, Table& table) {
     window.close();
 }
 
-/// Each run starts the program anew, so that nothing of the table has been read yet.
-double secondsForGridOver(int records) {
+/// A program with a table of that many records.
+struct GridProgram {
+    explicit GridProgram(int records) {
+        Table& table =
+            program.context().store.create("Points", {{"nx", FieldKind::Number}, {"ny", FieldKind::Number}});
+        for (int n = 1; n <= records; ++n)
+            table.appendValues({n, std::sqrt(n)});
+    }
+
+    /// Each run starts the program anew, so that nothing of the table has been read yet.
+    Timed openAndJump() {
+        return {[this] { openAndJumpToEnd(program.context(), program.context().store.table("Points")); },
+                [this] { program.restart(); }};
+    }
+
     test::TestProgram program;
-    Table& table =
-        program.context().store.create("Points", {{"nx", FieldKind::Number}, {"ny", FieldKind::Number}});
-    for (int n = 1; n <= records; ++n)
-        table.appendValues({n, std::sqrt(n)});
-    return seconds([&] { openAndJumpToEnd(program.context(), program.context().store.table("Points")); },
-                   [&] { program.restart(); });
-}
+};
 
 } // namespace
 
 RATIO_BENCHMARK(Grid) {
-    reportRatio("open a grid and jump to its end, 1,000,000 records against 1,000", 2,
-                secondsForGridOver(1'000'000), secondsForGridOver(1'000));
+    GridProgram many(1'000'000), few(1'000);
+    reportRatio("open a grid and jump to its end, 1,000,000 records against 1,000", 2, many.openAndJump(),
+                few.openAndJump());
 }
 
 } // namespace nb::bench

@@ -14,26 +14,34 @@ struct View {
     const char* preparation;
 };
 
-double secondsForKeys(int lines, const View& view) {
-    test::TestProgram program;
-    const auto perform = [&](const QString& script) {
+/// A program whose tape is shown one way and filled anew before each run with that many lines.
+struct TapeProgram {
+    TapeProgram(int lines, const View& view) : lines(lines), view(view) {}
+
+    void perform(const QString& script) {
         program.run(script);
         QCoreApplication::processEvents();
-    };
-    const auto fillTape = [&] {
+    }
+    void fillTape() {
         program.run("oCalc.Check9.Value = .T.\noCalc.Check9.Click()\noCalc.Command54.Click()");
         program.run(view.preparation);
         perform(QString("FOR n = 1 TO %1\noCalc.WriteToPaperTape(STR(n))\nENDFOR").arg(lines));
-    };
-    return seconds(
-        [&] {
-            for (int round = 0; round < rounds; ++round) {
-                perform(R"(ValToCalc("1"))");
-                perform(R"(CalcFunction("+"))");
-            }
-        },
-        fillTape);
-}
+    }
+    /// Keys that each add a line.
+    Timed keys() {
+        return {[this] {
+                    for (int round = 0; round < rounds; ++round) {
+                        perform(R"(ValToCalc("1"))");
+                        perform(R"(CalcFunction("+"))");
+                    }
+                },
+                [this] { fillTape(); }};
+    }
+
+    test::TestProgram program;
+    int lines;
+    View view;
+};
 
 } // namespace
 
@@ -44,9 +52,11 @@ RATIO_BENCHMARK(Tape) {
         {"text, oldest first", "oPt.ToggleDisp.Click()"},
         {"text, newest first", "oPt.ToggleDisp.Click()\noPt.histdirection.Option2.Click()"},
     };
-    for (const View& view : views)
-        reportRatio(std::string("a key on a tape of 10,000 lines against 100, ") + view.name, 2,
-                    secondsForKeys(10'000, view), secondsForKeys(100, view));
+    for (const View& view : views) {
+        TapeProgram many(10'000, view), few(100, view);
+        reportRatio(std::string("a key on a tape of 10,000 lines against 100, ") + view.name, 2, many.keys(),
+                    few.keys());
+    }
 }
 
 } // namespace nb::bench

@@ -41,6 +41,6 @@ RATIO_BENCHMARK(Lines) {
             painter.drawPolyline(lines[series]);
         }
     };
-    reportRatio("a chart of ten 1,000-point lines against the bare lines", 2, seconds(drawChart),
-                seconds(drawBare));
+    reportRatio("a chart of ten 1,000-point lines against the bare lines", 2, Timed{drawChart},
+                Timed{drawBare});
 }

@@ -11,15 +11,16 @@ namespace {
 /// Each run takes a millisecond or much less, so many rounds cost little and steady the shortest times.
 constexpr int rounds = 21;
 
-/// A program whose free-form calculator is open on a history of that many lines, stored before it
-/// opened.
+/// A program whose free-form calculator is open, or closed, on a history of that many lines, stored
+/// before it opened.
 struct History {
-    explicit History(int lineCount) : lines(lineCount) {
+    explicit History(int lineCount, bool opened = true) : lines(lineCount) {
         QString text;
         for (int line = lines; line >= 1; --line)
             text += QString("%1]  %1*2 = %2\r").arg(line).arg(line * 2);
         app.context().store[expr::calcHistoryTable].first().set(expr::calcHistoryTable.text, text);
-        app.run("DOFORM(\"freeformcalc\")");
+        if (opened)
+            app.run("DOFORM(\"freeformcalc\")");
     }
 
     Timed compute() {
@@ -42,4 +43,10 @@ RATIO_BENCHMARK(FreeFormHistory) {
     reportRatio("computing a line with 10,000 history lines against 1,000", 12, many.compute(), few.compute(),
                 rounds);
     reportRatio("lx with 10,000 history lines against 1,000", 12, many.read(), few.read(), rounds);
+
+    // Closed, the calculator is not opened for each line that a script reads.
+    History manyClosed(10'000, false);
+    History fewClosed(1'000, false);
+    reportRatio("lx with the calculator closed, 10,000 history lines against 1,000", 2, manyClosed.read(),
+                fewClosed.read(), rounds);
 }

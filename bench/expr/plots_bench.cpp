@@ -32,33 +32,31 @@ QString formulaOf(int row) {
 /// The parser's bulk evaluation, which takes each variable as a column of all the points at once. It
 /// runs on one thread, as the plot does: spread over a busy machine's threads it waited far longer
 /// than it worked.
-double muparserSeconds() {
-    omp_set_num_threads(1);
-    return seconds([] {
-        std::vector<double> xs(samples), ys(samples);
-        for (int k = 0; k < samples; ++k)
-            xs[k] = k * step;
-        double total = 0;
-        mu::Parser parser;
-        parser.DefineVar("x", xs.data());
-        for (int row = 1; row <= functions; ++row) {
-            parser.SetExpr(formulaOf(row).toLower().toStdString());
-            parser.Eval(ys.data(), samples);
-            for (const double y : ys)
-                total += y;
-        }
-        benchmark::DoNotOptimize(total);
-    });
+void evaluateWithMuparser() {
+    std::vector<double> xs(samples), ys(samples);
+    for (int k = 0; k < samples; ++k)
+        xs[k] = k * step;
+    double total = 0;
+    mu::Parser parser;
+    parser.DefineVar("x", xs.data());
+    for (int row = 1; row <= functions; ++row) {
+        parser.SetExpr(formulaOf(row).toLower().toStdString());
+        parser.Eval(ys.data(), samples);
+        for (const double y : ys)
+            total += y;
+    }
+    benchmark::DoNotOptimize(total);
 }
 
-double barePolylineSeconds() {
-    std::vector<QPolygonF> lines(functions);
-    for (int row = 0; row < functions; ++row) {
-        for (int k = 0; k < samples; ++k)
-            lines[row].append(QPointF(k * 0.5, 300 - 250 * std::sin(k * 0.01 * (row + 1))));
+/// As many lines of as many points, drawn plainly.
+struct BareLines {
+    BareLines() : lines(functions), image(canvas, QImage::Format_ARGB32_Premultiplied) {
+        for (int row = 0; row < functions; ++row) {
+            for (int k = 0; k < samples; ++k)
+                lines[row].append(QPointF(k * 0.5, 300 - 250 * std::sin(k * 0.01 * (row + 1))));
+        }
     }
-    QImage image(canvas, QImage::Format_ARGB32_Premultiplied);
-    return seconds([&] {
+    void draw() {
         image.fill(Qt::black);
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
@@ -66,31 +64,40 @@ double barePolylineSeconds() {
             painter.setPen(QPen(Qt::yellow, 1));
             painter.drawPolyline(line);
         }
-    });
-}
+    }
 
-double bareInsertSeconds() {
-    const QTemporaryDir folder;
-    sqlite3* database = nullptr;
-    sqlite3_open(folder.filePath("bare.db").toUtf8(), &database);
-    sqlite3_exec(database, "CREATE TABLE samples (x REAL, y REAL, column REAL, row REAL)", nullptr, nullptr,
-                 nullptr);
-    const double result = seconds([&] {
+    std::vector<QPolygonF> lines;
+    QImage image;
+};
+
+/// As many points put into a bare SQLite table.
+struct BareInserts {
+    BareInserts() {
+        sqlite3_open(folder.filePath("bare.db").toUtf8(), &database);
+        sqlite3_exec(database, "CREATE TABLE samples (x REAL, y REAL, column REAL, row REAL)", nullptr,
+                     nullptr, nullptr);
+    }
+    ~BareInserts() { sqlite3_close(database); }
+    BareInserts(const BareInserts&) = delete;
+    BareInserts& operator=(const BareInserts&) = delete;
+
+    void insert() {
         sqlite3_exec(database, "BEGIN; DELETE FROM samples", nullptr, nullptr, nullptr);
-        sqlite3_stmt* insert = nullptr;
-        sqlite3_prepare_v2(database, "INSERT INTO samples VALUES (?, ?, ?, ?)", -1, &insert, nullptr);
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(database, "INSERT INTO samples VALUES (?, ?, ?, ?)", -1, &statement, nullptr);
         for (int index = 0; index < functions * samples; ++index) {
             for (int field = 1; field <= 4; ++field)
-                sqlite3_bind_double(insert, field, index + field);
-            sqlite3_step(insert);
-            sqlite3_reset(insert);
+                sqlite3_bind_double(statement, field, index + field);
+            sqlite3_step(statement);
+            sqlite3_reset(statement);
         }
-        sqlite3_finalize(insert);
+        sqlite3_finalize(statement);
         sqlite3_exec(database, "COMMIT", nullptr, nullptr, nullptr);
-    });
-    sqlite3_close(database);
-    return result;
-}
+    }
+
+    const QTemporaryDir folder;
+    sqlite3* database = nullptr;
+};
 
 void fillFunctions(test::TestProgram& program) {
     const auto& f = expr::functionDefinition;
@@ -110,19 +117,25 @@ RATIO_BENCHMARK(FunctionPlot) {
     test::TestProgram program;
     fillFunctions(program);
     QImage image(canvas, QImage::Format_ARGB32_Premultiplied);
-    const double plotSeconds = seconds(
-        [&] {
-            program.run(R"(DOFORM("customformgdi3"))");
-            Window* window = program.context().windows.find("customformgdi3");
-            window->widget()->resize(canvas);
-            QPainter painter(&image);
-            window->widget()->render(&painter);
-        },
-        [&] { program.context().windows.close("customformgdi3"); }, 3);
-    const double reference = muparserSeconds() + barePolylineSeconds() + bareInsertSeconds();
+    const Timed plot{[&] {
+                         program.run(R"(DOFORM("customformgdi3"))");
+                         Window* window = program.context().windows.find("customformgdi3");
+                         window->widget()->resize(canvas);
+                         QPainter painter(&image);
+                         window->widget()->render(&painter);
+                     },
+                     [&] { program.context().windows.close("customformgdi3"); }};
+    omp_set_num_threads(1);
+    BareLines lines;
+    BareInserts inserts;
+    const Timed references{[&] {
+        evaluateWithMuparser();
+        lines.draw();
+        inserts.insert();
+    }};
     reportRatio(
         "200 functions of 1,501 points sampled, stored and drawn, against muparser, bare lines and inserts",
-        3, plotSeconds, reference);
+        3, plot, references, 3);
 }
 
 } // namespace nb::bench

@@ -68,27 +68,34 @@ T& control(test::TestProgram& app, const QString& window, const QString& name) {
     return dynamic_cast<T&>(*app.context().windows.find(window)->findControl(name));
 }
 
-/// A change of decimals, a search filter switched on and off, and a median.
-double secondsForViewerWork(int rows) {
+/// A program whose viewer shows a formula's table of that many rows.
+struct Viewer {
+    explicit Viewer(int rows) {
+        app.run("DOFORM(\"maketable\")");
+        makeTable(app, rows);
+    }
+
+    /// A change of decimals, a search filter switched on and off, and a median.
+    Timed work() {
+        return {[this] {
+            control<DropDown>(app, "oxytable", "Combo1").pick(position = position == 3 ? 5 : 3);
+            control<Key>(app, "oxytable", "Command8").click();
+            control<DropDown>(app, "oSrchForm", "Combo1").pick(2);
+            CheckBox& filter = control<CheckBox>(app, "oSrchForm", "lSetFilter");
+            filter.setChecked(true);
+            filter.click();
+            filter.setChecked(false);
+            filter.click();
+            control<Key>(app, "oxytable", "Command9").click();
+            control<OptionGroup>(app, "oCalcFrm", "Optiongroup1").enter("Median");
+            app.context().store.commit();
+            QCoreApplication::processEvents();
+        }};
+    }
+
     test::TestProgram app;
-    app.run("DOFORM(\"maketable\")");
-    makeTable(app, rows);
     int position = 3;
-    return seconds([&] {
-        control<DropDown>(app, "oxytable", "Combo1").pick(position = position == 3 ? 5 : 3);
-        control<Key>(app, "oxytable", "Command8").click();
-        control<DropDown>(app, "oSrchForm", "Combo1").pick(2);
-        CheckBox& filter = control<CheckBox>(app, "oSrchForm", "lSetFilter");
-        filter.setChecked(true);
-        filter.click();
-        filter.setChecked(false);
-        filter.click();
-        control<Key>(app, "oxytable", "Command9").click();
-        control<OptionGroup>(app, "oCalcFrm", "Optiongroup1").enter("Median");
-        app.context().store.commit();
-        QCoreApplication::processEvents();
-    });
-}
+};
 
 } // namespace
 
@@ -102,6 +109,6 @@ RATIO_BENCHMARK(FormulaToViewer) {
 }
 
 RATIO_BENCHMARK(ViewerWork) {
-    reportRatio("decimals, filter and median over 100,000 rows against 10,000", 15,
-                secondsForViewerWork(manyRows), secondsForViewerWork(fewerRows));
+    Viewer many(manyRows), few(fewerRows);
+    reportRatio("decimals, filter and median over 100,000 rows against 10,000", 15, many.work(), few.work());
 }

@@ -37,9 +37,9 @@ RATIO_BENCHMARK(Primes) {
         bytes = primes.bytesUsed();
     }};
     const auto [primeSeconds, sieve] = secondsInTurns(lastPrime, {plainSieve});
-    const double smallTest = seconds([] { benchmark::DoNotOptimize(lib::isPrime(97)); });
     reportRatio("the 5,000,000th prime against a plain sieve", 1.5, primeSeconds, sieve);
-    reportRatio("testing 97 against a plain sieve", 0.001, smallTest, sieve);
+    reportRatio("testing 97 against a plain sieve", 0.001,
+                {[] { benchmark::DoNotOptimize(lib::isPrime(97)); }}, {plainSieve});
     reportRatio("the memory of all primes against the plain sieve's bits", 1.25, static_cast<double>(bytes),
                 static_cast<double>(sieveBytes));
 }

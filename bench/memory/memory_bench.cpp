@@ -70,19 +70,26 @@ void reportPass(const std::string& what, double bar, const QString& manyScript, 
     reportRatio(what, bar, many.pass(manyScript), few.pass(fewScript), passRounds);
 }
 
-double secondsForBareCopy(Table& cells) {
-    QTemporaryDir folder;
-    Store(folder.path()).copy(cells, "cells");
+/// A bare SQLite copy of the cells, on a database of its own.
+struct BareCopy {
+    explicit BareCopy(Table& cells) {
+        Store(folder.path()).copy(cells, "cells");
+        sqlite3_open(Store::databasePath(folder.path()).toUtf8(), &database);
+        run("PRAGMA synchronous = NORMAL; PRAGMA secure_delete = OFF");
+    }
+    ~BareCopy() { sqlite3_close(database); }
+    BareCopy(const BareCopy&) = delete;
+    BareCopy& operator=(const BareCopy&) = delete;
 
+    void run(const char* sql) { sqlite3_exec(database, sql, nullptr, nullptr, nullptr); }
+    Timed copy() {
+        return {[this] { run("CREATE TABLE copy AS SELECT * FROM cells"); },
+                [this] { run("DROP TABLE IF EXISTS copy"); }};
+    }
+
+    QTemporaryDir folder;
     sqlite3* database = nullptr;
-    sqlite3_open(Store::databasePath(folder.path()).toUtf8(), &database);
-    const auto run = [&](const char* sql) { sqlite3_exec(database, sql, nullptr, nullptr, nullptr); };
-    run("PRAGMA synchronous = NORMAL; PRAGMA secure_delete = OFF");
-    const double taken = seconds([&] { run("CREATE TABLE copy AS SELECT * FROM cells"); },
-                                 [&] { run("DROP TABLE IF EXISTS copy"); });
-    sqlite3_close(database);
-    return taken;
-}
+};
 
 } // namespace
 
@@ -142,8 +149,8 @@ RATIO_BENCHMARK(RollingBackup) {
     const auto backUp = [&] { program.app.run("oCalc.BackupMem()"); };
     for (int generation = 1; generation <= Backups::generations; ++generation)
         backUp();
-    reportRatio("a rolling backup against a bare copy", 1.5, seconds(backUp),
-                secondsForBareCopy(program.memory().cells().table()));
+    BareCopy bare(program.memory().cells().table());
+    reportRatio("a rolling backup against a bare copy", 1.5, Timed{backUp}, bare.copy());
 }
 
 RATIO_BENCHMARK(PassesOverAllCells) {

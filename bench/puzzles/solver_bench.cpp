@@ -76,8 +76,8 @@ RATIO_BENCHMARK(SudokuSolver) {
     const Board saved = savedBoard(hardPuzzle);
     Board board;
     reportRatio("solving 17 givens against a bare walk in the same order", 2,
-                seconds([&] { benchmark::DoNotOptimize(solve(board)); }, [&] { board = saved; }, 2),
-                seconds([] { benchmark::DoNotOptimize(bareWalk(hardPuzzle)); }, {}, 2));
+                Timed{[&] { benchmark::DoNotOptimize(solve(board)); }, [&] { board = saved; }},
+                Timed{[] { benchmark::DoNotOptimize(bareWalk(hardPuzzle)); }}, 2);
 }
 
 } // namespace

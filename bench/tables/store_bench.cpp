@@ -85,36 +85,35 @@ struct FilledStore {
     std::optional<Store> store{folder.path()};
 };
 
-/// The time to count a table and to reach records all over it, none of which is in memory.
-double secondsToReach(int count) {
+/// Counting a table and reaching records all over it, none of which is in memory.
+Timed reaching(FilledStore& filled) {
     constexpr int stops = 7;
-    FilledStore filled(count);
-    const auto reach = [&] {
-        Table& table = filled.table();
-        for (int stop = 0; stop < stops; ++stop)
-            benchmark::DoNotOptimize(table[table.count() / stops * stop + 1][samples.value]);
-    };
-    return seconds(
-        reach, [&] { filled.reopen(); }, 20);
+    return {[&filled] {
+                Table& table = filled.table();
+                for (int stop = 0; stop < stops; ++stop)
+                    benchmark::DoNotOptimize(table[table.count() / stops * stop + 1][samples.value]);
+            },
+            [&filled] { filled.reopen(); }};
 }
 
-/// The time to remove records from the middle of a table one at a time, each in an action of its own.
-double secondsToRemoveFromTheMiddle(int count) {
+/// Removing records from the middle of a table one at a time, each in an action of its own, on a
+/// table of that many records made afresh for each run.
+Timed removingFromTheMiddle(std::optional<FilledStore>& filled, int count) {
     // At 1,000 records the holes pass their share and are closed once in each run.
     constexpr int removals = 200;
-    std::optional<FilledStore> filled;
-    const auto remove = [&] {
-        Table& table = filled->table();
-        for (int removal = 0; removal < removals; ++removal) {
-            table.remove(table.count() / 2);
-            filled->store->commit();
-        }
-    };
-    // Reopening folds the filling's log into the file, which would otherwise fall to the first removal.
-    return seconds(remove, [&] {
-        filled.emplace(count);
-        filled->reopen();
-    });
+    return {[&filled] {
+                Table& table = filled->table();
+                for (int removal = 0; removal < removals; ++removal) {
+                    table.remove(table.count() / 2);
+                    filled->store->commit();
+                }
+            },
+            // Reopening folds the filling's log into the file, which would otherwise fall to the first
+            // removal.
+            [&filled, count] {
+                filled.emplace(count);
+                filled->reopen();
+            }};
 }
 
 } // namespace
@@ -123,13 +122,13 @@ RATIO_BENCHMARK(Appending) {
     std::optional<FilledStore> filled;
     std::optional<BareTable> bare;
     reportRatio("append 100,000 records against a bare insert loop", 2,
-                seconds([&] { appendSamples(filled->table(), manyRecords); }, [&] { filled.emplace(0); }),
-                seconds([&] { bare->insert(); }, [&] { bare.emplace(); }));
+                Timed{[&] { appendSamples(filled->table(), manyRecords); }, [&] { filled.emplace(0); }},
+                Timed{[&] { bare->insert(); }, [&] { bare.emplace(); }});
 }
 
 RATIO_BENCHMARK(Reaching) {
-    reportRatio("count and read record n of 1,000,000 against 1,000", 2, secondsToReach(1'000'000),
-                secondsToReach(1'000));
+    FilledStore many(1'000'000), few(1'000);
+    reportRatio("count and read record n of 1,000,000 against 1,000", 2, reaching(many), reaching(few), 20);
 }
 
 RATIO_BENCHMARK(Updating) {
@@ -141,13 +140,14 @@ RATIO_BENCHMARK(Updating) {
     };
     BareTable bare;
     bare.insert();
-    reportRatio("update 100,000 records against a bare update loop", 2, seconds(update),
-                seconds([&] { bare.update(); }));
+    reportRatio("update 100,000 records against a bare update loop", 2, Timed{update},
+                Timed{[&] { bare.update(); }});
 }
 
 RATIO_BENCHMARK(Removing) {
+    std::optional<FilledStore> many, few;
     reportRatio("remove a record from the middle of 100,000 against 1,000, one action each", 2,
-                secondsToRemoveFromTheMiddle(manyRecords), secondsToRemoveFromTheMiddle(1'000));
+                removingFromTheMiddle(many, manyRecords), removingFromTheMiddle(few, 1'000));
 }
 
 RATIO_BENCHMARK(Copying) {
@@ -163,8 +163,8 @@ RATIO_BENCHMARK(Copying) {
     const auto bareCopy = [&] {
         bare.run("BEGIN; DROP TABLE IF EXISTS copy; CREATE TABLE copy AS SELECT * FROM samples; COMMIT");
     };
-    reportRatio("rename and copy 100,000 records against a bare copy", 1.5, seconds(rollBackups),
-                seconds(bareCopy));
+    reportRatio("rename and copy 100,000 records against a bare copy", 1.5, Timed{rollBackups},
+                Timed{bareCopy});
 }
 
 RATIO_BENCHMARK(Starting) {
@@ -184,6 +184,6 @@ RATIO_BENCHMARK(Starting) {
         sqlite3_exec(database, "PRAGMA quick_check", nullptr, nullptr, nullptr);
         sqlite3_close(database);
     };
-    reportRatio("start with 80 tables against opening and checking the file", 2, seconds(start, close),
-                seconds(bareStart, close));
+    reportRatio("start with 80 tables against opening and checking the file", 2, Timed{start, close},
+                Timed{bareStart, close});
 }

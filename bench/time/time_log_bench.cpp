@@ -26,17 +26,16 @@ void fillLog(test::TestProgram& app, int entries) {
     store.commit();
 }
 
-double printingTime(test::TestProgram& app, int entries) {
-    fillLog(app, entries);
-    return seconds([&] { time::printTimeLog(app.context(), {.total = 100, .title = "All Time Intervals"}); },
-                   {}, 3);
+Timed printing(test::TestProgram& app) {
+    return {[&app] { time::printTimeLog(app.context(), {.total = 100, .title = "All Time Intervals"}); }};
 }
 
 RATIO_BENCHMARK(TimeLogReport) {
-    test::TestProgram app;
-    const double few = printingTime(app, 1000);
-    const double many = printingTime(app, 10000);
-    reportRatio("the time log's report of 10,000 entries against 1,000", 15, many, few);
+    test::TestProgram many, few;
+    fillLog(many, 10000);
+    fillLog(few, 1000);
+    reportRatio("the time log's report of 10,000 entries against 1,000", 15, printing(many), printing(few),
+                3);
 }
 
 } // namespace

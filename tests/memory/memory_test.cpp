@@ -119,4 +119,31 @@ TEST_F(MemoryTest, RollingBackTakesBackChangeAndBackupTogether) {
     EXPECT_EQ(backupCount(), 0);
 }
 
+TEST_F(MemoryTest, TheFirstEmptyAndFilledCellsFollowEveryChange) {
+    // Past the first word of 64 cells, and back before where the last search ended.
+    holdNumbers(150);
+    memory.cells().growTo(160);
+    EXPECT_EQ(memory.cells().firstEmpty(), 151);
+    EXPECT_EQ(memory.cells().firstFilled(), 1);
+    memory.write(70, 0);
+    EXPECT_EQ(memory.cells().firstEmpty(), 70);
+    memory.write(2, 0);
+    EXPECT_EQ(memory.cells().firstEmpty(), 2);
+    for (int cell = 1; cell <= 100; ++cell)
+        memory.write(cell, 0);
+    EXPECT_EQ(memory.cells().firstFilled(), 101);
+    memory.write(5, 1);
+    EXPECT_EQ(memory.cells().firstFilled(), 5);
+    EXPECT_EQ(memory.cells().firstEmpty(), 1);
+    memory.add(9);
+    EXPECT_EQ(memory.cells().firstEmpty(), 2);
+    memory.cells().resize(8);
+    memory.write(5, 0);
+    memory.write(1, 0);
+    EXPECT_EQ(memory.cells().firstFilled(), std::nullopt);
+    memory.cells().growTo(200);
+    memory.write(190, 3);
+    EXPECT_EQ(memory.cells().firstFilled(), 190);
+}
+
 } // namespace nb::memory

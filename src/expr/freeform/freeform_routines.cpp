@@ -3,6 +3,7 @@
 #include "calc/scripting/launcher_press.h"
 #include "expr/freeform/freeform_tables.h"
 #include "expr/freeform/freeform_window.h"
+#include "expr/freeform/history_text.h"
 #include "platform/script/routines.h"
 #include "platform/tables/store.h"
 #include "platform/ui/window_registry.h"
@@ -41,6 +42,25 @@ private:
     std::unordered_map<double, double> numbers_;
 };
 
+/// The lines of the stored history, looked through once for as long as it stays as it is: a script
+/// may read every line in turn while the free-form calculator is closed.
+class HistoryLines {
+public:
+    Value lineValue(Table& history, int line) {
+        if (history.revision() != revision_ || history.structureId() != structureId_) {
+            finder_ = LineFinder(history.first()[calcHistoryTable.text]);
+            revision_ = history.revision();
+            structureId_ = history.structureId();
+        }
+        return finder_.lineValue(line);
+    }
+
+private:
+    std::uint64_t revision_ = 0;
+    std::uint64_t structureId_ = 0;
+    LineFinder finder_;
+};
+
 } // namespace
 
 QString functionErrorText(const QString& message) {
@@ -58,13 +78,11 @@ void addFreeFormRoutines(const tools::Suite& suite) {
     const auto routines = context.routines.category("Free Form Calculator");
     routines.add(
         "lx(line)",
-        [&context](int line) {
+        [&context, stored = std::make_shared<HistoryLines>()](int line) {
             if (auto* open = context.windows.find<FreeFormWindow>(freeFormName))
                 return open->lineValue(line);
-            auto* opened = context.windows.open<FreeFormWindow>("freeformcalc", {Value(true)});
-            const Value value = opened ? opened->lineValue(line) : Value(0.0);
-            context.windows.close(freeFormName);
-            return value;
+            // Closed, the calculator would show the stored history: it need not open to read it.
+            return stored->lineValue(context.store[calcHistoryTable], line);
         },
         "The value of a line of the free-form calculator's history: a number, or a text without its quotes.");
     routines.add(

@@ -228,10 +228,12 @@ void Backups::write(int number, const Difference& difference) {
     }
     if (number == 1) {
         countWhenTaken_ = difference.count;
-        // Clearing keeps the buckets of the largest change so far, and goes through all of them.
-        touched_ = {};
+        std::unordered_set<int> touched;
         for (const auto& entry : difference.cells)
-            touched_.insert(entry.first);
+            touched.insert(entry.first);
+        // A fresh set: clearing would keep the buckets of the largest change so far, and every
+        // later backup would go through all of them.
+        touched_ = std::move(touched);
         knowsTouched_ = true;
     }
 }
@@ -253,7 +255,7 @@ void Backups::learnTouched() {
     if (knowsTouched_)
         return;
     Table& newest = *generation(1);
-    touched_ = {};
+    touched_ = std::unordered_set<int>();
     const int cellIndex = newest.findField(cellField);
     if (cellIndex < 0) {
         countWhenTaken_ = newest.count();

@@ -102,10 +102,13 @@ const Cells::Summary& Cells::summary() const {
 
 std::optional<int> Cells::Summary::first(bool isEmpty, int count) const {
     const int words = std::min<int>(std::ssize(empty), (count + bitsPerWord - 1) / bitsPerWord);
-    for (int word = 0; word < words; ++word) {
+    std::size_t& from = isEmpty ? emptyFrom : filledFrom;
+    for (int word = static_cast<int>(from); word < words; ++word) {
         const std::uint64_t bits = isEmpty ? empty[word] : ~empty[word];
-        if (bits == 0)
+        if (bits == 0) {
+            from = word + 1;
             continue;
+        }
         const int cell = word * bitsPerWord + std::countr_zero(bits) + 1;
         return cell <= count ? std::optional(cell) : std::nullopt;
     }
@@ -118,9 +121,13 @@ void Cells::Summary::note(int cell, bool isEmpty, bool isChecked) {
     const std::size_t word = (cell - 1) / bitsPerWord;
     const std::uint64_t bit = std::uint64_t{1} << ((cell - 1) % bitsPerWord);
     if (word >= empty.size()) {
+        // The words between are filled until their cells are noted.
+        filledFrom = std::min(filledFrom, empty.size());
         empty.resize(word + 1, 0);
         checked.resize(word + 1, 0);
     }
+    std::size_t& from = isEmpty ? emptyFrom : filledFrom;
+    from = std::min(from, word);
     empty[word] = isEmpty ? empty[word] | bit : empty[word] & ~bit;
     const bool wasChecked = checked[word] & bit;
     checkedCount += int(isChecked) - int(wasChecked);

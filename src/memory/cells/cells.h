@@ -59,6 +59,10 @@ private:
         std::vector<std::uint64_t> empty;
         std::vector<std::uint64_t> checked;
         int checkedCount = 0;
+        /// No word before these has an empty cell, or a filled one: where the searches begin, so
+        /// that filling the cells one after the other does not read all those before each time.
+        mutable std::size_t emptyFrom = 0;
+        mutable std::size_t filledFrom = 0;
 
         std::optional<int> first(bool isEmpty, int count) const;
         void note(int cell, bool isEmpty, bool isChecked);

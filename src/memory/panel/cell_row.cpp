@@ -80,10 +80,14 @@ void CellRow::connectValueBox() {
 }
 
 void CellRow::connectKeys() {
-    offerActions(toKey, [this] { return toCellTip(memory_, cell()); });
+    offerActions(
+        toKey, [this] { return toCellTip(memory_, cell()); },
+        [this] { return offersToCell(memory_, cell()); });
     onStore([this] { storeInCell(memory_, cell(), memory_.calculator().value()); });
 
-    offerActions(fromKey, [this] { return fromCellTip(memory_, cell()); });
+    offerActions(
+        fromKey, [this] { return fromCellTip(memory_, cell()); },
+        [this] { return offersFromCell(memory_, cell()); });
     fromKey.onClick([this] { recallCell(memory_, cell()); });
     fromKey.onRightClick([this] { applyKeyFunction(memory_, *findKeyFunction(swapCode), cell()); });
 }

@@ -22,9 +22,10 @@ void PanelPart::followMemoryAndLevel(const Action& show) {
     followMemory(show);
 }
 
-void PanelPart::offerActions(Key& key, const std::function<QString()>& actions) {
+void PanelPart::offerActions(Key& key, const std::function<QString()>& actions,
+                             const std::function<bool()>& offersAny) {
     key.setToolTip(actions);
-    followMemoryAndLevel([&key, actions] { key.setEnabled(!actions().isEmpty()); });
+    followMemoryAndLevel([&key, offersAny] { key.setEnabled(offersAny()); });
 }
 
 void PanelPart::scrollsMemory(Control& control) {

@@ -30,8 +30,10 @@ protected:
     /// The same, and also after every change of the calculator.
     void followMemoryAndLevel(const Action& show);
 
-    /// Gives a key a tooltip of its present actions, and enables it exactly while it has any.
-    void offerActions(Key& key, const std::function<QString()>& actions);
+    /// Gives a key a tooltip of its present actions, and enables it exactly while it has any, which
+    /// `offersAny` tells without writing the tooltip.
+    void offerActions(Key& key, const std::function<QString()>& actions,
+                      const std::function<bool()>& offersAny);
     /// Lets the wheel over a control scroll the displayed set.
     void scrollsMemory(Control& control);
 

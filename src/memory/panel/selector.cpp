@@ -72,11 +72,13 @@ void Selector::connectKeys() {
     toKey.addValue("Caption", ">");
     fromKey.addValue("Caption", "<");
 
-    offerActions(toKey, [this] { return toSelectedTip(memory_); });
+    offerActions(
+        toKey, [this] { return toSelectedTip(memory_); }, [this] { return offersToSelected(memory_); });
     onStore([this] { storeInSelected(memory_); });
     window_.addMethod("Command55Click", [this](Arguments) { storeInSelected(memory_); });
 
-    offerActions(fromKey, [this] { return fromSelectedTip(memory_); });
+    offerActions(
+        fromKey, [this] { return fromSelectedTip(memory_); }, [this] { return offersFromSelected(memory_); });
     fromKey.onClick([this] { recallSelected(memory_); });
     fromKey.onRightClick([this] { swapWithSelected(memory_); });
 }

@@ -10,7 +10,8 @@ namespace nb::memory {
 
 StoreKey::StoreKey(Window& window, Memory& memory, Highlight& highlight)
     : PanelPart(window, memory), highlight_(highlight) {
-    offerActions(key, [this] { return storeKeyTip(memory_); });
+    offerActions(
+        key, [this] { return storeKeyTip(memory_); }, [this] { return offersStore(memory_); });
 
     // The real right button clears whatever is held; a press that another window forwards must be plain.
     key.onMouseDown([this](const MousePress& real) {

@@ -48,7 +48,15 @@ QStringList clickActions(const Memory& memory, int cell) {
     return actions;
 }
 
+bool offersToMemory(const Memory& memory, int cell, bool offersClearing) {
+    const bool isFilled = memory.value(cell) != 0;
+    return memory.calculator().value() != memory.value(cell) || (isFilled && offersClearing) ||
+           !memory.label(cell).startsWith(QString::number(cell));
+}
+
 QString toMemoryTip(const Memory& memory, int cell, bool offersClearing) {
+    if (!offersToMemory(memory, cell, offersClearing))
+        return {};
     const bool isFilled = memory.value(cell) != 0;
     const QString clearing = QString("Clear Cell # %1").arg(cell);
     const QString label = memory.label(cell);
@@ -85,24 +93,44 @@ QString toCellTip(const Memory& memory, int cell) {
     return toMemoryTip(memory, cell, memory.calculator().value() != 0);
 }
 
+bool offersToCell(const Memory& memory, int cell) {
+    return offersToMemory(memory, cell, memory.calculator().value() != 0);
+}
+
 QString toSelectedTip(const Memory& memory) {
     return toMemoryTip(memory, memory.selected(), true);
 }
 
+bool offersToSelected(const Memory& memory) {
+    return offersToMemory(memory, memory.selected(), true);
+}
+
+bool offersFromCell(const Memory& memory, int cell) {
+    return memory.calculator().value() != memory.value(cell);
+}
+
 QString fromCellTip(const Memory& memory, int cell) {
-    if (memory.calculator().value() == memory.value(cell))
+    if (!offersFromCell(memory, cell))
         return {};
     const QString text = quotedOrZero(operandText(memory, cell, memory.cells()[cell][cellTable.text]));
     return "Click to Transfer " + text + " To Calc level " + quotedNumber(memory.calculator().level()) +
            tipSeparator + "Right-Click to swap " + text + " and " + levelText(memory);
 }
 
+bool offersFromSelected(const Memory& memory) {
+    return offersFromCell(memory, memory.selected());
+}
+
 QString fromSelectedTip(const Memory& memory) {
-    if (memory.calculator().value() == memory.value(memory.selected()))
+    if (!offersFromSelected(memory))
         return {};
     const QString text = quotedOrZero(selectorText(memory));
     return "Transfer " + text + " to Calc Level " + QString::number(memory.calculator().level()) +
            "\rRight-Click to Swap" + text + " and " + levelText(memory);
+}
+
+bool offersStore(const Memory& memory) {
+    return memory.calculator().value() != 0 || memory.cells().firstFilled();
 }
 
 QString storeKeyTip(const Memory& memory) {

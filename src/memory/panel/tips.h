@@ -26,6 +26,14 @@ QString fromSelectedTip(const Memory& memory);
 /// The tooltip of "Mem >>".
 QString storeKeyTip(const Memory& memory);
 
+/// Whether the tip of the same name has any action, told without writing it: a key is enabled
+/// exactly while it does, and the memory asks that of every such key at each change.
+bool offersToCell(const Memory& memory, int cell);
+bool offersFromCell(const Memory& memory, int cell);
+bool offersToSelected(const Memory& memory);
+bool offersFromSelected(const Memory& memory);
+bool offersStore(const Memory& memory);
+
 QString functionKeyTip(const Memory& memory, const KeyFunction& function, int cell);
 QString globalKeyTip(const Memory& memory, const QString& code);
 
