@@ -11,14 +11,21 @@
 #include "platform/ui/window_registry.h"
 
 #include <QEvent>
+#include <QTimer>
 #include <QWidget>
 
+#include <chrono>
 #include <utility>
 
 namespace nb::app {
 namespace {
 
-/// Calls once, when a widget's first paint has reached the screen.
+/// How long the program leaves the rest of its start after the main window's first paint: the paint
+/// reaches the screen, and what came in meanwhile, a key or a window manager's ping, is answered
+/// first. An action that comes sooner finds the rest installed all the same.
+constexpr std::chrono::milliseconds settlingTime{50};
+
+/// Calls once, a while after a widget's first paint has reached the screen.
 class AfterFirstPaint : public QObject {
 public:
     AfterFirstPaint(QWidget& widget, std::function<void()> then) : then_(std::move(then)) {
@@ -29,8 +36,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint && then_) {
             watched->removeEventFilter(this);
-            // Queued, so that the children are painted and the window flushed first.
-            QMetaObject::invokeMethod(this, std::exchange(then_, {}), Qt::QueuedConnection);
+            // On a timer: the loop sends the painted window to the display only once it is back, after
+            // what was queued meanwhile, and a key pressed or a ping sent once it shows is answered first.
+            QTimer::singleShot(settlingTime, this, std::exchange(then_, {}));
         }
         return false;
     }

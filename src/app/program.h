@@ -46,7 +46,7 @@ public:
     /// When the subsystems that the main window does not need are installed.
     enum class Installing {
         Whole,        ///< All at once, before anything opens.
-        RestOnceShown ///< After the main window's first paint, so that it shows sooner.
+        RestOnceShown ///< A moment after the main window's first paint, so that it shows and answers sooner.
     };
 
     /// Builds and installs, and opens nothing yet. With a stand-in nobody need attend.
@@ -70,8 +70,9 @@ public:
 
     /// The last window has closed.
     Signal<> ended;
-    /// The main window has been painted for the first time, and the rest installed: what the first
-    /// window can do without follows now. At once when there is no main window to wait for.
+    /// The main window has been painted for the first time and has had a moment to answer what came
+    /// after, and the rest is installed: what the first window can do without follows now. At once
+    /// when there is no main window to wait for.
     Signal<> shown;
 
 private:

@@ -71,6 +71,8 @@ std::map<QString, bool> mainWindowKeys(Program& program) {
     return keys;
 }
 
+// The pointer passing over the main window as it shows, or the focus coming to it, asks nothing of
+// the program: the rest waits until the window has shown, and then comes all the same.
 TEST(Program, TheToolsInstalledOnceTheMainWindowShowsLeaveItAsAWholeStartDoes) {
     TestProgram whole;
     const std::map<QString, bool> expected = mainWindowKeys(whole.program());
@@ -81,6 +83,11 @@ TEST(Program, TheToolsInstalledOnceTheMainWindowShowsLeaveItAsAWholeStartDoes) {
                     Desktop::Mode::Quiet, nullptr, Program::Installing::RestOnceShown);
     program.start();
     WindowRegistry& windows = program.context().windows;
+    QWidget* main = windows.find("calc6")->widget();
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(main, &enter);
+    QFocusEvent focus(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QCoreApplication::sendEvent(main->findChild<QWidget*>("Text1"), &focus);
     EXPECT_FALSE(windows.knows("maketable"));
     EXPECT_EQ(mainWindowKeys(program), expected);
     EXPECT_TRUE(QTest::qWaitFor([&windows] { return windows.knows("maketable"); }));

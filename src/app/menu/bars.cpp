@@ -57,13 +57,13 @@ MenuItem Bars::opens(QString prompt, const char* module, Place arguments) const 
                [&windows, module, arguments] {
                    windows.open(module, arguments ? arguments() : std::vector<Value>{});
                })
-        .disabledWhen([&windows, module] { return !windows.knows(module) || windows.isOpen(module); });
+        .disabledWhen([&windows, module] { return !windows.mayKnow(module) || windows.isOpen(module); });
 }
 
 MenuItem Bars::opensAnother(QString prompt, const char* module) const {
     WindowRegistry& windows = window_.context().windows;
     return bar(std::move(prompt), [&windows, module] { windows.open(module); })
-        .disabledWhen([&windows, module] { return !windows.knows(module); });
+        .disabledWhen([&windows, module] { return !windows.mayKnow(module); });
 }
 
 Bars::Place Bars::besideWindow() const {

@@ -62,7 +62,8 @@ MenuItem functionsWindowBar(const Bars& bars) {
     return bars.clicks("Toggle Display Math Functions Window", "sci")
         .access('D')
         .key("Ctrl+M")
-        .disabledWhen(either(bars.timeOrBinary(), [&windows] { return !windows.knows("otherfunctions3"); }));
+        .disabledWhen(
+            either(bars.timeOrBinary(), [&windows] { return !windows.mayKnow("otherfunctions3"); }));
 }
 
 MenuItem binaryFunctionsBar(const Bars& bars) {

@@ -149,8 +149,14 @@ bool Control::fire(Event event) {
 
 bool Control::fireForUser(Event event) {
     bool taken = false;
-    if (handles(event.kind))
-        guarded([&] { taken = fire(std::move(event)); });
+    if (!handles(event.kind) || !window_->isOpen())
+        return taken;
+    Guard& guard = context().windows.guard();
+    const auto work = [&] { taken = fire(std::move(event)); };
+    if (befallsWindow(event.kind))
+        guard.runBeside(work);
+    else
+        guard.run(work);
     return taken;
 }
 

@@ -87,4 +87,21 @@ void forEachNotch(const QWheelEvent& event, int& angle, const std::function<void
     }
 }
 
+bool befallsWindow(EventKind kind) {
+    switch (kind) {
+    case EventKind::MouseEnter:
+    case EventKind::MouseLeave:
+    case EventKind::MouseMove:
+    case EventKind::GotFocus:
+    case EventKind::LostFocus:
+    case EventKind::Shown:
+    case EventKind::Activate:
+    case EventKind::Deactivate:
+    case EventKind::Move:
+    case EventKind::Resize:
+    case EventKind::StateChange: return true;
+    default: return false;
+    }
+}
+
 } // namespace nb

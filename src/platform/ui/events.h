@@ -101,6 +101,10 @@ enum class EventKind {
     StateChange,
 };
 
+/// Whether the event merely befalls a window, as the pointer passing, the focus coming or going, a move
+/// or a resize do, rather than being asked of it by a user, a script or a timer.
+bool befallsWindow(EventKind kind);
+
 /// One happening with its details; which of them are filled depends on the kind.
 struct Event {
     EventKind kind;

@@ -10,10 +10,18 @@ namespace nb {
 Guard::Guard(std::function<void()> commit) : commit_(std::move(commit)) {}
 
 void Guard::run(const std::function<void()>& handler) {
+    runAs(true, handler);
+}
+
+void Guard::runBeside(const std::function<void()>& handler) {
+    runAs(false, handler);
+}
+
+void Guard::runAs(bool beginsAction, const std::function<void()>& handler) {
     {
         const QScopedValueRollback busy(running_, running_ + 1);
         const QScopedValueRollback inAction(runningInAction_, runningInAction_ + 1);
-        if (runningInAction_ == 1 && prepare_)
+        if (beginsAction && runningInAction_ == 1 && prepare_)
             attempt(std::exchange(prepare_, {}));
         attempt(handler);
         if (runningInAction_ == 1)

@@ -23,6 +23,9 @@ public:
 
     /// Runs a handler, reports what it throws, and commits unless it is part of another handler.
     void run(const std::function<void()>& handler);
+    /// The same for a handler of what merely befalls a window, such as the pointer passing or the
+    /// focus coming, which is not the action that `beforeNextAction` waits for.
+    void runBeside(const std::function<void()>& handler);
     /// Runs a step of a handler and reports what it throws, so that the handler goes on.
     void attempt(const std::function<void()>& work);
     /// Commits, then runs `wait`. Handlers that run meanwhile are actions of their own.
@@ -32,6 +35,7 @@ public:
 
 private:
     void report(const Error& error);
+    void runAs(bool beginsAction, const std::function<void()>& handler);
 
     std::function<void()> commit_;
     std::function<void(const Error&)> report_;

@@ -112,6 +112,9 @@ private:
 std::map<QKeySequence, MenuPath> shortcutsOf(const Menu& pads) {
     std::map<QKeySequence, MenuPath> shortcuts;
     visitNearestFirst(pads, [&shortcuts](const MenuPath& path) {
+        // Most items have no key, and parsing even an empty key text costs more than the rest.
+        if (path.back()->shortcut.isEmpty())
+            return;
         if (const QKeySequence keys(path.back()->shortcut); !keys.isEmpty())
             shortcuts.emplace(keys, path);
     });
