@@ -168,6 +168,16 @@ whole_on_screen() {
     ((x - left >= 0 && y - top >= 0 && x + w + right <= screen_width && y + h + bottom <= screen_height))
 }
 
+# Whether a window's frame stands in the middle across the screen, give or take its border, which the
+# program learns only once the window is framed.
+centred_across() {
+    local name=$1 x y w h left right top bottom
+    read -r x y w h <<<"$(inside "$name")"
+    read -r left right top bottom <<<"$(frame "$name")"
+    local off=$((2 * (x - left) + w + left + right - screen_width))
+    ((off <= 4 * scale && -off <= 4 * scale))
+}
+
 # The part of a place that is kept, one "x y" or "y".
 kept() {
     local row=$1 x y w h
@@ -234,6 +244,9 @@ for scale in "${scales[@]}"; do
             echo "start $start: $(field "$row" 1) at $(inside "$(field "$row" 1)")" >&2
         done
         misplaced=
+        # A window that centres itself is placed for the size it keeps, on its first open too.
+        ((start > 1)) || centred_across "Functions to Plot" ||
+            misplaced+="; Functions to Plot opened first off the middle: $(inside "Functions to Plot")"
         for row in "Numbrava|||" "${windows[@]}"; do
             name=$(field "$row" 1)
             whole_on_screen "$name" || misplaced+="; $name is not whole on the screen: $(inside "$name")"

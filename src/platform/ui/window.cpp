@@ -210,11 +210,8 @@ void Window::open() {
 }
 
 void Window::showFirst() {
-    // A window measured while it was being built may have changed since.
-    const bool measuredEarly = state_->measuredEarly;
-    prepareSize();
-    state_->measuredEarly = measuredEarly;
     growToFinalSize();
+    prepareSize();
     // Measured once and for all: from here on the place is worked out for the size the window keeps.
     state_->hasBeenShown = true;
     if (state_->wantedPosition)

@@ -111,7 +111,6 @@ void Window::keepStatedBounds() const {
 
 void Window::prepareSize() const {
     QWidget& frame = *widget();
-    state_->measuredEarly = !state_->hasBeenShown;
     frame.ensurePolished();
     frame.layout()->activate();
     const QSize wanted = state_->wantedSize;
@@ -131,18 +130,20 @@ void Window::prepareSize() const {
     frame.resize(width, std::max(height, least.height()));
 }
 
-// Before the first show a control whose content changes (a longer caption, say) does not tell the
-// layout around it, which learns it only once the window is shown and then widens the window to what
-// the content needs, after it was placed. The window takes that size now, so that it is placed for the
-// size it keeps.
+// Until a window is first shown, a control whose content changes (a longer caption, say) does not tell
+// the layout around it: Qt passes the news up only from controls that are shown. Whatever measured the
+// window while it was being built (its least size, a form lining up its captions) has left the layouts
+// with the old sizes, and once shown they would widen the window to what the content needs, after it
+// was placed. So every layout forgets what it measured, and every part that holds a layout of its own
+// is measured again from its controls, which know their own sizes: the window is placed for the size
+// it keeps.
 void Window::growToFinalSize() const {
-    if (!state_->measuredEarly)
-        return;
     QWidget& frame = *widget();
     for (QLayout* layout : frame.findChildren<QLayout*>())
         layout->invalidate();
-    for (QWidget* control : frame.findChildren<QWidget*>())
-        control->updateGeometry();
+    for (QWidget* part : frame.findChildren<QWidget*>())
+        if (part->layout())
+            part->updateGeometry();
     frame.layout()->activate();
     keepStatedBounds();
 }

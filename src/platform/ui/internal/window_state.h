@@ -31,8 +31,6 @@ struct Window::State {
     bool onTop = false;
     bool startsHidden = false;
     bool hasBeenShown = false;
-    /// Measured before it was first shown, when its layout may not have heard of later changes.
-    bool measuredEarly = false;
     Value result = false;
     /// Whether the controls show their tooltips; without it they always do.
     std::function<bool()> toolTipsShown;
