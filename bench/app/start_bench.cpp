@@ -17,6 +17,7 @@
 #include <limits>
 #include <vector>
 
+#include <sqlite3.h>
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
 
@@ -258,6 +259,43 @@ RATIO_BENCHMARK(Start) {
     later.report("start", bare, 1.3, 1.25, 1.3);
     first.report("the very first start", bare, 2, 2, 2);
     later.reportMemory("that window", 1.35);
+}
+
+/// Fills the memory of a home that the program has started on once to that many cells, each
+/// holding a value, as a script would leave them.
+void fillMemory(const QTemporaryDir& home, int cells) {
+    const QByteArray path = (home.path() + "/.local/share/numbrava/tables.db").toUtf8();
+    sqlite3* database = nullptr;
+    if (sqlite3_open(path.constData(), &database) != SQLITE_OK)
+        throw Error("The program's database could not be opened.");
+    const QByteArray fill =
+        QString(R"(WITH RECURSIVE n(i) AS (SELECT 9 UNION ALL SELECT i + 1 FROM n WHERE i < %1)
+        INSERT INTO "Calc" ("#record", "memoryn", "memoryc", "label", "clabelnum", "cmemloc", "memset",
+                            "checked", "labelbc")
+        SELECT i, i * 0.25, printf('%.3f', i * 0.25), i, i, i, (i - 1) / 8 + 1, 0, 14211288 FROM n)")
+            .arg(cells)
+            .toUtf8();
+    const int result = sqlite3_exec(database, fill.constData(), nullptr, nullptr, nullptr);
+    sqlite3_close(database);
+    if (result != SQLITE_OK)
+        throw Error("The memory could not be filled.");
+}
+
+RATIO_BENCHMARK(StartWithManyCells) {
+    Screen screen;
+    const QTemporaryDir few;
+    const QTemporaryDir many;
+    startOnce(screen, "numbrava", few);
+    startOnce(screen, "numbrava", many);
+    fillMemory(many, 99'999);
+    // The first start on the filled memory reads it once, as any later start finds it.
+    startOnce(screen, "numbrava", many);
+    std::vector<double> ratios;
+    for (int run = 0; run < runs; ++run) {
+        const double measured = startOnce(screen, "numbrava", many).moments.answered;
+        ratios.push_back(measured / startOnce(screen, "numbrava", few).moments.answered);
+    }
+    reportRatio("start with 99,999 cells against 8, to the first answer", 1.3, middle(ratios), 1);
 }
 
 /// Other calculators, where `NUMBRAVA_PEERS` names their commands: each start and its memory against

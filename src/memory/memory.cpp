@@ -170,8 +170,13 @@ void Memory::followFormat() {
 }
 
 void Memory::rewriteTexts(const std::function<QString(double)>& textOf) {
-    changeEach(Backup::Skip, {},
-               [&](Record cell) { cell.set(cellTable.text, textOf(cell[cellTable.value])); });
+    // Most starts find every text as the format writes it already: a text left as it is costs no
+    // write, and the store then has nothing to save.
+    changeEach(Backup::Skip, {}, [&](Record cell) {
+        QString text = textOf(cell[cellTable.value]);
+        if (cell[cellTable.text] != text)
+            cell.set(cellTable.text, std::move(text));
+    });
 }
 
 void Memory::endChange() {
