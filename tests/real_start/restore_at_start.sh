@@ -92,7 +92,9 @@ lagging() {
 # The windows whose place the program keeps: the title, the keys that open it from the calculator,
 # what is kept ("place" its left and top, "top" only its top, "beside" its place beside the calculator),
 # and where the test leaves it, as fractions of the room left on the screen across and down
-# (one pair for each start but the last).
+# (one pair for each start but the last). The calculator is left where the program put it, and so
+# is the functions window beside it: from the first start on, the next start shows them there.
+calculator="Numbrava||place|"
 windows=(
     "Functions|Return|beside|"
     "Functions to Plot|alt+p|top|0 1;0 0.3;0 0.6"
@@ -247,7 +249,7 @@ for scale in "${scales[@]}"; do
         # A window that centres itself is placed for the size it keeps, on its first open too.
         ((start > 1)) || centred_across "Functions to Plot" ||
             misplaced+="; Functions to Plot opened first off the middle: $(inside "Functions to Plot")"
-        for row in "Numbrava|||" "${windows[@]}"; do
+        for row in "$calculator" "${windows[@]}"; do
             name=$(field "$row" 1)
             whole_on_screen "$name" || misplaced+="; $name is not whole on the screen: $(inside "$name")"
             [[ -n $(field "$row" 3) ]] || continue
@@ -264,7 +266,7 @@ for scale in "${scales[@]}"; do
         done
         [[ -z $misplaced ]] || fail "start $start${misplaced}"
         sleep 0.5
-        for row in "${windows[@]}"; do left_at[$(field "$row" 1)]=$(kept "$row"); done
+        for row in "$calculator" "${windows[@]}"; do left_at[$(field "$row" 1)]=$(kept "$row"); done
         ((start < starts)) || leave menu "$pid"
         ((start == starts)) || leave "${leavings[start - 1]}" "$pid"
     done

@@ -140,6 +140,11 @@ void FunctionsWindow::addMethods() {
 }
 
 void FunctionsWindow::restore(const Arguments& arguments) {
+    // The page sets the height, and the calculator makes room for the height the window keeps: room
+    // made for a taller window is not given back.
+    const int stored = store().get(functionsPage);
+    setScope(store().get(statisticsScope));
+    showPage(stored == 0 ? 1 : stored);
     const Value left = conversion::valueAt(arguments, 1);
     Window* main = context().windows.find(calc::mainWindowName);
     if (left.isNumber() && main) {
@@ -153,10 +158,6 @@ void FunctionsWindow::restore(const Arguments& arguments) {
     } else {
         center();
     }
-    enableKeys();
-    const int stored = store().get(functionsPage);
-    setScope(store().get(statisticsScope));
-    showPage(stored == 0 ? 1 : stored);
     enableKeys();
 }
 

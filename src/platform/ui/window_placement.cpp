@@ -261,8 +261,9 @@ void Window::standBeside(Window& other, const Berth& berth) {
                               part->size());
         return DockingScene{screenAround(frame), frame, bounds().size() + border, uncovered};
     };
+    const QPoint otherFrom = other.widget()->pos();
     const Docking docking = dock(scene(), berth);
-    if (docking.otherAt != other.widget()->pos())
+    if (docking.otherAt != otherFrom)
         other.moveTo(docking.otherAt.x(), docking.otherAt.y());
     Berth staying = berth;
     staying.roomFromEdge.reset();
@@ -272,11 +273,16 @@ void Window::standBeside(Window& other, const Berth& berth) {
         return dock(now, staying).bounds.topLeft();
     });
     // Until the desktop has framed both, the room that the other window made was worked out without
-    // frames.
+    // frames, and for the size this one had then. It is made again from where the other stood, unless
+    // the user has moved it since: room made for a larger window is given back.
     if (berth.roomFromEdge && (!state_->hasBeenShown || state_->framePending))
-        state_->placeAgain = [this, beside = QPointer<QWidget>(other.widget()), &other, berth] {
-            if (beside && other.isOpen())
-                standBeside(other, berth);
+        state_->placeAgain = [this, beside = QPointer<QWidget>(other.widget()), &other, berth, otherFrom,
+                              madeAt = docking.otherAt] {
+            if (!beside || !other.isOpen())
+                return;
+            if (other.widget()->pos() == madeAt && madeAt != otherFrom)
+                other.moveTo(otherFrom.x(), otherFrom.y());
+            standBeside(other, berth);
         };
 }
 
