@@ -10,6 +10,8 @@
 #include <QStylePainter>
 #include <QStyledItemDelegate>
 
+#include <utility>
+
 namespace nb {
 namespace {
 
@@ -61,11 +63,20 @@ public:
     }
 
     /// Has the window lay it out again if its entries changed the room it asks for. A window laid out
-    /// at every entry added would cost a long script that fills a list with each repaint.
+    /// at every entry added would cost a long script that fills a list with each repaint. The entries
+    /// are measured once the changes are over, not at each of them.
     void refit() {
-        const QSize before = fitted_;
-        if (sizeHint() != before)
-            updateGeometry();
+        if (std::exchange(isRefitting_, true))
+            return;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                isRefitting_ = false;
+                const QSize before = fitted_;
+                if (sizeHint() != before)
+                    updateGeometry();
+            },
+            Qt::QueuedConnection);
     }
 
     void showPopup() override {
@@ -114,6 +125,7 @@ private:
 
     /// The room last asked for.
     mutable QSize fitted_;
+    bool isRefitting_ = false;
     /// The widths of entries measured so far, in the font they were measured in.
     mutable QHash<QString, int> widths_;
     mutable QFont measuredFont_;
