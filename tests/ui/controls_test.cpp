@@ -6,6 +6,7 @@
 #include "ui/kit_fixture.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -28,6 +29,20 @@ struct StepSchema : Schema {
     TextField note{*this, "cnote"};
 };
 const StepSchema steps{"Steps"};
+
+/// Counts the events of one kind that reach what it watches.
+class EventCounter : public QObject {
+public:
+    EventCounter(QEvent::Type type, int& count) : type_(type), count_(count) {}
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        count_ += event->type() == type_;
+        return false;
+    }
+
+private:
+    QEvent::Type type_;
+    int& count_;
+};
 
 TEST_F(ControlsTest, CodePressesADisabledKeyButTheMouseDoesNot) {
     Key& key = window.add<Key>("Command1", "R&D");
@@ -283,6 +298,47 @@ TEST_F(ControlsTest, AListBoxReadsOnlyTheEntriesInView) {
     QApplication::processEvents();
     EXPECT_EQ(noted(), "2, 2, double");
     EXPECT_LT(reads, 1000);
+}
+
+TEST_F(ControlsTest, ListsKeepTheirPlaceAndLayoutWhenEntriesComeOrGoAtTheEnd) {
+    int entries = 1'000;
+    QString last = "last";
+    const ListSource source{[&entries] { return entries; },
+                            [&](int index) { return index == entries ? last : QString::number(index); }};
+    auto& box = window.add<ListBox>("List1");
+    box.setSource(source);
+    auto& drop = window.add<DropDown>("Combo1");
+    drop.setSource(source);
+    showWith(Row{box, drop});
+    auto* view = static_cast<QTableView*>(box.widget());
+    box.setIndex(500);
+    drop.setIndex(700);
+    view->verticalScrollBar()->setValue(497);
+    QApplication::processEvents();
+    int layouts = 0;
+    const auto counter = std::make_unique<EventCounter>(QEvent::LayoutRequest, layouts);
+    window.widget()->installEventFilter(counter.get());
+    for (const int count : {1'001, 1'000, 999}) {
+        entries = count;
+        last = QString("last of %1").arg(count);
+        box.requery();
+        drop.requery();
+        QApplication::processEvents();
+        EXPECT_EQ(box.count(), count);
+        EXPECT_EQ(box.index(), 500);
+        EXPECT_EQ(view->verticalScrollBar()->value(), 497);
+        EXPECT_EQ(view->selectionModel()->currentIndex().row(), 499);
+        EXPECT_EQ(drop.text(), "700");
+        EXPECT_EQ(static_cast<QComboBox*>(drop.widget())->currentText(), "700");
+        // The entry that changed its text is shown anew.
+        EXPECT_EQ(view->model()->index(count - 1, 0).data().toString(), last);
+    }
+    EXPECT_EQ(layouts, 0);
+    entries = 2;
+    box.requery();
+    drop.requery();
+    EXPECT_EQ(box.index(), 0);
+    EXPECT_EQ(drop.index(), 0);
 }
 
 TEST_F(ControlsTest, TypingIntoALongListSearchesOnlyNearItsStart) {

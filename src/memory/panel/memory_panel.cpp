@@ -95,10 +95,12 @@ MemoryPanel::Parts::Parts(Window& window, Memory& memory) : PanelPart(window, me
             QString("Memory: [%1]      Dom: [%2]").arg(memory_.count()).arg(memory_.domainWords().brief));
     });
     setSelector_.setVisible(false);
-    setSelector_.setSource({.count = [this] { return (memory_.count() + setSize - 1) / setSize; },
-                            .text = [](int set) { return QString::number(set); }});
-    followMemory([this] {
-        setSelector_.requery();
+    const auto sets = [this] { return (memory_.count() + setSize - 1) / setSize; };
+    setSelector_.setSource({.count = sets, .text = [](int set) { return QString::number(set); }});
+    followMemory([this, sets] {
+        // Its entries are the numbers of the sets, so only their count can change.
+        if (setSelector_.count() != sets())
+            setSelector_.requery();
         setSelector_.setIndex((memory_.displayed().first - 1) / setSize + 1);
     });
     addMembers();

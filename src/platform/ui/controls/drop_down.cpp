@@ -10,6 +10,8 @@
 #include <QStylePainter>
 #include <QStyledItemDelegate>
 
+#include <utility>
+
 namespace nb {
 namespace {
 
@@ -49,12 +51,32 @@ public:
     QSize sizeHint() const override {
         const int height = std::max(theme::controlHeight, fontMetrics().height());
         // A list given its width need not measure its entries.
-        if (minimumWidth() > 0)
-            return {minimumWidth(), height};
-        return {std::clamp(widestEntry(), digitsWidth(narrowestDigits), digitsWidth(widestDigits)), height};
+        fitted_ =
+            minimumWidth() > 0
+                ? QSize(minimumWidth(), height)
+                : QSize(std::clamp(widestEntry(), digitsWidth(narrowestDigits), digitsWidth(widestDigits)),
+                        height);
+        return fitted_;
     }
     QSize minimumSizeHint() const override {
         return sizeHint().boundedTo({digitsWidth(widestDigits / 2), QWIDGETSIZE_MAX});
+    }
+
+    /// Has the window lay it out again if its entries changed the room it asks for. A window laid out
+    /// at every entry added would cost a long script that fills a list with each repaint. The entries
+    /// are measured once the changes are over, not at each of them.
+    void refit() {
+        if (std::exchange(isRefitting_, true))
+            return;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                isRefitting_ = false;
+                const QSize before = fitted_;
+                if (sizeHint() != before)
+                    updateGeometry();
+            },
+            Qt::QueuedConnection);
     }
 
     void showPopup() override {
@@ -101,6 +123,9 @@ private:
         return widest + digitsWidth(0);
     }
 
+    /// The room last asked for.
+    mutable QSize fitted_;
+    bool isRefitting_ = false;
     /// The widths of entries measured so far, in the font they were measured in.
     mutable QHash<QString, int> widths_;
     mutable QFont measuredFont_;
@@ -116,7 +141,12 @@ DropDown::DropDown(Container& parent, const QString& name, const QStringList& it
     choose(1);
     QObject::connect(box(), &QComboBox::activated,
                      [this](int row) { guarded([this, row] { pick(row + 1); }); });
-    QObject::connect(&model(), &QAbstractItemModel::modelReset, box(), &QWidget::updateGeometry);
+    auto* combo = static_cast<ComboBox*>(box());
+    const auto refit = [combo] { combo->refit(); };
+    QObject::connect(&model(), &QAbstractItemModel::modelReset, combo, refit);
+    QObject::connect(&model(), &QAbstractItemModel::rowsInserted, combo, refit);
+    QObject::connect(&model(), &QAbstractItemModel::rowsRemoved, combo, refit);
+    QObject::connect(&model(), &QAbstractItemModel::dataChanged, combo, refit);
 }
 
 QComboBox* DropDown::box() const {

@@ -93,7 +93,7 @@ void List::setSource(ListSource source) {
 }
 
 void List::requery() {
-    changeEntries([this] { model_->reload(); });
+    changeEntries([this] { model_->recount(); });
 }
 
 void List::addItem(const QString& text) {

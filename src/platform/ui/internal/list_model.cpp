@@ -2,12 +2,17 @@
 
 #include "platform/core/error.h"
 
+#include <algorithm>
+
 namespace nb {
 
 void ListModel::setItems(const QStringList& items) {
+    const auto& shorter = items.size() < items_.size() ? items : items_;
+    const auto& longer = items.size() < items_.size() ? items_ : items;
+    const bool onlyTheEndChanges = !hasSource() && std::equal(shorter.begin(), shorter.end(), longer.begin());
     items_ = items;
     source_ = {};
-    reload();
+    onlyTheEndChanges ? recount() : reload();
 }
 
 void ListModel::setSource(ListSource source) {
@@ -26,6 +31,27 @@ void ListModel::reload() {
     beginResetModel();
     rows_ = rows;
     endResetModel();
+}
+
+void ListModel::recount() {
+    const int rows = hasSource() ? source_.count() : static_cast<int>(items_.size());
+    if (rows == rows_)
+        return reload();
+    // Telling the views of the rows at the end lets them keep their selection, current row and
+    // scroll place, where a reset would have them start over and lay out their window again.
+    const int kept = std::min(rows, rows_);
+    if (rows > rows_) {
+        beginInsertRows({}, rows_, rows - 1);
+        rows_ = rows;
+        endInsertRows();
+    } else {
+        beginRemoveRows({}, rows, rows_ - 1);
+        rows_ = rows;
+        endRemoveRows();
+    }
+    // The source may have changed the rows it kept as well.
+    if (kept > 0)
+        emit dataChanged(index(0, 0), index(kept - 1, columns_ - 1));
 }
 
 QStringList ListModel::items() const {

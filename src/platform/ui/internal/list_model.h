@@ -17,8 +17,10 @@ public:
     void setColumnCount(int columns);
     /// Shows every column of an entry in its one column, parted by `separator`.
     void joinColumns(const QString& separator) { separator_ = separator; }
-    /// Asks the source for its count again.
+    /// Asks the source for its count again, and has the views show every entry anew.
     void reload();
+    /// As `reload`, but a changed count is told to the views as rows added or taken at the end.
+    void recount();
     bool hasSource() const { return bool(source_.count); }
     /// All entries; of a source, a copy.
     QStringList items() const;
