@@ -38,8 +38,16 @@ RATIO_BENCHMARK(FourClocks) {
                 benchmark::DoNotOptimize(window->widget()->grab());
         }
     }};
+    // A clock shows a new time at each second, so the labels do too: a text drawn before is drawn
+    // again from what its first drawing laid out, which no clock can count on.
+    int second = 0;
     const Timed plainPictures{[&] {
+        const QString time = QString("10:%1:%2 PM")
+                                 .arg(second / 60 % 60, 2, 10, QChar('0'))
+                                 .arg(second % 60, 2, 10, QChar('0'));
+        ++second;
         for (const auto& [widget, redraws] : plain) {
+            widget->setText(time);
             for (int redraw = 0; redraw < redraws; ++redraw)
                 benchmark::DoNotOptimize(widget->grab());
         }
