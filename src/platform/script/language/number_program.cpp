@@ -189,7 +189,6 @@ void NumberProgram::linkSteps() const {
     };
     // A step's result is read by one later step only, or is the program's result, which the last
     // step gives as it is.
-    chain_.clear();
     for (std::size_t index = 0; index < steps_.size(); ++index) {
         Step& step = steps_[index];
         StepLinks links;
@@ -199,20 +198,14 @@ void NumberProgram::linkSteps() const {
             links.rightLast = step.right == made;
             links.thirdLast = isFused(step.action) && step.third == made;
         }
-        if (index + 1 == steps_.size())
-            links.result = StepResult::Given;
-        else if (reads(steps_[index + 1], step.target))
-            links.result = StepResult::Passed;
+        links.kept = index + 1 < steps_.size() && !reads(steps_[index + 1], step.target);
+        step.perform = performerOf(step.action, links);
+        step.leftAt = &registers_[step.left];
+        step.rightAt = &registers_[step.right];
+        step.thirdAt = &registers_[step.third];
+        step.targetAt = &registers_[step.target];
         step.performColumn = columnPerformerOf(step.action);
-        chain_.push_back({.perform = performerOf(step.action, links),
-                          .function = step.function,
-                          .leftAt = &registers_[step.left],
-                          .rightAt = &registers_[step.right],
-                          .thirdAt = &registers_[step.third],
-                          .targetAt = &registers_[step.target]});
     }
-    if (chain_.empty())
-        chain_.push_back({.perform = chainWithoutSteps(), .leftAt = &registers_[result_]});
 }
 
 bool NumberProgram::takeCalledRoutines() const {
