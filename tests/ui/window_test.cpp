@@ -235,6 +235,20 @@ TEST_F(WindowTest, TheFrameStaysOnTheScreenAsWellAsTheInside) {
         << growing.widget()->frameGeometry().right();
 }
 
+TEST_F(WindowTest, ACentredWindowIsCentredWithItsFrame) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    showWith("Text");
+    Window* centred = windows.open("many");
+    QWidget& frame = *centred->widget();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frame.frameGeometry() != frame.geometry(); }))
+        << "the desktop draws no frame";
+    QApplication::processEvents();
+    const QRect framed = frame.frameGeometry();
+    EXPECT_LE(std::abs(framed.center().x() - screen.center().x()), 1) << framed.left();
+    EXPECT_LE(std::abs(framed.center().y() - screen.center().y()), 1) << framed.top();
+    EXPECT_EQ(ask("oMany.AutoCenter"), Value(true));
+}
+
 TEST_F(WindowTest, AWindowOpensWithinItsScreenWhateverSizeItsCodeAsks) {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     window.resize(screen.width() * 3, screen.height() * 2);

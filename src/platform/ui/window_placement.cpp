@@ -32,6 +32,19 @@ QSize frameBorder(const QWidget& widget) {
     return widget.frameSize() - widget.size();
 }
 
+/// The frame that the desktop gives a window, or will give it: until it has framed this one, it is
+/// taken to frame it as it framed the window in use.
+QSize expectedBorder(const QWidget& widget) {
+    if (widget.windowFlags().testFlag(Qt::FramelessWindowHint) || widget.frameGeometry() != widget.geometry())
+        return frameBorder(widget);
+    const QWidget* inUse = QApplication::activeWindow();
+    return inUse && inUse != &widget ? frameBorder(*inUse).expandedTo({0, 0}) : QSize(0, 0);
+}
+
+QSize framedSize(const QWidget& widget) {
+    return widget.size() + expectedBorder(widget);
+}
+
 int pixelsIn(const Value& value) {
     constexpr double farthest = 100'000;
     return value.isNumber() ? static_cast<int>(std::clamp(value.number(), -farthest, farthest)) : 0;
@@ -46,10 +59,8 @@ void Window::fitToContent() {
 void Window::fitToText(Label& text, int narrowest, int widest, int lowest) {
     QWidget& frame = *widget();
     QLayout& layout = *frame.layout();
-    // The frame is known only once the window shows; the one in use has the same.
     const QWidget* inUse = QApplication::activeWindow();
-    const QSize border = inUse ? (inUse->frameSize() - inUse->size()).expandedTo({0, 0}) : QSize(0, 0);
-    const QSize room = screenAround((inUse ? inUse : &frame)->geometry()).size() - border;
+    const QSize room = screenAround((inUse ? inUse : &frame)->geometry()).size() - expectedBorder(frame);
     int width = std::clamp(layout.totalSizeHint().width(), std::min(narrowest, room.width()),
                            std::min(widest, room.width()));
     text.setWordWrap();
@@ -228,7 +239,7 @@ void Window::moveToGiven(const Value& left, const Value& top) {
         return;
     state_->placeAgain = {};
     position([this, given] {
-        const QPoint center = centeredIn(screenAround({given, given}), widget()->frameSize());
+        const QPoint center = centeredIn(screenAround({given, given}), framedSize(*widget()));
         return QPoint(given.x() ? given.x() : center.x(), given.y() ? given.y() : center.y());
     });
 }
@@ -237,13 +248,13 @@ void Window::center() {
     const QWidget* inUse = QApplication::activeWindow();
     const QRect screen = screenAround((inUse ? inUse : widget())->geometry());
     state_->placeAgain = {};
-    position([this, screen] { return centeredIn(screen, widget()->size()); });
+    position([this, screen] { return centeredIn(screen, framedSize(*widget())); });
     state_->wantedPosition = {};
 }
 
 void Window::centerOn(const Window& other) {
     state_->placeAgain = {};
-    position([this, area = other.bounds()] { return centeredIn(area, widget()->frameSize()); });
+    position([this, area = other.bounds()] { return centeredIn(area, framedSize(*widget())); });
 }
 
 void Window::placeBeside(const Window& other, Side side, QPoint offset) {
