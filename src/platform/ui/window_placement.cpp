@@ -38,7 +38,8 @@ QSize expectedBorder(const QWidget& widget) {
     if (widget.windowFlags().testFlag(Qt::FramelessWindowHint) || widget.frameGeometry() != widget.geometry())
         return frameBorder(widget);
     const QWidget* inUse = QApplication::activeWindow();
-    return inUse && inUse != &widget ? frameBorder(*inUse).expandedTo({0, 0}) : QSize(0, 0);
+    return inUse && inUse != &widget && inUse->isVisible() ? frameBorder(*inUse).expandedTo({0, 0})
+                                                           : QSize(0, 0);
 }
 
 QSize framedSize(const QWidget& widget) {
