@@ -62,6 +62,13 @@ public:
         return sizeHint().boundedTo({digitsWidth(widestDigits / 2), QWIDGETSIZE_MAX});
     }
 
+    /// Has the window lay it out again if entries from `row` on changed; only the first ones are
+    /// measured.
+    void refitFrom(int row) {
+        if (row < entriesMeasured)
+            refit();
+    }
+
     /// Has the window lay it out again if its entries changed the room it asks for. A window laid out
     /// at every entry added would cost a long script that fills a list with each repaint. The entries
     /// are measured once the changes are over, not at each of them.
@@ -142,11 +149,12 @@ DropDown::DropDown(Container& parent, const QString& name, const QStringList& it
     QObject::connect(box(), &QComboBox::activated,
                      [this](int row) { guarded([this, row] { pick(row + 1); }); });
     auto* combo = static_cast<ComboBox*>(box());
-    const auto refit = [combo] { combo->refit(); };
-    QObject::connect(&model(), &QAbstractItemModel::modelReset, combo, refit);
-    QObject::connect(&model(), &QAbstractItemModel::rowsInserted, combo, refit);
-    QObject::connect(&model(), &QAbstractItemModel::rowsRemoved, combo, refit);
-    QObject::connect(&model(), &QAbstractItemModel::dataChanged, combo, refit);
+    const auto refitFrom = [combo](const QModelIndex&, int first) { combo->refitFrom(first); };
+    QObject::connect(&model(), &QAbstractItemModel::modelReset, combo, [combo] { combo->refit(); });
+    QObject::connect(&model(), &QAbstractItemModel::rowsInserted, combo, refitFrom);
+    QObject::connect(&model(), &QAbstractItemModel::rowsRemoved, combo, refitFrom);
+    QObject::connect(&model(), &QAbstractItemModel::dataChanged, combo,
+                     [combo](const QModelIndex& first) { combo->refitFrom(first.row()); });
 }
 
 QComboBox* DropDown::box() const {

@@ -83,6 +83,9 @@ QVariant ListModel::data(const QModelIndex& index, int role) const {
         const QString entry = text(index.row() + 1);
         if (!separator_.isEmpty() && columns_ == 1)
             return QString(entry).replace('\t', separator_);
+        // Most entries have one column, and cutting one out of a text costs more than looking for tabs.
+        if (!entry.contains(u'\t'))
+            return index.column() == 0 ? entry : QString();
         return entry.section('\t', index.column(), index.column());
     } catch (const Error& error) {
         // Qt is painting and cannot be unwound.
