@@ -49,13 +49,9 @@ Value Formula::evaluate(const Record* record, std::span<const Value> values) con
     return Evaluator(*environment_, *unit, values, record).evaluate(unit->expression);
 }
 
-double Formula::numberOf(std::span<const double> values) const {
-    if (const NumberProgram* shortcut = unit_->expression.shortcut.get()) [[likely]] {
-        const double result = shortcut->runOnValues(values, environment_->meaningsChanged());
-        if (std::isfinite(result)) [[likely]]
-            return result;
-    }
-    return evaluateNumber(nullptr, values);
+double Formula::runOnValues(std::span<const double> values) const {
+    const NumberProgram* shortcut = unit_->expression.shortcut.get();
+    return shortcut ? shortcut->runOnValues(values, environment_->meaningsChanged()) : NumberProgram::givenUp;
 }
 
 double Formula::evaluateNumber(const Record* record, std::span<const double> values) const {

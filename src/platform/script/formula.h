@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+#include <cmath>
 #include <initializer_list>
 #include <memory>
 #include <span>
@@ -46,9 +47,16 @@ private:
     Formula(Interpreter& interpreter, std::shared_ptr<const language::Unit> unit);
 
     Value evaluate(const Record* record, std::span<const Value> values) const;
-    /// The number without a record. Plain arithmetic of the bound names goes the shortest way, which
-    /// holds nothing more than it needs, so that it takes a few instructions around the steps.
-    double numberOf(std::span<const double> values) const;
+    /// The number without a record. Plain arithmetic of the bound names goes the shortest way, and
+    /// the rest, or a result that is not finite, the long way.
+    double numberOf(std::span<const double> values) const {
+        if (const double result = runOnValues(values); std::isfinite(result)) [[likely]]
+            return result;
+        return evaluateNumber(nullptr, values);
+    }
+    /// The shortest way, which holds nothing more than it needs, so that it takes a few instructions
+    /// around the steps and ends by jumping to them. A result that is not finite gives up.
+    double runOnValues(std::span<const double> values) const;
     /// The compiled arithmetic, then the evaluator where it gives up.
     double evaluateNumber(const Record* record, std::span<const double> values) const;
     /// The compiled arithmetic's result, or NaN where it gives up and the evaluator must go the long way.

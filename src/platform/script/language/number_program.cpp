@@ -216,6 +216,13 @@ void NumberProgram::linkSteps() const {
     segmentCount_ = (chain_.size() + segmentLength - 1) / segmentLength;
 }
 
+double NumberProgram::runSegments() const {
+    double last = 0;
+    for (std::size_t start = 0; start < chain_.size(); start += segmentLength)
+        last = chain_[start].perform(&chain_[start], last);
+    return last;
+}
+
 bool NumberProgram::takeCalledRoutines() const {
     if (!std::ranges::all_of(called_, [](const Symbol* symbol) { return namesArithmetic(*symbol); }))
         return false;

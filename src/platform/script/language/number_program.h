@@ -148,12 +148,13 @@ private:
 
     /// The result, which is not finite where the steps give up.
     double runSteps() const {
-        const ChainedStep* const chain = chain_.data();
-        double last = chain->perform(chain, 0);
-        for (std::size_t segment = 1; segment < segmentCount_; ++segment)
-            [[unlikely]] last = chain[segment * segmentLength].perform(chain + segment * segmentLength, last);
-        return last;
+        // A chain of one segment is the last thing that an evaluation does, and gives its result
+        // straight to the evaluation's caller.
+        return segmentCount_ == 1 ? chain_.front().perform(chain_.data(), 0) : runSegments();
     }
+    /// The segments one after the other, each handed what the one before made. Out of line, so that a
+    /// short formula's evaluation holds no more than it needs.
+    [[gnu::noinline]] double runSegments() const;
     static double finiteOrGivenUp(double result) { return std::isfinite(result) ? result : givenUp; }
 
     /// The names that a formula binds to the values of each run, and the others.
