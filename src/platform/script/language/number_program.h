@@ -172,6 +172,7 @@ private:
     static constexpr std::size_t segmentLength = 32;
     /// The steps as one evaluation does them, in segments of `segmentLength`.
     mutable std::vector<ChainedStep> chain_;
+    /// How many segments the chain has: one for every formula of up to `segmentLength` steps.
     mutable std::size_t segmentCount_ = 1;
     /// Constants keep their registers from run to run. Steps run no scripts, so one set is enough.
     mutable std::vector<double> registers_;
