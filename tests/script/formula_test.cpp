@@ -88,6 +88,25 @@ TEST_F(Formulas, KeepEachOperandInItsPlaceWhateverTheOrderOfTheSteps) {
     }
 }
 
+TEST_F(Formulas, ALongFormulaHandsItsValuesOnFromStepToStepAtAnyLength) {
+    // Lengths around those at which the steps return to the loop that runs them: a value kept from the
+    // first step is read at the end, and the running sum, or an infinity in it, goes on past each return.
+    for (const int ones : {29, 30, 31, 32, 33, 63, 64, 65, 200}) {
+        const QString sum = "(x" + QString(" + 1").repeated(ones) + ")";
+        const Formula formula{interpreter, "x * x - " + sum + " * 2 + sqrt(x * x)", {"x"}};
+        const Formula overflowing{interpreter, "1 / (x - x)" + QString(" + 1").repeated(ones), {"x"}};
+        for (const double x : {0.5, -2.25}) {
+            double expected = x;
+            for (int one = 0; one < ones; ++one)
+                expected += 1;
+            expected = x * x - expected * 2 + std::sqrt(x * x);
+            EXPECT_EQ(formula.number({x}), expected) << ones << " at " << x;
+            EXPECT_EQ(formula.value({x}), Value(expected)) << ones << " at " << x;
+            EXPECT_EQ(failureOf([&] { overflowing.number({x}); }), "Division by zero.") << ones;
+        }
+    }
+}
+
 TEST_F(Formulas, AColumnGivesEachRowItsOwnValueOrError) {
     const std::vector<double> xs{4, 0, -9, 2.5};
     const Formula plain{interpreter, "sqrt(x) + 1 / x", {"x"}};

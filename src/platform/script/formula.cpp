@@ -40,14 +40,6 @@ Value Formula::valueOn(const Record& record, std::initializer_list<Value> values
     return evaluate(&record, values);
 }
 
-double Formula::number(std::initializer_list<double> values) const {
-    return evaluateNumber(nullptr, values);
-}
-
-double Formula::numberOn(const Record& record, std::initializer_list<double> values) const {
-    return evaluateNumber(&record, values);
-}
-
 Value Formula::evaluate(const Record* record, std::span<const Value> values) const {
     if (const double number = evaluateShortcut(record, values); !std::isnan(number)) [[likely]]
         return number;
@@ -57,10 +49,13 @@ Value Formula::evaluate(const Record* record, std::span<const Value> values) con
     return Evaluator(*environment_, *unit, values, record).evaluate(unit->expression);
 }
 
+double Formula::runOnValues(std::span<const double> values) const {
+    const NumberProgram* shortcut = unit_->expression.shortcut.get();
+    return shortcut ? shortcut->runOnValues(values, environment_->meaningsChanged()) : NumberProgram::givenUp;
+}
+
 double Formula::evaluateNumber(const Record* record, std::span<const double> values) const {
-    // The shortcut gives up with NaN and gives nothing else that is not finite; this test lets the
-    // compiler fold it into the shortcut's own.
-    if (const double result = runShortcut(record, values); std::isfinite(result)) [[likely]]
+    if (const double result = runShortcut(record, values); !std::isnan(result)) [[likely]]
         return result;
     return evaluateSlowly(record, values);
 }
@@ -126,7 +121,7 @@ Value FormulaColumn::value(std::size_t row) const {
 }
 
 double FormulaColumn::number(std::size_t row) const {
-    return std::isnan(numbers_[row]) ? formula_.evaluateNumber(nullptr, valuesAt(row)) : numbers_[row];
+    return std::isnan(numbers_[row]) ? formula_.numberOf(valuesAt(row)) : numbers_[row];
 }
 
 FieldColumn::FieldColumn(const Formula& formula, const Record& record, int field,

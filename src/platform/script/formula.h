@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+#include <cmath>
 #include <initializer_list>
 #include <memory>
 #include <span>
@@ -34,8 +35,10 @@ public:
     Value valueOn(const Record& record, std::initializer_list<Value> values = {}) const;
 
     /// The value, which must be a number. This is the fast way: plain arithmetic allocates nothing.
-    double number(std::initializer_list<double> values = {}) const;
-    double numberOn(const Record& record, std::initializer_list<double> values = {}) const;
+    double number(std::initializer_list<double> values = {}) const { return numberOf(values); }
+    double numberOn(const Record& record, std::initializer_list<double> values = {}) const {
+        return evaluateNumber(&record, values);
+    }
 
 private:
     friend class Condition;
@@ -44,6 +47,17 @@ private:
     Formula(Interpreter& interpreter, std::shared_ptr<const language::Unit> unit);
 
     Value evaluate(const Record* record, std::span<const Value> values) const;
+    /// The number without a record. Plain arithmetic of the bound names goes the shortest way, and
+    /// the rest, or a result that is not finite, the long way.
+    double numberOf(std::span<const double> values) const {
+        if (const double result = runOnValues(values); std::isfinite(result)) [[likely]]
+            return result;
+        return evaluateNumber(nullptr, values);
+    }
+    /// The shortest way, which holds nothing more than it needs, so that it takes a few instructions
+    /// around the steps and ends by jumping to them. A result that is not finite gives up.
+    double runOnValues(std::span<const double> values) const;
+    /// The compiled arithmetic, then the evaluator where it gives up.
     double evaluateNumber(const Record* record, std::span<const double> values) const;
     /// The compiled arithmetic's result, or NaN where it gives up and the evaluator must go the long way.
     /// Inline, so that an evaluation is one call and its test of the result one test.

@@ -188,7 +188,9 @@ void NumberProgram::linkSteps() const {
         return step.left == made || step.right == made || (isFused(step.action) && step.third == made);
     };
     // A step's result is read by one later step only, or is the program's result, which the last
-    // step gives as it is.
+    // step gives as it is. The last step of a segment gives its result to the loop that runs the
+    // segments, which hands it to the next one.
+    chain_.clear();
     for (std::size_t index = 0; index < steps_.size(); ++index) {
         Step& step = steps_[index];
         StepLinks links;
@@ -198,14 +200,27 @@ void NumberProgram::linkSteps() const {
             links.rightLast = step.right == made;
             links.thirdLast = isFused(step.action) && step.third == made;
         }
-        links.kept = index + 1 < steps_.size() && !reads(steps_[index + 1], step.target);
-        step.perform = performerOf(step.action, links);
-        step.leftAt = &registers_[step.left];
-        step.rightAt = &registers_[step.right];
-        step.thirdAt = &registers_[step.third];
-        step.targetAt = &registers_[step.target];
+        const bool isLast = index + 1 == steps_.size();
+        links.kept = !isLast && !reads(steps_[index + 1], step.target);
+        links.ends = isLast || (index + 1) % segmentLength == 0;
         step.performColumn = columnPerformerOf(step.action);
+        chain_.push_back({.perform = performerOf(step.action, links),
+                          .function = step.function,
+                          .leftAt = &registers_[step.left],
+                          .rightAt = &registers_[step.right],
+                          .thirdAt = &registers_[step.third],
+                          .targetAt = &registers_[step.target]});
     }
+    if (chain_.empty())
+        chain_.push_back({.perform = chainWithoutSteps(), .leftAt = &registers_[result_]});
+    segmentCount_ = (chain_.size() + segmentLength - 1) / segmentLength;
+}
+
+double NumberProgram::runSegments() const {
+    double last = 0;
+    for (std::size_t start = 0; start < chain_.size(); start += segmentLength)
+        last = chain_[start].perform(&chain_[start], last);
+    return last;
 }
 
 bool NumberProgram::takeCalledRoutines() const {

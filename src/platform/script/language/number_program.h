@@ -56,7 +56,7 @@ public:
             registers[input.target] = read(input.place);
         for (const Input& input : otherInputs_)
             registers[input.target] = read(input.place);
-        return runSteps();
+        return finiteOrGivenUp(runSteps());
     }
 
     /// The same for a formula, whose bound names take `values` by slot without a call for each.
@@ -72,6 +72,18 @@ public:
             registers[input.target] = values[input.place.slot];
         for (const Input& input : otherInputs_)
             registers[input.target] = find(*input.place.symbol);
+        return finiteOrGivenUp(runSteps());
+    }
+
+    /// The same for a formula of its bound names alone, with nothing to find and the called names
+    /// checked: short enough to be inlined where the formula is evaluated. A result that is not finite
+    /// gives up, and `givenUp` tells that the `run` above is needed.
+    double runOnValues(std::span<const double> values, std::uint64_t meanings) const {
+        if (meanings != runsOnValuesAt_ || values.size() < boundSlots_)
+            return givenUp;
+        double* const registers = registers_.data();
+        for (const Input& input : boundInputs_)
+            registers[input.target] = values[input.place.slot];
         return runSteps();
     }
 
@@ -116,7 +128,8 @@ private:
     int addSum(Action action, int left, int right);
     /// A product, as one step with the call just before it where that makes one of its factors.
     int addProduct(int left, int right);
-    /// Gives each step the code that takes its operands from the step before where it can.
+    /// Lays out the chain of steps, each with the code that takes its operands from the step before
+    /// where it can.
     void linkSteps() const;
 
     /// Has the steps call the routines that their names stand for now. False once a routine that is
@@ -128,16 +141,21 @@ private:
         if (!takeCalledRoutines())
             return false;
         checkedMeanings_ = meanings;
+        if (otherInputs_.empty())
+            runsOnValuesAt_ = meanings;
         return true;
     }
 
+    /// The result, which is not finite where the steps give up.
     double runSteps() const {
-        // Without steps the result is an input or a constant.
-        double last = registers_[result_];
-        for (const Step& step : steps_)
-            last = step.perform(step, last);
-        return std::isfinite(last) ? last : givenUp;
+        // A chain of one segment is the last thing that an evaluation does, and gives its result
+        // straight to the evaluation's caller.
+        return segmentCount_ == 1 ? chain_.front().perform(chain_.data(), 0) : runSegments();
     }
+    /// The segments one after the other, each handed what the one before made. Out of line, so that a
+    /// short formula's evaluation holds no more than it needs.
+    [[gnu::noinline]] double runSegments() const;
+    static double finiteOrGivenUp(double result) { return std::isfinite(result) ? result : givenUp; }
 
     /// The names that a formula binds to the values of each run, and the others.
     std::vector<Input> boundInputs_;
@@ -148,11 +166,21 @@ private:
     std::vector<const Symbol*> called_;
     /// A name's routine may be replaced; the calls follow it when the environment has changed.
     mutable std::vector<Step> steps_;
+    /// The steps that a segment of the chain holds at most. Each goes on to the next with a jump where
+    /// the compiler makes one, and else with a call: the stack that an evaluation takes is bounded
+    /// either way, however long the formula.
+    static constexpr std::size_t segmentLength = 32;
+    /// The steps as one evaluation does them, in segments of `segmentLength`.
+    mutable std::vector<ChainedStep> chain_;
+    /// How many segments the chain has: one for every formula of up to `segmentLength` steps.
+    mutable std::size_t segmentCount_ = 1;
     /// Constants keep their registers from run to run. Steps run no scripts, so one set is enough.
     mutable std::vector<double> registers_;
     int result_ = 0;
     /// The environment's count of changes when the called names were last found arithmetic.
     mutable std::uint64_t checkedMeanings_ = std::numeric_limits<std::uint64_t>::max();
+    /// The same for `runOnValues`, which a program that finds other names never matches.
+    mutable std::uint64_t runsOnValuesAt_ = std::numeric_limits<std::uint64_t>::max();
 };
 
 } // namespace nb::language

@@ -12,8 +12,8 @@ namespace {
 
 constexpr double givenUp = std::numeric_limits<double>::quiet_NaN();
 constexpr std::size_t actionCount = static_cast<std::size_t>(NumberAction::CallKeepingNonFiniteMultiply) + 1;
-/// The links of a step, as the four low bits of its code.
-constexpr std::size_t linkCount = 16;
+/// The links of a step, as the five low bits of its code.
+constexpr std::size_t linkCount = 32;
 
 bool areFinite(double left, double right) {
     return std::isfinite(left) && std::isfinite(right);
@@ -21,8 +21,8 @@ bool areFinite(double left, double right) {
 
 /// Sums, differences and products keep an infinity or NaN, which the result is tested for, so only
 /// the steps that could turn one into a number test what they are given.
-template <NumberAction action, class Third>
-double apply(const NumberStep& step, double left, double right, const Third& third) {
+template <NumberAction action, class Step, class Third>
+double apply(const Step& step, double left, double right, const Third& third) {
     using enum NumberAction;
     if constexpr (action == Add)
         return left + right;
@@ -54,14 +54,26 @@ double apply(const NumberStep& step, double left, double right, const Third& thi
         return std::isfinite(left) ? step.function(left) : givenUp;
 }
 
-template <NumberAction action, bool leftLast, bool rightLast, bool thirdLast, bool kept>
-double perform(const NumberStep& step, double last) {
-    const double left = leftLast ? last : *step.leftAt;
-    const double right = rightLast ? last : *step.rightAt;
-    const double result = apply<action>(step, left, right, [&] { return thirdLast ? last : *step.thirdAt; });
+template <NumberAction action, bool leftLast, bool rightLast, bool thirdLast, bool kept, bool ends>
+double perform(const ChainedStep* step, double last) {
+    const double left = leftLast ? last : *step->leftAt;
+    const double right = rightLast ? last : *step->rightAt;
+    const double result =
+        apply<action>(*step, left, right, [&] { return thirdLast ? last : *step->thirdAt; });
     if constexpr (kept)
-        *step.targetAt = result;
-    return result;
+        *step->targetAt = result;
+    if constexpr (ends) {
+        return result;
+    } else {
+        // A call in tail position, which an optimised build makes a jump. Where it stays a call, the
+        // stack grows only to the end of the segment.
+        const ChainedStep* const next = step + 1;
+        return next->perform(next, result);
+    }
+}
+
+double performNothing(const ChainedStep* step, double /*last*/) {
+    return *step->leftAt;
 }
 
 template <NumberAction action>
@@ -75,18 +87,19 @@ void performColumn(const NumberStep& step, double* columns, std::size_t stride, 
 }
 
 constexpr std::size_t codeOf(NumberAction action, StepLinks links) {
-    return static_cast<std::size_t>(action) * linkCount + (links.leftLast ? 8 : 0) +
-           (links.rightLast ? 4 : 0) + (links.thirdLast ? 2 : 0) + (links.kept ? 1 : 0);
+    return static_cast<std::size_t>(action) * linkCount + (links.leftLast ? 16 : 0) +
+           (links.rightLast ? 8 : 0) + (links.thirdLast ? 4 : 0) + (links.kept ? 2 : 0) +
+           (links.ends ? 1 : 0);
 }
 
 template <std::size_t code>
-constexpr NumberStep::Perform performerAt() {
-    return &perform<static_cast<NumberAction>(code / linkCount), (code & 8) != 0, (code & 4) != 0,
-                    (code & 2) != 0, (code & 1) != 0>;
+constexpr ChainedStep::Perform performerAt() {
+    return &perform<static_cast<NumberAction>(code / linkCount), (code & 16) != 0, (code & 8) != 0,
+                    (code & 4) != 0, (code & 2) != 0, (code & 1) != 0>;
 }
 
 template <std::size_t... codes>
-constexpr std::array<NumberStep::Perform, sizeof...(codes)> performers(std::index_sequence<codes...>) {
+constexpr std::array<ChainedStep::Perform, sizeof...(codes)> performers(std::index_sequence<codes...>) {
     return {performerAt<codes>()...};
 }
 
@@ -101,8 +114,12 @@ constexpr auto everyColumnPerformer = columnPerformers(std::make_index_sequence<
 
 } // namespace
 
-NumberStep::Perform performerOf(NumberAction action, StepLinks links) {
+ChainedStep::Perform performerOf(NumberAction action, StepLinks links) {
     return everyPerformer[codeOf(action, links)];
+}
+
+ChainedStep::Perform chainWithoutSteps() {
+    return &performNothing;
 }
 
 NumberStep::PerformColumn columnPerformerOf(NumberAction action) {

@@ -26,12 +26,8 @@ enum class NumberAction {
     CallKeepingNonFiniteMultiply
 };
 
-/// One step on an array of registers. The value that the step before made stays in a register of the
-/// processor, and a step that reads it takes it from there: the way from input to result then goes
-/// through no store and load.
+/// One step on an array of registers, as compiled.
 struct NumberStep {
-    /// Does the step, given what the step before made. NaN gives up, and every later step keeps it.
-    using Perform = double (*)(const NumberStep& step, double last);
     /// Does the step for each of `count` rows. `columns` holds a column of `stride` rows for each register.
     using PerformColumn = void (*)(const NumberStep& step, double* columns, std::size_t stride,
                                    std::size_t count);
@@ -43,27 +39,44 @@ struct NumberStep {
     double (*function)(double) = nullptr;
     /// The addend, or the other factor, of a fused step.
     int third = 0;
+    PerformColumn performColumn = nullptr;
+};
+
+/// A step as one evaluation does it, in a chain of segments. Each step but the last of a segment goes
+/// straight on to the one after it, so that a segment is one jump from step to step and one return at
+/// its end. The value that the step before made stays in a register of the processor, and a step that
+/// reads it takes it from there, across the end of a segment too: the way from input to result then
+/// goes through no store and load.
+struct ChainedStep {
+    /// Does the step and the rest of its segment, given what the step before made. An infinity or NaN
+    /// gives up: every later step keeps it, or turns it into NaN, and the result is not finite.
+    using Perform = double (*)(const ChainedStep* step, double last);
+
     Perform perform = nullptr;
-    /// Where the registers above are, for a step done alone: the step then needs no array to be handed
-    /// to it, and reads each operand with one load as an index would take.
+    double (*function)(double) = nullptr;
+    /// Where the step's registers are, each read with one load as an index would take.
     const double* leftAt = nullptr;
     const double* rightAt = nullptr;
     const double* thirdAt = nullptr;
     double* targetAt = nullptr;
-    PerformColumn performColumn = nullptr;
 };
 
-/// Which operands of a step are what the step before made, and whether its own result must be stored
-/// for a later step.
+/// Which operands of a step are what the step before made, and what becomes of its own result: stored
+/// for a later step, and handed on to the next step or given back to the caller at the end of a segment.
 struct StepLinks {
     bool leftLast = false;
     bool rightLast = false;
     bool thirdLast = false;
     bool kept = true;
+    bool ends = false;
 };
 
-/// The code that does an action with those links.
-NumberStep::Perform performerOf(NumberAction action, StepLinks links);
+/// The code that does an action with those links and goes on to the next step, or, for the last
+/// step of a segment, gives its result.
+ChainedStep::Perform performerOf(NumberAction action, StepLinks links);
+/// The code of a chain without steps, which gives the value of its left register: an input or a
+/// constant.
+ChainedStep::Perform chainWithoutSteps();
 /// The code that does an action for a column of rows.
 NumberStep::PerformColumn columnPerformerOf(NumberAction action);
 
