@@ -4,6 +4,7 @@
 #include "memory/cells/cells.h"
 #include "memory/cells/displayed_set.h"
 #include "memory/cells/domain.h"
+#include "memory/cells/cell_stamp.h"
 #include "platform/core/signal.h"
 #include "platform/core/value.h"
 
@@ -125,6 +126,7 @@ private:
 
     calc::Calculator& calculator_;
     Cells cells_;
+    CellStamp stamp_;
     Backups backups_;
 
     int firstDisplayed_ = 1;
