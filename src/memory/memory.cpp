@@ -173,8 +173,10 @@ void Memory::followFormat() {
     if (format.mode != calc::NumberMode::Binary)
         format.mode = calc::NumberMode::Decimal;
     // Most starts find every text as this format writes it already, and need not read a cell.
-    if (stamp_.holds(format))
+    if (stamp_.holds(format)) {
+        announce();
         return;
+    }
     rewriteTexts([&format](double value) { return CellStamp::textOf(format, value); });
     stamp_.noteAllWritten(format);
 }

@@ -96,6 +96,7 @@ Cells::Summary& Cells::summary() const {
     // The changes were noted before they were made; the cells now read as they are after them.
     const int cellCount = count();
     for (const int cell : std::exchange(changedCells_, {})) {
+        readWord(*summary_, wordOf(cell));
         if (cell <= cellCount)
             summary_->note(cell, isEmpty(table_[cell]), table_[cell][cellTable.checked]);
         else
