@@ -1,10 +1,10 @@
 #pragma once
 
 #include "memory/cells/backups.h"
+#include "memory/cells/cell_stamp.h"
 #include "memory/cells/cells.h"
 #include "memory/cells/displayed_set.h"
 #include "memory/cells/domain.h"
-#include "memory/cells/cell_stamp.h"
 #include "platform/core/signal.h"
 #include "platform/core/value.h"
 

@@ -260,8 +260,9 @@ void StoredTable::writeStamp(const QString& stamp) const {
         for (const char* event : stampEvents) {
             const QString trigger = quoted(stampTrigger(name_, event));
             database_->run("DROP TRIGGER IF EXISTS " + trigger);
-            database_->run(QString("CREATE TRIGGER %1 AFTER %2 ON %3 BEGIN DELETE FROM %4 WHERE name = '%5'; END")
-                               .arg(trigger, event, quoted(name_), stampsTable, literal));
+            database_->run(
+                QString("CREATE TRIGGER %1 AFTER %2 ON %3 BEGIN DELETE FROM %4 WHERE name = '%5'; END")
+                    .arg(trigger, event, quoted(name_), stampsTable, literal));
         }
     }
     Statement insert(*database_, QString("INSERT OR REPLACE INTO %1 VALUES (?, ?)").arg(stampsTable));
