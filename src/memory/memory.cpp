@@ -172,9 +172,17 @@ void Memory::followFormat() {
     calc::DisplayFormat format = calculator_.format();
     if (format.mode != calc::NumberMode::Binary)
         format.mode = calc::NumberMode::Decimal;
-    // Most starts find every text as this format writes it already, and need not read a cell.
+    // Most starts find every text as this format writes it already, but for a few that the last
+    // session left in another, and need not read the other cells.
     if (stamp_.holds(format)) {
-        announce();
+        const std::vector<int> others = stamp_.others();
+        change(Backup::Skip, [&] {
+            for (const int cell : others) {
+                if (cells_.has(cell))
+                    cells_[cell].set(cellTable.text,
+                                     CellStamp::textOf(format, cells_[cell][cellTable.value]));
+            }
+        });
         return;
     }
     rewriteTexts([&format](double value) { return CellStamp::textOf(format, value); });

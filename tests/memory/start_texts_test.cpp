@@ -109,7 +109,8 @@ TEST_F(StartTexts, AreWrittenAgainWhenAnotherProgramAddedCells) {
 }
 
 TEST_F(StartTexts, AreWrittenAgainInAMemoryOfAnEarlierVersionOrATableMadeAnew) {
-    const QString dropTriggers = R"(DROP TRIGGER "#stamp insert calc"; DROP TRIGGER "#stamp update calc";)";
+    const QString dropTriggers =
+        R"(DROP TRIGGER "#stamp insert calc"; DROP TRIGGER "#stamp update calc"; DROP TRIGGER "#stamp delete calc";)";
     // An earlier version kept no stamp, and a table made anew has none of the triggers that keep
     // one true; in either, the texts may be of any format.
     for (const QString& change : {dropTriggers + R"(DROP TABLE "#stamps";)", dropTriggers}) {
@@ -181,6 +182,21 @@ TEST_F(StartTexts, CountCheckedCellsAsTheyAre) {
     EXPECT_EQ(Start(path(), twoDecimals, true).memory.cells().checkedCount(), 2);
     runSql(R"(UPDATE "Calc" SET "checked" = 1 WHERE "#record" <= 3)");
     EXPECT_EQ(Start(path(), twoDecimals, true).memory.cells().checkedCount(), 4);
+    runSql(R"(DELETE FROM "Calc" WHERE "#record" IN (1, 70))");
+    EXPECT_EQ(Start(path(), twoDecimals, true).memory.cells().checkedCount(), 2);
+}
+
+TEST_F(StartTexts, FollowTheCellsThatAnotherProgramRemoved) {
+    {
+        // Texts of other formats are kept by number until the next start writes them again.
+        Start start(path(), twoDecimals, true);
+        start.memory.change(Backup::Skip, [&] { start.memory.write(3, 0); });
+        start.store.commit();
+    }
+    runSql(R"(DELETE FROM "Calc" WHERE "#record" = 1)");
+    const Start start(path(), twoDecimals, true);
+    for (int cell = 1; cell < std::ssize(values); ++cell)
+        EXPECT_EQ(start.memory.cells()[cell][cellTable.text], twoDecimalsGrouped[cell]) << cell;
 }
 
 } // namespace

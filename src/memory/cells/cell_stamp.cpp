@@ -2,7 +2,10 @@
 
 #include "memory/cells/cell_table.h"
 
-#include <cstring>
+#include <QStringList>
+
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace nb::memory {
@@ -11,8 +14,13 @@ namespace {
 
 /// Past so many changed cells, checking them is about as slow as the next start's rewrite of all.
 constexpr std::size_t mostChangedCells = 4'096;
+/// Past so many texts of other formats, the next start writes all texts again.
+constexpr std::size_t mostOthers = 256;
 
-constexpr auto checkedPart = "; checked ";
+// The stamp reads "texts decimal 4 commas; others 3 17; checked 2".
+constexpr auto separator = "; ";
+constexpr auto othersWord = "others ";
+constexpr auto checkedWord = "checked ";
 
 QString textsPart(const std::optional<calc::DisplayFormat>& format) {
     if (!format)
@@ -21,6 +29,15 @@ QString textsPart(const std::optional<calc::DisplayFormat>& format) {
         .arg(format->mode == calc::NumberMode::Binary ? "binary" : "decimal")
         .arg(format->position)
         .arg(format->commas ? "commas" : "plain");
+}
+
+/// The part of the stamp that begins with the word; nothing when there is none.
+std::optional<QString> partOf(const QStringList& parts, const QString& word) {
+    for (const QString& part : parts) {
+        if (part.startsWith(word))
+            return part.mid(word.size());
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -38,23 +55,33 @@ QString CellStamp::textOf(const calc::DisplayFormat& format, double value) {
 }
 
 std::optional<int> CellStamp::checkedCount() const {
-    const QString stamp = cells_.table().stamp().value_or(QString());
-    const qsizetype at = stamp.indexOf(checkedPart);
+    const QStringList parts = cells_.table().stamp().value_or(QString()).split(separator);
     bool isNumber = false;
-    const int count = at < 0 ? 0 : stamp.mid(at + std::strlen(checkedPart)).toInt(&isNumber);
+    const int count = partOf(parts, checkedWord).value_or(QString()).toInt(&isNumber);
     return isNumber && count >= 0 ? std::optional(count) : std::nullopt;
 }
 
 bool CellStamp::holds(const calc::DisplayFormat& format) {
-    if (!cells_.table().stamp().value_or(QString()).startsWith(textsPart(format) + checkedPart))
+    const QStringList parts = cells_.table().stamp().value_or(QString()).split(separator);
+    if (parts.front() != textsPart(format) || !partOf(parts, checkedWord))
         return false;
+    std::vector<int> others;
+    for (const QString& number :
+         partOf(parts, othersWord).value_or(QString()).split(' ', Qt::SkipEmptyParts)) {
+        bool isNumber = false;
+        others.push_back(number.toInt(&isNumber));
+        if (!isNumber || others.back() < 1)
+            return false;
+    }
     format_ = format;
+    others_ = std::move(others);
     changed_.clear();
     return true;
 }
 
 void CellStamp::noteAllWritten(const calc::DisplayFormat& format) {
     format_ = format;
+    others_.clear();
     changed_.clear();
     // Every cell has just been read, so the count costs little more.
     cells_.checkedCount();
@@ -63,15 +90,41 @@ void CellStamp::noteAllWritten(const calc::DisplayFormat& format) {
 
 void CellStamp::renew() {
     Table& table = cells_.table();
-    // Any other text, such as a time-mode one or the empty text of a cleared cell, stays as it is
-    // until the texts are all written again, which the next start does then.
-    for (const int cell : std::exchange(changed_, {})) {
-        if (format_ && cell <= table.count() &&
-            table.at(cell)[cellTable.text] != textOf(*format_, table.at(cell)[cellTable.value]))
+    if (format_) {
+        // A cell that the change left alone keeps its number and its text: only those that it
+        // touched are looked at again.
+        std::ranges::sort(changed_);
+        const auto [end, last] = std::ranges::unique(changed_);
+        changed_.erase(end, last);
+        std::vector<int> others;
+        std::ranges::set_difference(others_, changed_, std::back_inserter(others));
+        for (const int cell : changed_) {
+            if (cell <= table.count() &&
+                table.at(cell)[cellTable.text] != textOf(*format_, table.at(cell)[cellTable.value]))
+                others.push_back(cell);
+        }
+        std::ranges::sort(others);
+        others_ = std::move(others);
+        if (others_.size() > mostOthers) {
             format_.reset();
+            others_.clear();
+        }
     }
-    if (const std::optional<int> checked = cells_.knownCheckedCount())
-        table.setStamp(textsPart(format_) + checkedPart + QString::number(*checked));
+    changed_.clear();
+    if (cells_.knownCheckedCount())
+        table.setStamp(text());
+}
+
+QString CellStamp::text() const {
+    QStringList parts{textsPart(format_)};
+    if (!others_.empty()) {
+        QStringList numbers;
+        for (const int cell : others_)
+            numbers << QString::number(cell);
+        parts << othersWord + numbers.join(' ');
+    }
+    parts << checkedWord + QString::number(*cells_.knownCheckedCount());
+    return parts.join(separator);
 }
 
 void CellStamp::beforeChange(int first, int last) {
@@ -79,6 +132,7 @@ void CellStamp::beforeChange(int first, int last) {
         return;
     if (changed_.size() + (last - first + 1) > mostChangedCells) {
         format_.reset();
+        others_.clear();
         changed_.clear();
         return;
     }
@@ -88,6 +142,7 @@ void CellStamp::beforeChange(int first, int last) {
 
 void CellStamp::afterReplacement() {
     format_.reset();
+    others_.clear();
     changed_.clear();
 }
 

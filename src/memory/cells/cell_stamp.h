@@ -11,9 +11,9 @@
 namespace nb::memory {
 
 /// A stamp on the cell table with what a start needs to know of every cell without reading one: the
-/// format that every text is written in and the count of checked cells. The database takes the stamp
-/// away when any program writes a cell behind the memory's back; a change that the memory sees renews
-/// it, and keeps the format in it when every cell that it touched reads as that format writes it.
+/// format that the texts are written in, the few cells whose texts are otherwise, and the count of
+/// checked cells. The database takes the stamp away when any program writes a cell behind the
+/// memory's back; a change that the memory sees renews it from the cells that the change touched.
 class CellStamp : private RecordWatcher {
 public:
     explicit CellStamp(Cells& cells);
@@ -23,12 +23,15 @@ public:
 
     /// The count of checked cells as the stamp has it, if the cells still read as when it was given.
     std::optional<int> checkedCount() const;
-    /// Whether every text is as that format writes it, as the last start or change left them.
+    /// Whether every text but those of `others()` is as that format writes it, as the last start or
+    /// change left them.
     bool holds(const calc::DisplayFormat& format);
+    /// The cells whose texts are not as the format writes them, such as a time-mode text or the
+    /// empty text of a cleared cell, in order.
+    const std::vector<int>& others() const { return others_; }
     /// Every text has just been written in that format.
     void noteAllWritten(const calc::DisplayFormat& format);
-    /// After a change: renews the stamp, with the format if the cells that the change touched read
-    /// as it writes them.
+    /// After a change: renews the stamp from the cells that it touched.
     void renew();
 
     /// The text of a value in the format, as the memory writes every text at once: binary digits in
@@ -38,10 +41,12 @@ public:
 private:
     void beforeChange(int first, int last) override;
     void afterReplacement() override;
+    QString text() const;
 
     Cells& cells_;
     /// The format that the texts are in, while that is known.
     std::optional<calc::DisplayFormat> format_;
+    std::vector<int> others_;
     /// The cells changed since the stamp was last renewed.
     std::vector<int> changed_;
 };

@@ -189,7 +189,10 @@ void StoredTable::drop() const {
 }
 
 void StoredTable::truncate(int lastKey) const {
-    // Without a condition SQLite frees the pages instead of visiting each row.
+    // Without a condition SQLite frees the pages instead of visiting each row, unless a trigger
+    // wants to hear of each.
+    if (lastKey == 0)
+        dropStamp();
     const QString condition =
         lastKey == 0 ? QString() : QString(" WHERE %1 > %2").arg(recordColumn).arg(lastKey);
     database_->run("DELETE FROM " + quoted(name_) + condition);
@@ -249,7 +252,8 @@ QString stampTrigger(const QString& name, const char* event) {
     return QString("#stamp %1 %2").arg(QString(event).toLower(), name.toLower());
 }
 
-constexpr std::array stampEvents{"INSERT", "UPDATE"};
+/// A removal moves the rows behind it to other numbers, so it takes the stamp away too.
+constexpr std::array stampEvents{"INSERT", "UPDATE", "DELETE"};
 
 } // namespace
 
@@ -272,12 +276,12 @@ void StoredTable::writeStamp(const QString& stamp) const {
 }
 
 bool StoredTable::hasStampTriggers() const {
-    // A table made again, by this program or another, comes without them.
+    // A table made anew, by this program or another, comes without them.
     Statement select(*database_, "SELECT count(*) FROM sqlite_schema WHERE type = 'trigger' AND "
-                                 "lower(tbl_name) = ? AND name IN (?, ?)");
+                                 "lower(tbl_name) = ? AND name IN (?, ?, ?)");
     select.bind(0, name_.toLower());
-    select.bind(1, stampTrigger(name_, stampEvents[0]));
-    select.bind(2, stampTrigger(name_, stampEvents[1]));
+    for (int event = 0; event < std::ssize(stampEvents); ++event)
+        select.bind(event + 1, stampTrigger(name_, stampEvents[event]));
     return select.next() && select.integer(0) == std::ssize(stampEvents);
 }
 
