@@ -247,7 +247,7 @@ void StoredTable::renameTo(const QString& name) const {
 
 namespace {
 
-/// The triggers that take a table's stamp away: one for added rows, one for changed rows.
+/// The triggers that take a table's stamp away: one for each event of `stampEvents`.
 QString stampTrigger(const QString& name, const char* event) {
     return QString("#stamp %1 %2").arg(QString(event).toLower(), name.toLower());
 }

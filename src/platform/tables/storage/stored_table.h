@@ -47,8 +47,8 @@ public:
     /// The greatest key in the database, or 0.
     int readGreatestNumber() const;
     std::set<int> readMarks() const;
-    /// The stamp last given to the rows; nothing once a row has been added or changed since, by this
-    /// program or any other, since the database itself takes the stamp away then.
+    /// The stamp last given to the rows; nothing once a row has been added, changed or removed since,
+    /// by this program or any other, since the database itself takes the stamp away then.
     std::optional<QString> readStamp() const;
     /// Fills `cells` with the rows from key `first` on, leaving the cells of a hole as they are.
     void readRecords(const std::vector<FieldInfo>& fields, int first, std::span<Value> cells) const;
