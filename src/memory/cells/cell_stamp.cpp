@@ -12,8 +12,6 @@ namespace nb::memory {
 
 namespace {
 
-/// Past so many changed cells, checking them is about as slow as the next start's rewrite of all.
-constexpr std::size_t mostChangedCells = 4'096;
 /// Past so many texts of other formats, the next start writes all texts again.
 constexpr std::size_t mostOthers = 256;
 
@@ -93,12 +91,13 @@ void CellStamp::renew() {
     if (format_) {
         // A cell that the change left alone keeps its number and its text: only those that it
         // touched are looked at again.
-        std::ranges::sort(changed_);
-        const auto [end, last] = std::ranges::unique(changed_);
-        changed_.erase(end, last);
+        std::vector<int> changed = changed_.take();
+        std::ranges::sort(changed);
+        const auto [end, last] = std::ranges::unique(changed);
+        changed.erase(end, last);
         std::vector<int> others;
-        std::ranges::set_difference(others_, changed_, std::back_inserter(others));
-        for (const int cell : changed_) {
+        std::ranges::set_difference(others_, changed, std::back_inserter(others));
+        for (const int cell : changed) {
             if (cell <= table.count() &&
                 table.at(cell)[cellTable.text] != textOf(*format_, table.at(cell)[cellTable.value]))
                 others.push_back(cell);
@@ -130,14 +129,10 @@ QString CellStamp::text() const {
 void CellStamp::beforeChange(int first, int last) {
     if (!format_)
         return;
-    if (changed_.size() + (last - first + 1) > mostChangedCells) {
+    if (!changed_.note(first, last)) {
         format_.reset();
         others_.clear();
-        changed_.clear();
-        return;
     }
-    for (int cell = first; cell <= last; ++cell)
-        changed_.push_back(cell);
 }
 
 void CellStamp::afterReplacement() {

@@ -2,6 +2,7 @@
 
 #include "calc/engine/display_format.h"
 #include "memory/cells/cells.h"
+#include "memory/cells/changed_cells.h"
 
 #include <QString>
 
@@ -48,7 +49,7 @@ private:
     std::optional<calc::DisplayFormat> format_;
     std::vector<int> others_;
     /// The cells changed since the stamp was last renewed.
-    std::vector<int> changed_;
+    ChangedCells changed_;
 };
 
 } // namespace nb::memory

@@ -8,8 +8,6 @@ namespace nb::memory {
 namespace {
 
 constexpr int bitsPerWord = 64;
-/// Past so many changed cells, reading them all again is as quick.
-constexpr std::size_t mostChangedCells = 4'096;
 
 std::size_t wordOf(int cell) {
     return static_cast<std::size_t>(cell - 1) / bitsPerWord;
@@ -76,16 +74,13 @@ void Cells::renumber() {
 void Cells::beforeChange(int first, int last) {
     if (!summary_)
         return;
-    if (changedCells_.size() + (last - first + 1) > mostChangedCells) {
+    if (!changedCells_.note(first, last)) {
         summary_.reset();
-        changedCells_.clear();
         return;
     }
     // The cells are read as they are before the change, so that the count can follow it.
     for (std::size_t word = wordOf(first); word <= wordOf(last); ++word)
         readWord(*summary_, word);
-    for (int cell = first; cell <= last; ++cell)
-        changedCells_.push_back(cell);
 }
 
 Cells::Summary& Cells::summary() const {
@@ -95,7 +90,7 @@ Cells::Summary& Cells::summary() const {
     }
     // The changes were noted before they were made; the cells now read as they are after them.
     const int cellCount = count();
-    for (const int cell : std::exchange(changedCells_, {})) {
+    for (const int cell : changedCells_.take()) {
         readWord(*summary_, wordOf(cell));
         if (cell <= cellCount)
             summary_->note(cell, isEmpty(table_[cell]), table_[cell][cellTable.checked]);

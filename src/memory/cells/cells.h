@@ -1,6 +1,7 @@
 #pragma once
 
 #include "memory/cells/cell_table.h"
+#include "memory/cells/changed_cells.h"
 #include "platform/tables/table.h"
 
 #include <QString>
@@ -85,7 +86,7 @@ private:
     Table& table_;
     mutable std::optional<Summary> summary_;
     /// The cells that have changed since the summary was brought up to date.
-    mutable std::vector<int> changedCells_;
+    mutable ChangedCells changedCells_;
 };
 
 /// Whether a cell's value is 0, whatever its label, note or check mark.
