@@ -23,6 +23,7 @@ void requireFinite(double value) {
 Memory::Memory(Store& store, calc::Calculator& calculator)
     : calculator_(calculator),
       cells_(store[cellTable]),
+      stamp_(cells_),
       backups_(cells_.table()),
       domain_(store.get(settings::domain)),
       domainWords_(wordsOf(domain_)) {
@@ -33,6 +34,8 @@ Memory::Memory(Store& store, calc::Calculator& calculator)
         if (cells_.table().revision() != announcedRevision_)
             announce();
     });
+    if (const std::optional<int> checked = stamp_.checkedCount())
+        cells_.adoptCheckedCount(*checked);
     followFormat();
 }
 
@@ -150,7 +153,10 @@ void Memory::write(int cell, double value) {
 }
 
 void Memory::reformat() {
-    rewriteTexts([this](double value) { return calculator_.format().decimalText(value); });
+    calc::DisplayFormat format = calculator_.format();
+    format.mode = calc::NumberMode::Decimal;
+    rewriteTexts([&format](double value) { return CellStamp::textOf(format, value); });
+    stamp_.noteAllWritten(format);
 }
 
 void Memory::highlight(int cell) {
@@ -163,15 +169,27 @@ void Memory::goTo(int cell) {
 }
 
 void Memory::followFormat() {
-    if (calculator_.mode() == calc::NumberMode::Binary)
-        rewriteTexts([this](double value) { return calculator_.format().text(value); });
-    else
-        reformat();
+    calc::DisplayFormat format = calculator_.format();
+    if (format.mode != calc::NumberMode::Binary)
+        format.mode = calc::NumberMode::Decimal;
+    // Most starts find every text as this format writes it already, but for a few that the last
+    // session left in another, and need not read the other cells.
+    if (stamp_.holds(format)) {
+        const std::vector<int> others = stamp_.others();
+        change(Backup::Skip, [&] {
+            for (const int cell : others) {
+                if (cells_.has(cell))
+                    cells_[cell].set(cellTable.text,
+                                     CellStamp::textOf(format, cells_[cell][cellTable.value]));
+            }
+        });
+        return;
+    }
+    rewriteTexts([&format](double value) { return CellStamp::textOf(format, value); });
+    stamp_.noteAllWritten(format);
 }
 
 void Memory::rewriteTexts(const std::function<QString(double)>& textOf) {
-    // Most starts find every text as the format writes it already: a text left as it is costs no
-    // write, and the store then has nothing to save.
     changeEach(Backup::Skip, {}, [&](Record cell) {
         QString text = textOf(cell[cellTable.value]);
         if (cell[cellTable.text] != text)
@@ -186,6 +204,7 @@ void Memory::endChange() {
     cells_.growTo(setSize);
     firstDisplayed_ = displayed().first;
     selected_ = selected();
+    stamp_.renew();
     announcedRevision_ = cells_.table().revision();
 
     const std::vector<int> highlighted = std::exchange(toHighlight_, {});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "memory/cells/backups.h"
+#include "memory/cells/cell_stamp.h"
 #include "memory/cells/cells.h"
 #include "memory/cells/displayed_set.h"
 #include "memory/cells/domain.h"
@@ -125,6 +126,7 @@ private:
 
     calc::Calculator& calculator_;
     Cells cells_;
+    CellStamp stamp_;
     Backups backups_;
 
     int firstDisplayed_ = 1;

@@ -8,8 +8,10 @@ namespace nb::memory {
 namespace {
 
 constexpr int bitsPerWord = 64;
-/// Past so many changed cells, reading them all again is as quick.
-constexpr std::size_t mostChangedCells = 4'096;
+
+std::size_t wordOf(int cell) {
+    return static_cast<std::size_t>(cell - 1) / bitsPerWord;
+}
 
 } // namespace
 
@@ -72,26 +74,24 @@ void Cells::renumber() {
 void Cells::beforeChange(int first, int last) {
     if (!summary_)
         return;
-    if (changedCells_.size() + (last - first + 1) > mostChangedCells) {
+    if (!changedCells_.note(first, last)) {
         summary_.reset();
-        changedCells_.clear();
         return;
     }
-    for (int cell = first; cell <= last; ++cell)
-        changedCells_.push_back(cell);
+    // The cells are read as they are before the change, so that the count can follow it.
+    for (std::size_t word = wordOf(first); word <= wordOf(last); ++word)
+        readWord(*summary_, word);
 }
 
-const Cells::Summary& Cells::summary() const {
-    const int cellCount = count();
+Cells::Summary& Cells::summary() const {
     if (!summary_) {
         changedCells_.clear();
-        Summary& fresh = summary_.emplace();
-        for (Record cell : table_)
-            fresh.note(cell.number(), isEmpty(cell), cell[cellTable.checked]);
-        return fresh;
+        return summary_.emplace();
     }
     // The changes were noted before they were made; the cells now read as they are after them.
-    for (const int cell : std::exchange(changedCells_, {})) {
+    const int cellCount = count();
+    for (const int cell : changedCells_.take()) {
+        readWord(*summary_, wordOf(cell));
         if (cell <= cellCount)
             summary_->note(cell, isEmpty(table_[cell]), table_[cell][cellTable.checked]);
         else
@@ -100,37 +100,82 @@ const Cells::Summary& Cells::summary() const {
     return *summary_;
 }
 
-std::optional<int> Cells::Summary::first(bool isEmpty, int count) const {
-    const int words = std::min<int>(std::ssize(empty), (count + bitsPerWord - 1) / bitsPerWord);
-    std::size_t& from = isEmpty ? emptyFrom : filledFrom;
-    for (int word = static_cast<int>(from); word < words; ++word) {
-        const std::uint64_t bits = isEmpty ? empty[word] : ~empty[word];
+void Cells::readWord(Summary& summary, std::size_t word) const {
+    if (word < summary.isRead.size() && summary.isRead[word])
+        return;
+    if (word >= summary.isRead.size()) {
+        summary.empty.resize(word + 1, 0);
+        summary.checked.resize(word + 1, 0);
+        summary.isRead.resize(word + 1, false);
+    }
+    std::uint64_t empty = 0;
+    std::uint64_t checked = 0;
+    const int firstCell = static_cast<int>(word) * bitsPerWord + 1;
+    const int lastCell = std::min(firstCell + bitsPerWord - 1, count());
+    for (int cell = firstCell; cell <= lastCell; ++cell) {
+        const Record record = table_[cell];
+        const std::uint64_t bit = std::uint64_t{1} << (cell - firstCell);
+        empty |= isEmpty(record) ? bit : 0;
+        checked |= record[cellTable.checked] ? bit : 0;
+    }
+    // Cells past the end are empty until they are added.
+    if (lastCell < firstCell + bitsPerWord - 1)
+        empty |= ~std::uint64_t{0} << std::max(lastCell - firstCell + 1, 0);
+    summary.empty[word] = empty;
+    summary.checked[word] = checked;
+    summary.isRead[word] = true;
+}
+
+std::optional<int> Cells::first(bool isEmpty) const {
+    Summary& known = summary();
+    const int cellCount = count();
+    const auto words = static_cast<std::size_t>((cellCount + bitsPerWord - 1) / bitsPerWord);
+    std::size_t& from = isEmpty ? known.emptyFrom : known.filledFrom;
+    for (std::size_t word = from; word < words; ++word) {
+        readWord(known, word);
+        const std::uint64_t bits = isEmpty ? known.empty[word] : ~known.empty[word];
         if (bits == 0) {
             from = word + 1;
             continue;
         }
-        const int cell = word * bitsPerWord + std::countr_zero(bits) + 1;
-        return cell <= count ? std::optional(cell) : std::nullopt;
+        const int cell = static_cast<int>(word) * bitsPerWord + std::countr_zero(bits) + 1;
+        return cell <= cellCount ? std::optional(cell) : std::nullopt;
     }
-    // Cells past those ever noted are new and empty.
-    const int firstUnnoted = static_cast<int>(empty.size()) * bitsPerWord + 1;
-    return isEmpty && firstUnnoted <= count ? std::optional(firstUnnoted) : std::nullopt;
+    return std::nullopt;
+}
+
+int Cells::checkedCount() const {
+    Summary& known = summary();
+    if (!known.checkedCount) {
+        int total = 0;
+        const int words = (count() + bitsPerWord - 1) / bitsPerWord;
+        for (int word = 0; word < words; ++word) {
+            readWord(known, word);
+            total += std::popcount(known.checked[word]);
+        }
+        known.checkedCount = total;
+    }
+    return *known.checkedCount;
+}
+
+std::optional<int> Cells::knownCheckedCount() const {
+    return summary_ ? summary().checkedCount : std::nullopt;
+}
+
+void Cells::adoptCheckedCount(int count) {
+    changedCells_.clear();
+    summary_.emplace().checkedCount = count;
 }
 
 void Cells::Summary::note(int cell, bool isEmpty, bool isChecked) {
-    const std::size_t word = (cell - 1) / bitsPerWord;
+    const std::size_t word = wordOf(cell);
     const std::uint64_t bit = std::uint64_t{1} << ((cell - 1) % bitsPerWord);
-    if (word >= empty.size()) {
-        // The words between are filled until their cells are noted.
-        filledFrom = std::min(filledFrom, empty.size());
-        empty.resize(word + 1, 0);
-        checked.resize(word + 1, 0);
-    }
     std::size_t& from = isEmpty ? emptyFrom : filledFrom;
     from = std::min(from, word);
     empty[word] = isEmpty ? empty[word] | bit : empty[word] & ~bit;
     const bool wasChecked = checked[word] & bit;
-    checkedCount += int(isChecked) - int(wasChecked);
+    if (checkedCount)
+        *checkedCount += int(isChecked) - int(wasChecked);
     checked[word] = isChecked ? checked[word] | bit : checked[word] & ~bit;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "memory/cells/cell_table.h"
+#include "memory/cells/changed_cells.h"
 #include "platform/tables/table.h"
 
 #include <QString>
@@ -32,9 +33,14 @@ public:
     auto begin() const { return table_.begin(); }
     auto end() const { return table_.end(); }
 
-    std::optional<int> firstEmpty() const { return summary().first(true, count()); }
-    std::optional<int> firstFilled() const { return summary().first(false, count()); }
-    int checkedCount() const { return summary().checkedCount; }
+    std::optional<int> firstEmpty() const { return first(true); }
+    std::optional<int> firstFilled() const { return first(false); }
+    int checkedCount() const;
+    /// The count of checked cells, if it is known without reading every cell.
+    std::optional<int> knownCheckedCount() const;
+    /// Takes the count of checked cells from a note made when the table last read as it does now,
+    /// so that no cell has to be read for it.
+    void adoptCheckedCount(int count);
 
     /// The numbers of the matching cells, in order.
     std::vector<int> numbers(const RecordFilter& matches = {}) const;
@@ -53,29 +59,34 @@ public:
 
 private:
     /// What the panel asks after every key: which cells are empty and how many are checked. It is
-    /// brought up to date for the cells that have changed, so that no key has to read them all.
+    /// brought up to date for the cells that have changed, so that no key has to read them all, and
+    /// a group of cells is read only when it is first asked about or about to change.
     struct Summary {
-        /// A bit for each cell, from cell 1 on.
+        /// A bit for each cell, from cell 1 on, good for the groups that have been read.
         std::vector<std::uint64_t> empty;
         std::vector<std::uint64_t> checked;
-        int checkedCount = 0;
+        std::vector<bool> isRead;
+        /// Of all cells, read or not, once it is known.
+        std::optional<int> checkedCount;
         /// No word before these has an empty cell, or a filled one: where the searches begin, so
         /// that filling the cells one after the other does not read all those before each time.
-        mutable std::size_t emptyFrom = 0;
-        mutable std::size_t filledFrom = 0;
+        std::size_t emptyFrom = 0;
+        std::size_t filledFrom = 0;
 
-        std::optional<int> first(bool isEmpty, int count) const;
         void note(int cell, bool isEmpty, bool isChecked);
     };
 
     void beforeChange(int first, int last) override;
     void afterReplacement() override { summary_.reset(); }
-    const Summary& summary() const;
+    Summary& summary() const;
+    /// Reads the cells of a word that has not been read; they read as when the count was taken.
+    void readWord(Summary& summary, std::size_t word) const;
+    std::optional<int> first(bool isEmpty) const;
 
     Table& table_;
     mutable std::optional<Summary> summary_;
     /// The cells that have changed since the summary was brought up to date.
-    mutable std::vector<int> changedCells_;
+    mutable ChangedCells changedCells_;
 };
 
 /// Whether a cell's value is 0, whatever its label, note or check mark.

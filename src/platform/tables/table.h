@@ -165,6 +165,13 @@ public:
     /// Tells the views that a derived field now reads differently.
     void noteChange();
 
+    /// What the table's owner noted of its records as they last were, such as the format that its
+    /// texts were written in; nothing once a record has been written since, in this program or in
+    /// any other, so that the owner can trust it at the next start.
+    std::optional<QString> stamp() const;
+    /// Notes that of the records as they read now. The note is saved after them, in the same action.
+    void setStamp(const QString& stamp);
+
     /// Tells `watcher` of every change from now on, until it is let go.
     void watch(RecordWatcher& watcher) { watchers_.push_back(&watcher); }
     void stopWatching(RecordWatcher& watcher) { std::erase(watchers_, &watcher); }
@@ -176,6 +183,13 @@ public:
 
 private:
     friend class Store;
+
+    struct Stamp {
+        std::optional<QString> text;
+        /// The stamp holds while the revision is this.
+        std::uint64_t revision = 0;
+        bool isSaved = true;
+    };
 
     struct DerivedField {
         std::function<Value(int)> read;
@@ -213,6 +227,8 @@ private:
     bool dropIsPending_ = false;
     mutable std::unique_ptr<storage::Contents> contents_;
     mutable std::map<QString, DerivedField> derivedFields_;
+    /// Read at the first use.
+    mutable std::optional<Stamp> stamp_;
 
     mutable bool isOpen_ = false;
     int current_ = 1;

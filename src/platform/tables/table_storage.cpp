@@ -95,12 +95,35 @@ void Table::save() {
         stored.drop();
     if (exists_ && contents_)
         contents_->save(stored);
+    // After the records, whose writing takes away the stamp that the database had.
+    if (stamp_ && !stamp_->isSaved && stamp_->revision == revision_ && stamp_->text && exists_) {
+        stored.writeStamp(*stamp_->text);
+        stamp_->isSaved = true;
+    }
+}
+
+std::optional<QString> Table::stamp() const {
+    if (!stamp_) {
+        // Records written and not yet saved will take the stored stamp away.
+        const bool isAsStored = exists_ && !dropIsPending_ && revision_ == committedRevision_;
+        stamp_ = Stamp{.text = isAsStored ? StoredTable(*store_.database_, name_).readStamp() : std::nullopt,
+                       .revision = revision_};
+    }
+    return stamp_->revision == revision_ ? stamp_->text : std::nullopt;
+}
+
+void Table::setStamp(const QString& stamp) {
+    if (this->stamp() == stamp)
+        return;
+    stamp_ = Stamp{.text = stamp, .revision = revision_, .isSaved = false};
+    store_.hasWrites_ = true;
 }
 
 void Table::forgetUnsaved() {
     if (isReadOnly())
         return;
     contents_.reset();
+    stamp_.reset();
     exists_ = schema_.has_value();
     dropIsPending_ = false;
     structureId_ = ++store_.lastStructureId_;

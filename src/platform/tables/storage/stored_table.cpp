@@ -104,6 +104,9 @@ void prepareCatalogue(Database& database) {
     database.run(QString("CREATE TABLE IF NOT EXISTS %1 "
                          "(name TEXT, hole INT, PRIMARY KEY (name, hole)) WITHOUT ROWID")
                      .arg(holesTable));
+    // The triggers that take a stamp away name this table, so it stays as long as the file.
+    database.run(QString("CREATE TABLE IF NOT EXISTS %1 (name TEXT PRIMARY KEY, stamp TEXT) WITHOUT ROWID")
+                     .arg(stampsTable));
 }
 
 QStringList storedTableNames(Database& database) {
@@ -147,6 +150,14 @@ std::set<int> StoredTable::readMarks() const {
     return marks;
 }
 
+std::optional<QString> StoredTable::readStamp() const {
+    if (!hasStampTriggers())
+        return std::nullopt;
+    Statement select(*database_, QString("SELECT stamp FROM %1 WHERE name = ?").arg(stampsTable));
+    select.bind(0, name_.toLower());
+    return select.next() ? std::optional(select.text(0)) : std::nullopt;
+}
+
 void StoredTable::readRecords(const std::vector<FieldInfo>& fields, int first, std::span<Value> cells) const {
     const int width = static_cast<int>(fields.size());
     Statement select(*database_,
@@ -172,12 +183,16 @@ void StoredTable::create(const std::vector<FieldInfo>& fields) const {
 
 void StoredTable::drop() const {
     database_->run("DROP TABLE IF EXISTS " + quoted(name_));
+    dropStamp();
     writeMarks({});
     truncateHoles(0);
 }
 
 void StoredTable::truncate(int lastKey) const {
-    // Without a condition SQLite frees the pages instead of visiting each row.
+    // Without a condition SQLite frees the pages instead of visiting each row, unless a trigger
+    // wants to hear of each.
+    if (lastKey == 0)
+        dropStamp();
     const QString condition =
         lastKey == 0 ? QString() : QString(" WHERE %1 > %2").arg(recordColumn).arg(lastKey);
     database_->run("DELETE FROM " + quoted(name_) + condition);
@@ -226,7 +241,56 @@ void StoredTable::renameTo(const QString& name) const {
     writeMarks({});
     copyHolesTo(name);
     truncateHoles(0);
+    dropStamp();
     database_->run(QString("ALTER TABLE %1 RENAME TO %2").arg(quoted(name_), quoted(name)));
+}
+
+namespace {
+
+/// The triggers that take a table's stamp away: one for each event of `stampEvents`.
+QString stampTrigger(const QString& name, const char* event) {
+    return QString("#stamp %1 %2").arg(QString(event).toLower(), name.toLower());
+}
+
+/// A removal moves the rows behind it to other numbers, so it takes the stamp away too.
+constexpr std::array stampEvents{"INSERT", "UPDATE", "DELETE"};
+
+} // namespace
+
+void StoredTable::writeStamp(const QString& stamp) const {
+    if (!hasStampTriggers()) {
+        QString literal = name_.toLower();
+        literal.replace('\'', "''");
+        for (const char* event : stampEvents) {
+            const QString trigger = quoted(stampTrigger(name_, event));
+            database_->run("DROP TRIGGER IF EXISTS " + trigger);
+            database_->run(
+                QString("CREATE TRIGGER %1 AFTER %2 ON %3 BEGIN DELETE FROM %4 WHERE name = '%5'; END")
+                    .arg(trigger, event, quoted(name_), stampsTable, literal));
+        }
+    }
+    Statement insert(*database_, QString("INSERT OR REPLACE INTO %1 VALUES (?, ?)").arg(stampsTable));
+    insert.bind(0, name_.toLower());
+    insert.bind(1, stamp);
+    insert.run();
+}
+
+bool StoredTable::hasStampTriggers() const {
+    // A table made anew, by this program or another, comes without them.
+    Statement select(*database_, "SELECT count(*) FROM sqlite_schema WHERE type = 'trigger' AND "
+                                 "lower(tbl_name) = ? AND name IN (?, ?, ?)");
+    select.bind(0, name_.toLower());
+    for (int event = 0; event < std::ssize(stampEvents); ++event)
+        select.bind(event + 1, stampTrigger(name_, stampEvents[event]));
+    return select.next() && select.integer(0) == std::ssize(stampEvents);
+}
+
+void StoredTable::dropStamp() const {
+    for (const char* event : stampEvents)
+        database_->run("DROP TRIGGER IF EXISTS " + quoted(stampTrigger(name_, event)));
+    Statement clear(*database_, QString("DELETE FROM %1 WHERE name = ?").arg(stampsTable));
+    clear.bind(0, name_.toLower());
+    clear.run();
 }
 
 void StoredTable::truncateHoles(int lastKey) const {

@@ -18,6 +18,7 @@ namespace nb::storage {
 inline constexpr auto recordColumn = "\"#record\"";
 inline constexpr auto marksTable = "\"#marks\"";
 inline constexpr auto holesTable = "\"#holes\"";
+inline constexpr auto stampsTable = "\"#stamps\"";
 
 /// Where the rows of a table are. Their keys run from 1 to `lastKey`, but for the holes that
 /// removals leave, so that a removal does not move the rows behind it. Record n is the n-th row.
@@ -46,6 +47,9 @@ public:
     /// The greatest key in the database, or 0.
     int readGreatestNumber() const;
     std::set<int> readMarks() const;
+    /// The stamp last given to the rows; nothing once a row has been added, changed or removed since,
+    /// by this program or any other, since the database itself takes the stamp away then.
+    std::optional<QString> readStamp() const;
     /// Fills `cells` with the rows from key `first` on, leaving the cells of a hole as they are.
     void readRecords(const std::vector<FieldInfo>& fields, int first, std::span<Value> cells) const;
 
@@ -57,6 +61,8 @@ public:
     /// Drops the rows of these keys, which become holes.
     void removeRows(std::span<const int> keys) const;
     void writeMarks(const std::set<int>& marks) const;
+    /// Stamps the rows as they now are.
+    void writeStamp(const QString& stamp) const;
     void copyTo(const QString& name) const;
     void renameTo(const QString& name) const;
 
@@ -99,6 +105,8 @@ public:
 
 private:
     void truncateHoles(int lastKey) const;
+    bool hasStampTriggers() const;
+    void dropStamp() const;
     void copyHolesTo(const QString& name) const;
 
     Database* database_;
