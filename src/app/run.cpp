@@ -38,10 +38,11 @@ void runUntilEnded(const Product& product, const Folders& folders,
 
 int run(int argc, char** argv, const Product& product) {
 #ifdef __GLIBC__
-    // The threads beside the main one share one arena, which keeps what they leave behind small. Not
-    // the main one's: the start-up threads allocate while the main thread builds the first window, and
-    // taking turns at one lock would cost that window a good part of its time.
-    mallopt(M_ARENA_MAX, 2);
+    // Each of the two start-up threads gets an arena of its own, the first two threads to allocate
+    // being given new ones; threads started later share, which keeps what they leave behind small. With
+    // only one arena beside the main one, the second start-up thread is put on the main thread's, and
+    // the font list and the first window then take turns at its lock some hundred times.
+    mallopt(M_ARENA_MAX, 3);
 #endif
     std::optional<theme::FontWarmUp> fonts(std::in_place);
     // The folder is claimed and its store opened while the display opens.
