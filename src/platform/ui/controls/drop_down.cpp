@@ -90,6 +90,10 @@ public:
     }
 
 protected:
+    // Qt's box forgets its size at its first show and has the window laid out again before its first
+    // paint; this one's size comes from its entries, measured already, and it asks again itself.
+    void showEvent(QShowEvent* event) override { QWidget::showEvent(event); }
+
     void paintEvent(QPaintEvent* event) override {
         if (isEditable())
             return QComboBox::paintEvent(event);
