@@ -87,7 +87,11 @@ TEST(ShapedText, MeasuresAsQtDoes) {
 TEST(ShapedText, FitsAndMeasuresFiguresAsQtDoes) {
     QWidget widget;
     QStringList all(std::begin(texts), std::end(texts));
-    all << "-1,234,567.25" << "12/31/2024" << "1.5E+20" << "Mem Cell" << "end\u2028next";
+    all << "-1,234,567.25"
+        << "12/31/2024"
+        << "1.5E+20"
+        << "Mem Cell"
+        << "end\u2028next";
     for (const QFont& font : fonts()) {
         widget.setFont(font);
         const QFontMetrics metrics = widget.fontMetrics();

@@ -56,7 +56,8 @@ QString fittedText(const QWidget& widget, const QString& text, int room) {
 }
 
 int widestFiguresWidth(const QFontMetrics& metrics, const QString& form) {
-    const QString figures = figuresOfForm(form, [&](QChar digit) { return metrics.horizontalAdvance(digit); });
+    const QString figures =
+        figuresOfForm(form, [&](QChar digit) { return metrics.horizontalAdvance(digit); });
     // Measured as the fitting measures, so that a room made for the widest number holds it.
     return metrics.size(0, figures).width();
 }

@@ -133,8 +133,7 @@ QStringList keysShownButNotAnswered(const Menu& pads) {
     visitNearestFirst(pads, [&](const MenuPath& path) {
         const MenuItem& item = *path.back();
         // A pad or a popup takes its key without showing it.
-        if (!item.isPopup() && !item.shortcut.isEmpty() &&
-            shortcuts.at(keysOf(item)).back() != &item)
+        if (!item.isPopup() && !item.shortcut.isEmpty() && shortcuts.at(keysOf(item)).back() != &item)
             unanswered << pathText(path);
     });
     return unanswered;
