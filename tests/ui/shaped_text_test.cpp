@@ -1,3 +1,4 @@
+#include "platform/ui/internal/whole_numbers.h"
 #include "platform/ui/theme/shaped_text.h"
 #include "platform/ui/theme/theme.h"
 
@@ -76,6 +77,32 @@ TEST(ShapedText, MeasuresAsQtDoes) {
                 for (const QRect& room : rooms)
                     EXPECT_EQ(textBounds(widget, room, flags, text),
                               widget.fontMetrics().boundingRect(room, flags, text));
+            }
+        }
+    }
+}
+
+// Widths, texts fitted to a room and rooms for figures, taken from what was measured before, against
+// Qt's own measures of the same, in rooms that hold the text and rooms that cut it.
+TEST(ShapedText, FitsAndMeasuresFiguresAsQtDoes) {
+    QWidget widget;
+    QStringList all(std::begin(texts), std::end(texts));
+    all << "-1,234,567.25"
+        << "12/31/2024"
+        << "1.5E+20"
+        << "Mem Cell"
+        << "end\u2028next";
+    for (const QFont& font : fonts()) {
+        widget.setFont(font);
+        const QFontMetrics metrics = widget.fontMetrics();
+        for (const QString& text : all) {
+            SCOPED_TRACE((font.family() + " " + text).toStdString());
+            // Twice: the second is measured from the first.
+            for (int again = 0; again < 2; ++again) {
+                EXPECT_EQ(textWidth(widget, text), metrics.horizontalAdvance(text));
+                EXPECT_EQ(widestFiguresWidth(widget, text), widestFiguresWidth(metrics, text));
+                for (const int room : {-3, 0, 6, 25, 60, 500})
+                    EXPECT_EQ(fittedText(widget, text, room), fittedText(metrics, text, room)) << room;
             }
         }
     }

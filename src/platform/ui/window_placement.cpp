@@ -151,6 +151,11 @@ void Window::prepareSize() const {
 // it keeps.
 void Window::growToFinalSize() const {
     QWidget& frame = *widget();
+    // Each part asks to be polished as it is made, and a key measures itself again when asked. Answered
+    // once the window shows, the requests would have the whole window laid out once more before its
+    // first paint; answered here, every part, a hidden one that keeps its room too, is polished before
+    // it is measured.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::PolishRequest);
     for (QLayout* layout : frame.findChildren<QLayout*>())
         layout->invalidate();
     for (QWidget* part : frame.findChildren<QWidget*>())

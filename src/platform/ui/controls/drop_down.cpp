@@ -1,6 +1,7 @@
 #include "platform/ui/controls/lists.h"
 #include "platform/ui/internal/list_model.h"
 #include "platform/ui/internal/whole_numbers.h"
+#include "platform/ui/theme/shaped_text.h"
 #include "platform/ui/theme/theme.h"
 
 #include <QComboBox>
@@ -45,7 +46,7 @@ public:
                 ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this)
                 .width() -
             2;
-        return fittedText(fontMetrics(), option.currentText, room);
+        return fittedText(*this, option.currentText, room);
     }
 
     QSize sizeHint() const override {
@@ -96,6 +97,10 @@ public:
     }
 
 protected:
+    // Qt's box forgets its size at its first show and has the window laid out again before its first
+    // paint; this one's size comes from its entries, measured already, and it asks again itself.
+    void showEvent(QShowEvent* event) override { QWidget::showEvent(event); }
+
     void paintEvent(QPaintEvent* event) override {
         if (isEditable())
             return QComboBox::paintEvent(event);
@@ -124,7 +129,7 @@ private:
             const QString text = itemText(row);
             auto found = widths_.constFind(text);
             if (found == widths_.cend())
-                found = widths_.insert(text, fontMetrics().horizontalAdvance(text));
+                found = widths_.insert(text, theme::textWidth(*this, text));
             widest = std::max(widest, *found);
         }
         return widest + digitsWidth(0);

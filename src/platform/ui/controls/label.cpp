@@ -62,7 +62,7 @@ protected:
         if (hasPlate())
             theme::drawPlate(painter, rect(), palette().window().color(), {}, theme::cornerRadius - 1);
         if (marksNumber()) {
-            const auto width = [this](const QString& text) { return fontMetrics().horizontalAdvance(text); };
+            const auto width = [this](const QString& text) { return theme::textWidth(*this, text); };
             return theme::drawText(painter, textArea(), alignment().toInt(),
                                    numberMarker(textArea().width(), width));
         }
@@ -112,7 +112,7 @@ private:
     /// would otherwise lose digits at its end, or at both ends when it is centred.
     bool marksNumber() const {
         return lines_ == 0 && keepsItsLines() && !text().contains(u'\n') && isFigures(text()) &&
-               fontMetrics().horizontalAdvance(text()) > textArea().width();
+               theme::textWidth(*this, text()) > textArea().width();
     }
 
     /// Plain text that breaks only where it has line ends: its size does not depend on the width.
@@ -188,7 +188,7 @@ private:
     QStringList shownRows(const QRect& area, bool* clipped = nullptr) const {
         bool cut = false;
         const auto elided = [&](const QString& row) {
-            const QString fitting = fittedText(fontMetrics(), row, area.width());
+            const QString fitting = fittedText(*this, row, area.width());
             cut = cut || fitting != row;
             return fitting;
         };

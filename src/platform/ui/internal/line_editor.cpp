@@ -3,6 +3,7 @@
 #include "platform/ui/events.h"
 #include "platform/ui/internal/whole_numbers.h"
 #include "platform/ui/theme/colors.h"
+#include "platform/ui/theme/shaped_text.h"
 #include "platform/ui/theme/theme.h"
 
 #include <QAbstractButton>
@@ -102,7 +103,7 @@ int LineEditor::frameOverhead() const {
 }
 
 int LineEditor::widthFor(const QString& text) const {
-    return widestFiguresWidth(fontMetrics(), text) + cursorRoom + frameOverhead();
+    return widestFiguresWidth(*this, text) + cursorRoom + frameOverhead();
 }
 
 void LineEditor::changeEvent(QEvent* event) {
@@ -113,7 +114,7 @@ void LineEditor::changeEvent(QEvent* event) {
 
 bool LineEditor::marksNumber() const {
     return !hasFocus() && echoMode() == Normal && isFigures(text()) &&
-           fontMetrics().horizontalAdvance(text()) + cursorRoom > textRoom().width();
+           theme::textWidth(*this, text()) + cursorRoom > textRoom().width();
 }
 
 void LineEditor::paintEvent(QPaintEvent* event) {
@@ -124,7 +125,7 @@ void LineEditor::paintEvent(QPaintEvent* event) {
     initStyleOption(&panel);
     style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
     const QRect room = textRoom();
-    const auto width = [this](const QString& text) { return fontMetrics().horizontalAdvance(text); };
+    const auto width = [this](const QString& text) { return theme::textWidth(*this, text); };
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
     painter.drawText(room, static_cast<int>(alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter,
                      numberMarker(room.width() - cursorRoom, width));

@@ -34,6 +34,12 @@ void visitNearestFirst(const Menu& pads, const std::function<void(const MenuPath
     }
 }
 
+/// An item's keys, named as Qt names them in any language: the program has no translations, and
+/// reading a name in the user's language first looks it up among all of Qt's translated key names.
+QKeySequence keysOf(const MenuItem& item) {
+    return QKeySequence(item.shortcut, QKeySequence::PortableText);
+}
+
 QString pathText(const MenuPath& path) {
     QStringList prompts;
     for (const MenuItem* item : path)
@@ -115,7 +121,7 @@ std::map<QKeySequence, MenuPath> shortcutsOf(const Menu& pads) {
         // Most items have no key, and parsing even an empty key text costs more than the rest.
         if (path.back()->shortcut.isEmpty())
             return;
-        if (const QKeySequence keys(path.back()->shortcut); !keys.isEmpty())
+        if (const QKeySequence keys = keysOf(*path.back()); !keys.isEmpty())
             shortcuts.emplace(keys, path);
     });
     return shortcuts;
@@ -127,8 +133,7 @@ QStringList keysShownButNotAnswered(const Menu& pads) {
     visitNearestFirst(pads, [&](const MenuPath& path) {
         const MenuItem& item = *path.back();
         // A pad or a popup takes its key without showing it.
-        if (!item.isPopup() && !item.shortcut.isEmpty() &&
-            shortcuts.at(QKeySequence(item.shortcut)).back() != &item)
+        if (!item.isPopup() && !item.shortcut.isEmpty() && shortcuts.at(keysOf(item)).back() != &item)
             unanswered << pathText(path);
     });
     return unanswered;

@@ -43,10 +43,14 @@ bool isOneLine(const QString& text) {
     return true;
 }
 
+/// The texts kept here belong to the thread of the application's windows.
+bool isWindowsThread() {
+    return QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
+}
+
 bool isHandled(int flags, Qt::LayoutDirection direction, const QString& text) {
     const bool leftToRight = (flags & Qt::TextForceLeftToRight) || direction == Qt::LeftToRight;
-    return (flags & ~handledFlags) == 0 && leftToRight && isOneLine(text) && QCoreApplication::instance() &&
-           QThread::currentThread() == QCoreApplication::instance()->thread();
+    return (flags & ~handledFlags) == 0 && leftToRight && isOneLine(text) && isWindowsThread();
 }
 
 /// A text as it shows, with the places of the access keys that are underlined.
@@ -166,6 +170,22 @@ QRect textBounds(const QWidget& widget, const QRect& rect, int flags, const QStr
 
 QSize textSize(const QWidget& widget, int flags, const QString& text) {
     return textBounds(widget, {}, flags | Qt::TextLongestVariant, text).size();
+}
+
+int textWidth(const QWidget& widget, const QString& text) {
+    if (!isWindowsThread())
+        return widget.fontMetrics().horizontalAdvance(text);
+    static QCache<Key, int>* kept = [] {
+        static QCache<Key, int> widths(keptTexts);
+        qAddPostRoutine([] { widths.clear(); });
+        return &widths;
+    }();
+    Key key{widget.font(), widget.logicalDpiY(), {text, {}}};
+    if (const int* found = kept->object(key))
+        return *found;
+    const int width = widget.fontMetrics().horizontalAdvance(text);
+    kept->insert(key, new int(width));
+    return width;
 }
 
 void drawText(QPainter& painter, const QRect& rect, int flags, const QString& text) {

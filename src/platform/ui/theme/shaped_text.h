@@ -20,5 +20,8 @@ QRect textBounds(const QWidget& widget, const QRect& rect, int flags, const QStr
 QSize textSize(const QWidget& widget, int flags, const QString& text);
 /// As `painter.drawText(rect, flags, text)`.
 void drawText(QPainter& painter, const QRect& rect, int flags, const QString& text);
+/// As `widget.fontMetrics().horizontalAdvance(text)`, measured once for each font and text: a window
+/// measures the same entries, digits and figures in many of its boxes and lists, and again at each paint.
+int textWidth(const QWidget& widget, const QString& text);
 
 } // namespace nb::theme
