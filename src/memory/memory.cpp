@@ -173,7 +173,7 @@ void Memory::followFormat() {
     if (format.mode != calc::NumberMode::Binary)
         format.mode = calc::NumberMode::Decimal;
     // Most starts find every text as this format writes it already, but for a few that the last
-    // session left in another, and need not read the other cells.
+    // run of the program left in another, and need not read the other cells.
     if (stamp_.holds(format)) {
         const std::vector<int> others = stamp_.others();
         change(Backup::Skip, [&] {
