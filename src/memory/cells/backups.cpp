@@ -31,15 +31,10 @@ void cutAfter(std::map<int, Cell>& cells, int count) {
 
 } // namespace
 
-Backups::Backups(Table& cells) : cells_(cells), store_(cells.store()) {
+Backups::Backups(Table& cells) : RecordWatcher(cells), cells_(cells), store_(cells.store()) {
     store_.reserve({frozenName, exchangeName});
     for (int generation = 1; generation <= generations; ++generation)
         store_.reserve({nameOf(generation)});
-    cells_.watch(*this);
-}
-
-Backups::~Backups() {
-    cells_.stopWatching(*this);
 }
 
 bool Backups::take() {

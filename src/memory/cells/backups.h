@@ -25,9 +25,6 @@ public:
     static constexpr int generations = 5;
 
     explicit Backups(Table& cells);
-    ~Backups() override;
-    Backups(const Backups&) = delete;
-    Backups& operator=(const Backups&) = delete;
 
     /// Makes the memory generation 1 and ages the others, unless this backup was to be skipped.
     /// Tells whether one was taken.

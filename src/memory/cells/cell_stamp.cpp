@@ -40,13 +40,7 @@ std::optional<QString> partOf(const QStringList& parts, const QString& word) {
 
 } // namespace
 
-CellStamp::CellStamp(Cells& cells) : cells_(cells) {
-    cells_.table().watch(*this);
-}
-
-CellStamp::~CellStamp() {
-    cells_.table().stopWatching(*this);
-}
+CellStamp::CellStamp(Cells& cells) : RecordWatcher(cells.table()), cells_(cells) {}
 
 QString CellStamp::textOf(const calc::DisplayFormat& format, double value) {
     return format.mode == calc::NumberMode::Binary ? format.text(value) : format.decimalText(value);

@@ -18,9 +18,6 @@ namespace nb::memory {
 class CellStamp : private RecordWatcher {
 public:
     explicit CellStamp(Cells& cells);
-    ~CellStamp() override;
-    CellStamp(const CellStamp&) = delete;
-    CellStamp& operator=(const CellStamp&) = delete;
 
     /// The count of checked cells as the stamp has it, if the cells still read as when it was given.
     std::optional<int> checkedCount() const;

@@ -15,13 +15,7 @@ std::size_t wordOf(int cell) {
 
 } // namespace
 
-Cells::Cells(Table& table) : table_(table) {
-    table_.watch(*this);
-}
-
-Cells::~Cells() {
-    table_.stopWatching(*this);
-}
+Cells::Cells(Table& table) : RecordWatcher(table), table_(table) {}
 
 std::vector<int> Cells::numbers(const RecordFilter& matches) const {
     std::vector<int> found;

@@ -20,9 +20,6 @@ enum class NewLabel { CellNumber, Blank };
 class Cells : private RecordWatcher {
 public:
     explicit Cells(Table& table);
-    ~Cells() override;
-    Cells(const Cells&) = delete;
-    Cells& operator=(const Cells&) = delete;
 
     Table& table() const { return table_; }
     int count() const { return table_.count(); }

@@ -11,6 +11,14 @@
 
 namespace nb {
 
+RecordWatcher::RecordWatcher(Table& watched) : watched_(watched) {
+    watched_.watch(*this);
+}
+
+RecordWatcher::~RecordWatcher() {
+    watched_.stopWatching(*this);
+}
+
 using storage::Contents;
 
 namespace {

@@ -25,16 +25,26 @@ namespace storage {
 class Contents;
 }
 
+class Table;
+
 /// Hears of the changes of a table's records, so that what is worked out from a few of them can be
 /// kept up to date without reading them all.
 class RecordWatcher {
 public:
-    virtual ~RecordWatcher() = default;
+    /// Hears of every change to `watched` while it lives.
+    explicit RecordWatcher(Table& watched);
+    virtual ~RecordWatcher();
+    RecordWatcher(const RecordWatcher&) = delete;
+    RecordWatcher& operator=(const RecordWatcher&) = delete;
+
     /// Records `first` to `last` are about to change, to be removed or, beyond the count, to be added;
     /// they still read as before. `last` never passes the count + 1.
     virtual void beforeChange(int first, int last) = 0;
     /// Any record may now read differently: the table was read again or replaced whole.
     virtual void afterReplacement() = 0;
+
+private:
+    Table& watched_;
 };
 
 /// A named table of records that are numbered from 1. The object lives as long as its store and
