@@ -25,10 +25,12 @@ void runUntilEnded(const Product& product, const Folders& folders,
                    std::future<std::unique_ptr<WorkingFolder>>& workingFolder,
                    std::optional<theme::FontWarmUp>& fonts) {
     StartedProgram started(product, workingFolder.get(), folders, Desktop::Mode::Real);
-    fonts.reset();
     Program& program = started.program();
     const Connection leavesLoop = program.ended.connect([] { QCoreApplication::exit(); });
+    // The first window is built while the font list may still be read: its first text waits for the
+    // list at the font database's lock, and what it builds before that is not held up.
     started.start();
+    fonts.reset();
     if (!program.hasEnded())
         QApplication::exec();
     program.finish();

@@ -6,8 +6,9 @@
 namespace nb::theme {
 
 /// Reads the system's font configuration and then, once the display is open, the list of its fonts,
-/// on a thread of its own while the program opens its tables: the first text would otherwise wait for
-/// both. Ending the warm-up waits for it, so end it before the first window is built.
+/// on a thread of its own while the program opens its tables and builds its first window: the first
+/// text would otherwise wait for both. Qt's font database takes a lock while it reads the list, so a
+/// text measured meanwhile waits for it there. Ending the warm-up waits for the thread.
 class FontWarmUp {
 public:
     FontWarmUp();
