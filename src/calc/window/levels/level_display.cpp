@@ -9,6 +9,7 @@
 #include "platform/ui/theme/theme.h"
 #include "platform/ui/window.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
 namespace nb::calc {
@@ -60,7 +61,7 @@ public:
         bracket_.setForeColor(colors::yellow);
 
         text_.setTag("c");
-        text_.setDisplayLook(colors::yellow);
+        text_.setDisplayLook(colors::yellow, figurePoints);
         text_.widget()->setAccessibleName(QString("Level %1").arg(level));
         text_.widget()->setContextMenuPolicy(Qt::NoContextMenu);
         text_.widget()->setFixedHeight(lineHeight);
@@ -93,8 +94,11 @@ private:
     /// A long number is set smaller, because one that is cut off would be read as another.
     void fitFigures() {
         QWidget& box = *text_.widget();
+        // Until the layout has given the box its width, the resize that does will fit the figures.
+        if (box.testAttribute(Qt::WA_PendingResizeEvent))
+            return;
         const int room = box.width() - 2 * theme::margin;
-        const int needed = QFontMetrics(theme::figureFont(figurePoints)).horizontalAdvance(text_.text());
+        const int needed = figures_.horizontalAdvance(text_.text());
         const double points = needed > room ? std::floor(figurePoints * room / needed) : figurePoints;
         box.setFont(theme::figureFont(std::max(points, smallestFigurePoints)));
     }
@@ -105,6 +109,7 @@ private:
     Label bracket_;
     TextBox text_;
     std::optional<OperatorMark> operator_;
+    const QFontMetrics figures_{theme::figureFont(figurePoints)};
 };
 
 LevelDisplay::LevelDisplay(Container& window, Calculator& calculator, Range range)

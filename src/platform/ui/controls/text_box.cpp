@@ -127,8 +127,15 @@ void LineBox::setPlaceholder(const QString& hint) {
     editor()->setPlaceholderText(hint);
 }
 
-void LineBox::setNumberLook() {
-    editor()->setFont(theme::figureFont(editor()->font().pointSizeF()));
+void LineBox::setNumberLook(std::optional<double> points) {
+    setFigures(points, QFont::Normal);
+}
+
+void LineBox::setFigures(std::optional<double> points, QFont::Weight weight) {
+    QFont figures = theme::figureFont(points.value_or(editor()->font().pointSizeF()));
+    if (weight != QFont::Normal)
+        figures.setWeight(weight);
+    editor()->setFont(figures);
     setAlignment(Qt::AlignRight);
 }
 
@@ -147,15 +154,14 @@ void LineBox::setWidthInDigits(int digits) {
 
 void LineBox::setResultLook() {
     setReadOnly();
-    setNumberLook();
-    setBold(true);
+    setFigures({}, QFont::DemiBold);
     setBackColor(colors::selection);
 }
 
-void LineBox::setDisplayLook(const QColor& figures) {
+void LineBox::setDisplayLook(const QColor& figures, std::optional<double> points) {
     setReadOnly();
     refuseFocus();
-    setNumberLook();
+    setNumberLook(points);
     setCursor(Qt::ArrowCursor);
     setColors(colors::display, figures);
 }

@@ -2,6 +2,10 @@
 
 #include "platform/ui/controls/input.h"
 
+#include <QFont>
+
+#include <optional>
+
 namespace nb {
 
 class LineEditor;
@@ -18,8 +22,8 @@ public:
     void setAlignment(Qt::Alignment alignment);
     /// A grey hint in the empty box.
     void setPlaceholder(const QString& hint);
-    /// Right-aligned in figures of one width.
-    void setNumberLook();
+    /// Right-aligned in figures of one width, at `points` or else at the box's present size.
+    void setNumberLook(std::optional<double> points = {});
     /// Makes the box exactly as wide as shows this text whole, such as the widest number of a mask.
     void setWidthFor(const QString& widest);
     /// Keeps the box at least that wide.
@@ -28,8 +32,9 @@ public:
     void setWidthInDigits(int digits) override;
     /// Read-only, bold and tinted, for the figure that a window is there to compute.
     void setResultLook();
-    /// Read-only and right-aligned on the dark ground, with figures in `figures`.
-    void setDisplayLook(const QColor& figures);
+    /// Read-only and right-aligned on the dark ground, with figures in `figures`, at `points` or
+    /// else at the box's present size.
+    void setDisplayLook(const QColor& figures, std::optional<double> points = {});
     void selectAll();
     /// Selects the whole text whenever the box gets the focus.
     void selectOnEntry();
@@ -62,6 +67,8 @@ protected:
 
 private:
     void typed(const QString& text);
+    /// Each change of an editor's font lays its text out again, so a look sets its font once.
+    void setFigures(std::optional<double> points, QFont::Weight weight);
 
     bool edited_ = false;
 };
