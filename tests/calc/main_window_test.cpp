@@ -5,9 +5,11 @@
 #include "platform/tables/store.h"
 #include "platform/ui/controls/text_box.h"
 #include "platform/ui/layouts.h"
+#include "platform/ui/theme/theme.h"
 #include "platform/ui/window_registry.h"
 #include "support/test_program.h"
 
+#include <QLineEdit>
 #include <QSet>
 #include <QTest>
 #include <QWidget>
@@ -82,6 +84,38 @@ TEST_F(MainWindowTest, ATextBoxHasTheKeysUntilAKeyIsClicked) {
     QTest::keyClicks(window.widget()->focusWidget(), "4");
     EXPECT_EQ(box.text(), "12");
     EXPECT_EQ(window.control<TextBox>("Text1").text(), "34");
+}
+
+TEST_F(MainWindowTest, ALongNumberOnALevelIsSetSmallerAndShownWhole) {
+    const auto* level = static_cast<const QLineEdit*>(window.control("Text1").widget());
+    window.bringToFront();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.widget()));
+    const auto shownWhole = [level] {
+        return level->fontMetrics().horizontalAdvance(level->text()) <= level->width() - 2 * theme::margin;
+    };
+
+    QTest::keyClicks(window.widget(), "12");
+    EXPECT_EQ(level->font().pointSizeF(), theme::displayPoints);
+
+    const QString digits = "123456789012345678901234567890";
+    QTest::keyClicks(window.widget(), digits.mid(2));
+    EXPECT_EQ(level->text(), digits);
+    EXPECT_LT(level->font().pointSizeF(), theme::displayPoints);
+    EXPECT_TRUE(shownWhole());
+
+    // The box may be narrowed with the number on it, and widened again.
+    QWidget* top = window.widget();
+    top->resize(top->width() - 100, top->height());
+    EXPECT_TRUE(shownWhole());
+    const double narrowed = level->font().pointSizeF();
+    top->resize(top->width() + 100, top->height());
+    EXPECT_GT(level->font().pointSizeF(), narrowed);
+
+    QWidget* back = window.control("Command24").widget();
+    for (int typed = 0; typed < 28; ++typed)
+        QTest::mouseClick(back, Qt::LeftButton);
+    EXPECT_EQ(level->text(), "12");
+    EXPECT_EQ(level->font().pointSizeF(), theme::displayPoints);
 }
 
 TEST_F(MainWindowTest, TheScriptTimerDoesNotInterruptItsOwnScript) {
