@@ -52,9 +52,14 @@ Control::Control(Window& self, QWidget* widget)
 Control::Control(Container& parent, const QString& name, QWidget* widget) : Control(parent.window(), widget) {
     parent_ = &parent;
     parent.controls_.push_back(this);
-    widget->setParent(window_->waitingRoom());
+    // The widget gets its parent from the layout or `place` that gives it its position: Qt goes over
+    // the palette, font and focus chain of a widget again each time it changes parents. Its accessible
+    // name is given as it is polished, before it first shows.
+    if (widget->parentWidget())
+        widget->setParent(window_->waitingRoom());
     widget->setObjectName(name);
-    widget->setAccessibleName(name);
+    if (widget->testAttribute(Qt::WA_WState_Polished))
+        widget->setAccessibleName(name);
 }
 
 Control::~Control() {
@@ -94,8 +99,12 @@ void Control::setEnabled(bool enabled) {
 }
 
 void Control::setVisible(bool visible) {
-    if (std::exchange(visible_, visible) != visible)
-        widget_->setVisible(visible);
+    if (std::exchange(visible_, visible) == visible)
+        return;
+    // A widget without a parent would show as a window of its own.
+    if (!widget_->parentWidget() && parent_)
+        widget_->setParent(window_->waitingRoom());
+    widget_->setVisible(visible);
 }
 
 void Control::keepSpaceWhenHidden() {
@@ -205,7 +214,7 @@ QRect Control::bounds() const {
 }
 
 void Control::place(const QRect& bounds) {
-    if (widget_->parentWidget() == window_->waitingRoom() && parent_) {
+    if ((!widget_->parentWidget() || widget_->parentWidget() == window_->waitingRoom()) && parent_) {
         widget_->setParent(parent_->widget());
         widget_->setGeometry(bounds);
         widget_->setVisible(visible_);

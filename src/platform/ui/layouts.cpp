@@ -1,6 +1,7 @@
 #include "platform/ui/layouts.h"
 
 #include "platform/ui/controls/panel.h"
+#include "platform/ui/internal/control_events.h"
 #include "platform/ui/theme/colors.h"
 #include "platform/ui/theme/theme.h"
 
@@ -69,6 +70,15 @@ void collectStackedForms(QLayout* layout, std::vector<QGridLayout*>& forms) {
         else if (auto* card = dynamic_cast<Card*>(item->widget()))
             collectStackedForms(card->layout(), forms);
     }
+}
+
+/// Whether the widget bears the name that assistive tools know it by when it is given none: a
+/// control's is its script name, which it takes as it is polished.
+bool hasDefaultName(QWidget& widget) {
+    if (widget.accessibleName() == widget.objectName())
+        return true;
+    const Control* control = ControlEvents::controlOf(&widget);
+    return widget.accessibleName().isEmpty() && control && control->widget() == &widget;
 }
 
 int captionWidth(const QGridLayout& form) {
@@ -279,7 +289,7 @@ Form::Form(std::initializer_list<Line> lines) {
 Form& Form::add(const LayoutItem& caption, const LayoutItem& field, const LayoutItem& unit) {
     grid_.addRow({caption, field, unit});
     const auto* label = qobject_cast<QLabel*>(caption.widget_);
-    if (label && field.widget_ && field.widget_->accessibleName() == field.widget_->objectName())
+    if (label && field.widget_ && hasDefaultName(*field.widget_))
         field.widget_->setAccessibleName(label->text());
     return *this;
 }

@@ -230,7 +230,9 @@ private:
     }
 
     bool hasPlate() const {
-        return testAttribute(Qt::WA_SetPalette) && palette().window() != parentWidget()->palette().window();
+        // Until it has a place the label has no parent, and its ground stands against the default.
+        const QBrush ground = parentWidget() ? parentWidget()->palette().window() : QPalette().window();
+        return testAttribute(Qt::WA_SetPalette) && palette().window() != ground;
     }
 
     mutable std::optional<std::pair<Measure, QSize>> measured_;

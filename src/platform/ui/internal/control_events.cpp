@@ -21,7 +21,12 @@
 namespace nb {
 namespace {
 
-const char* const ownerProperty = "nbControl";
+/// Marks the widget of a control, and goes with it. A child costs less to add than a property does.
+class OwnerMark : public QObject {
+public:
+    OwnerMark(QWidget* widget, Control& control) : QObject(widget), control(control) {}
+    Control& control;
+};
 
 /// Whether the widget itself tells when it has been clicked.
 bool reportsOwnClicks(QWidget* widget) {
@@ -43,7 +48,7 @@ QPoint positionOf(const QEvent& event) {
 
 ControlEvents::ControlEvents(Control& control) : control_(control) {
     QWidget* widget = control.widget();
-    widget->setProperty(ownerProperty, QVariant::fromValue(static_cast<void*>(&control)));
+    new OwnerMark(widget, control);
     widget->installEventFilter(this);
     if (auto* area = qobject_cast<QAbstractScrollArea*>(widget))
         watchPart(area->viewport());
@@ -65,8 +70,10 @@ void ControlEvents::trackMouse() {
 
 Control* ControlEvents::controlOf(QWidget* widget) {
     for (; widget; widget = widget->parentWidget()) {
-        if (void* control = widget->property(ownerProperty).value<void*>())
-            return static_cast<Control*>(control);
+        for (QObject* child : widget->children()) {
+            if (const auto* mark = dynamic_cast<const OwnerMark*>(child))
+                return &mark->control;
+        }
     }
     return nullptr;
 }
@@ -93,9 +100,18 @@ bool ControlEvents::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Enter: control_.fireForUser({EventKind::MouseEnter}); break;
     case QEvent::Leave: control_.fireForUser({EventKind::MouseLeave}); break;
     case QEvent::Resize: control_.fireForUser({EventKind::Resize}); break;
+    case QEvent::Polish: nameForAssistiveTools(widget); break;
     default: break;
     }
     return false;
+}
+
+void ControlEvents::nameForAssistiveTools(QWidget& widget) const {
+    // Named this late because Qt tells the assistive tools of every change of the name, and of a
+    // window's controls before it shows there is nothing to tell yet. A caption, a form's label or
+    // a spoken name that was given meanwhile stays.
+    if (control_.parent() && widget.accessibleName().isEmpty())
+        widget.setAccessibleName(control_.name());
 }
 
 bool ControlEvents::pointerEvent(QWidget& watched, QEvent& event) {

@@ -29,6 +29,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void nameForAssistiveTools(QWidget& widget) const;
     bool pointerEvent(QWidget& watched, QEvent& event);
     /// Whether a pointer event that reached the widget is over another control that lies inside it.
     bool isForAnother(QWidget& watched, const QEvent& event) const;

@@ -62,8 +62,9 @@ struct Window::State {
     Connections connections;
     std::vector<std::unique_ptr<Timer>> delays;
 
-    /// The parent, never shown, of controls that have no place yet. As layouts take them out of it
-    /// they join the tab order, which therefore follows the layout.
+    /// The parent, never shown, of controls that are hidden before they have a place; the others
+    /// have none until then. As layouts give them their parent they join the tab order, which
+    /// therefore follows the layout.
     QWidget waitingRoom;
 };
 
