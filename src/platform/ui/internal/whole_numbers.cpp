@@ -24,9 +24,12 @@ bool keepsWhole(const QString& text) {
 
 QString figuresOfForm(const QString& form, const std::function<int(QChar)>& width) {
     QChar widest = u'0';
+    int widestWidth = width(widest);
     for (QChar digit = u'1'; digit <= u'9'; digit = QChar(digit.unicode() + 1)) {
-        if (width(digit) > width(widest))
+        if (const int each = width(digit); each > widestWidth) {
             widest = digit;
+            widestWidth = each;
+        }
     }
     QString figures = form;
     for (QChar& character : figures) {
