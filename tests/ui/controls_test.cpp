@@ -59,6 +59,35 @@ TEST_F(ControlsTest, CodePressesADisabledKeyButTheMouseDoesNot) {
     EXPECT_EQ(ask("oWin.Command1.Caption"), Value("R&D"));
 }
 
+TEST_F(ControlsTest, EveryControlBearsItsAccessibleNameOnceShownAndOneWithoutAPlaceNeverShows) {
+    Key& plain = window.add<Key>("Command1");
+    Key& captioned = window.add<Key>("Command2", "Save");
+    Key& spoken = window.add<Key>("Command3");
+    spoken.widget()->setAccessibleName("Scroll up");
+    TextBox& labelled = window.add<TextBox>("Text1");
+    TextBox& hidden = window.add<TextBox>("Text2");
+    hidden.setVisible(false);
+    Label& unplaced = window.add<Label>("Label1");
+    showWith(Column{plain, captioned, spoken, Form{{"Amount:", labelled}}});
+
+    const std::pair<Control*, QString> named[] = {
+        {&plain, "Command1"},   {&captioned, "Save"}, {&spoken, "Scroll up"},
+        {&labelled, "Amount:"}, {&hidden, "Text2"},   {&unplaced, "Label1"},
+    };
+    for (const auto& [control, name] : named)
+        EXPECT_EQ(control->widget()->accessibleName(), name) << control->name().toStdString();
+    captioned.setCaption("");
+    EXPECT_EQ(captioned.widget()->accessibleName(), "Command2");
+
+    hidden.setVisible(true);
+    unplaced.setVisible(false);
+    unplaced.setVisible(true);
+    QApplication::processEvents();
+    EXPECT_FALSE(hidden.widget()->isVisible());
+    EXPECT_FALSE(unplaced.widget()->isVisible());
+    EXPECT_TRUE(labelled.widget()->isVisible());
+}
+
 TEST_F(ControlsTest, AKeyThatActsAtMouseDownKnowsButtonAndHeldKeys) {
     Key& key = window.add<Key>("Key1");
     key.onMouseDown([this](const MousePress& press) {
