@@ -87,15 +87,32 @@ int widthForDigits(const QWidget& box, int digits) {
     return digitsWidth(box, digits) + padding;
 }
 
+namespace {
+
+/// What the width of a row of digits depends on. The font itself is the key: spelling it out as text
+/// costs more than measuring does once it is known, and every box asks for its width several times.
+struct DigitsRow {
+    QFont font;
+    int dpi = 0;
+    int digits = 0;
+    bool operator==(const DigitsRow&) const = default;
+};
+
+size_t qHash(const DigitsRow& row, size_t seed = 0) {
+    return qHashMulti(seed, row.font, row.dpi, row.digits);
+}
+
+} // namespace
+
 int digitsWidth(const QWidget& box, int digits) {
     // Measuring a row of digits shapes it and loads its glyph again each time, and a window has
     // many boxes of a few fonts and widths.
-    static QHash<std::pair<QString, int>, int>* measured = [] {
-        static QHash<std::pair<QString, int>, int> widths;
+    static QHash<DigitsRow, int>* measured = [] {
+        static QHash<DigitsRow, int> widths;
         qAddPostRoutine([] { widths.clear(); });
         return &widths;
     }();
-    const std::pair key{box.font().key() + u'@' + QString::number(box.logicalDpiY()), digits};
+    const DigitsRow key{box.font(), box.logicalDpiY(), digits};
     if (const auto found = measured->constFind(key); found != measured->constEnd())
         return *found;
     return *measured->insert(key, box.fontMetrics().horizontalAdvance(QString(digits, '0')));
