@@ -2,6 +2,7 @@
 
 #include "platform/ui/controls/panel.h"
 #include "platform/ui/internal/control_events.h"
+#include "platform/ui/internal/measured_label.h"
 #include "platform/ui/theme/colors.h"
 #include "platform/ui/theme/theme.h"
 
@@ -32,7 +33,7 @@ protected:
 };
 
 QLabel* fixedText(const QString& text) {
-    auto* label = new QLabel;
+    auto* label = new MeasuredLabel;
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
     return label;

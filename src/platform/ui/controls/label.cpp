@@ -1,5 +1,6 @@
 #include "platform/ui/controls/label.h"
 
+#include "platform/ui/internal/measured_label.h"
 #include "platform/ui/internal/whole_numbers.h"
 #include "platform/ui/theme/colors.h"
 #include "platform/ui/theme/shaped_text.h"
@@ -19,7 +20,7 @@ namespace nb {
 namespace {
 
 /// A label that stands on a rounded plate once it has a back colour.
-class PlateLabel : public QLabel {
+class PlateLabel : public MeasuredLabel {
 public:
     void setElided(int lines, int digits, const QString& roomText = {}) {
         lines_ = std::max(lines, 1);
@@ -35,12 +36,12 @@ public:
     QSize sizeHint() const override {
         if (lines_ > 1)
             return linesSize();
-        return bounded(keepsItsLines() ? unwrappedSize() : QLabel::sizeHint());
+        return bounded(MeasuredLabel::sizeHint());
     }
     QSize minimumSizeHint() const override {
         if (lines_ > 1)
             return linesSize();
-        return bounded(keepsItsLines() ? unwrappedSize() : QLabel::minimumSizeHint());
+        return bounded(MeasuredLabel::minimumSizeHint());
     }
 
     /// Keeps room for so many figures in whatever font the label is given later.
@@ -94,69 +95,11 @@ protected:
     }
 
 private:
-    /// What the size of a text depends on, besides the text.
-    struct Measure {
-        QString text;
-        QFont font;
-        Qt::Alignment alignment;
-        int indent = 0;
-        int margin = 0;
-        int frameWidth = 0;
-        QMargins contents;
-        QSize minimum;
-        int dpi = 0;
-        bool operator==(const Measure&) const = default;
-    };
-
     /// Whether a plain label shows the marker: its text is a number wider than the label, which
     /// would otherwise lose digits at its end, or at both ends when it is centred.
     bool marksNumber() const {
         return lines_ == 0 && keepsItsLines() && !text().contains(u'\n') && isFigures(text()) &&
                theme::textWidth(*this, text()) > textArea().width();
-    }
-
-    /// Plain text that breaks only where it has line ends: its size does not depend on the width.
-    bool keepsItsLines() const {
-        return !text().isEmpty() && !wordWrap() && textFormat() == Qt::PlainText && pixmap().isNull() &&
-               picture().isNull() && !movie() && !buddy() &&
-               !textInteractionFlags().testAnyFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    }
-
-    /// The size that QLabel gives such a text for both its hints, from one layout of it where QLabel
-    /// makes three, in rooms of three widths: a text that breaks only at its line ends takes the same
-    /// room in each, and one set to the right starts at a whole pixel from the room's right edge.
-    QSize unwrappedSize() const {
-        ensurePolished();
-        const Measure measure{text(),       font(),       alignment(),       indent(),
-                              margin(),     frameWidth(), contentsMargins(), minimumSize(),
-                              logicalDpiY()};
-        if (measured_ && measured_->first == measure)
-            return measured_->second;
-        const QFontMetrics metrics = fontMetrics();
-        const int align = QStyle::visualAlignment(
-            measure.text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight, measure.alignment);
-        int across = 2 * measure.margin;
-        int down = across;
-        const int indentation = measure.indent < 0 && measure.frameWidth > 0
-                                    ? metrics.horizontalAdvance(u'x') - measure.margin * 2
-                                    : measure.indent;
-        if (indentation > 0) {
-            if (align & (Qt::AlignLeft | Qt::AlignRight))
-                across += indentation;
-            if (align & (Qt::AlignTop | Qt::AlignBottom))
-                down += indentation;
-        }
-        const QMargins& margins = measure.contents;
-        const int room = (measure.minimum.width() > 0 ? measure.minimum.width() : 2000) - across -
-                         margins.left() - margins.right();
-        const QSize text = theme::textBounds(*this, {0, 0, room, 2000},
-                                             align & ~(Qt::AlignVCenter | Qt::AlignHCenter), measure.text)
-                               .size();
-        const QSize size = QSize(text.width() + across + margins.left() + margins.right(),
-                                 text.height() + down + margins.top() + margins.bottom())
-                               .expandedTo(measure.minimum);
-        measured_.emplace(measure, size);
-        return size;
     }
 
     /// No wider than the figures that the label keeps room for, where it keeps room for some.
@@ -235,7 +178,6 @@ private:
         return testAttribute(Qt::WA_SetPalette) && palette().window() != ground;
     }
 
-    mutable std::optional<std::pair<Measure, QSize>> measured_;
     /// How many lines an elided text may fill; 0 while it is a plain label.
     int lines_ = 0;
     /// The widest single line that the label makes room for, in figures; 0 for whatever it is given.
