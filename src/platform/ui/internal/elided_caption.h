@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/theme/shaped_text.h"
 #include "platform/ui/theme/theme.h"
 
 #include <QCheckBox>
@@ -8,7 +9,9 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include <optional>
 #include <type_traits>
+#include <utility>
 
 class QFontMetrics;
 
@@ -33,7 +36,7 @@ public:
     bool isElided() const { return digits_ > 0; }
     bool isClipped() const { return isElided() && shownText() != this->text(); }
 
-    QSize sizeHint() const override { return narrowed(Button::sizeHint()); }
+    QSize sizeHint() const override { return narrowed(naturalSize()); }
     QSize minimumSizeHint() const override { return isElided() ? sizeHint() : Button::minimumSizeHint(); }
 
 protected:
@@ -43,9 +46,30 @@ protected:
     QSize narrowed(QSize natural) const {
         if (!isElided())
             return natural;
-        const int over = this->fontMetrics().size(Qt::TextShowMnemonic, this->text()).width() -
+        const int over = theme::textSize(*this, Qt::TextShowMnemonic, this->text()).width() -
                          theme::widthForDigits(*this, digits_);
         return {natural.width() - std::max(over, 0), natural.height()};
+    }
+
+    /// The size that Qt gives the button, with the caption measured from the shaping that draws it:
+    /// Qt shapes it once more of its own.
+    QSize naturalSize() const {
+        this->ensurePolished();
+        QStyleOptionButton option;
+        this->initStyleOption(&option);
+        if (!option.icon.isNull() || this->text().isEmpty())
+            return Button::sizeHint();
+        const Measure measure{this->text(), this->font(), this->style(), this->logicalDpiY()};
+        if (measured_ && measured_->first == measure)
+            return measured_->second;
+        QSize caption = theme::textBounds(*this, {}, Qt::TextShowMnemonic, measure.text).size();
+        // Qt measures the caption as a disabled one, which some styles draw etched.
+        if (this->style()->styleHint(QStyle::SH_EtchDisabledText))
+            caption += {1, 1};
+        const QSize size = this->style()->sizeFromContents(
+            isCheckBox ? QStyle::CT_CheckBox : QStyle::CT_RadioButton, &option, caption, this);
+        measured_.emplace(measure, size);
+        return size;
     }
 
     /// The width that the caption is drawn in.
@@ -72,8 +96,18 @@ protected:
     }
 
 private:
+    /// What the natural size depends on.
+    struct Measure {
+        QString text;
+        QFont font;
+        const QStyle* style = nullptr;
+        int dpi = 0;
+        bool operator==(const Measure&) const = default;
+    };
+
     /// The widest caption that the button makes room for, in figures; 0 for any.
     int digits_ = 0;
+    mutable std::optional<std::pair<Measure, QSize>> measured_;
 };
 
 } // namespace nb
