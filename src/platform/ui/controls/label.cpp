@@ -9,12 +9,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QPicture>
-#include <QStyle>
 #include <QTextLayout>
-
-#include <optional>
-#include <utility>
 
 namespace nb {
 namespace {
