@@ -158,9 +158,16 @@ void Window::growToFinalSize() const {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::PolishRequest);
     for (QLayout* layout : frame.findChildren<QLayout*>())
         layout->invalidate();
-    for (QWidget* part : frame.findChildren<QWidget*>())
+    const QList<QWidget*> parts = frame.findChildren<QWidget*>();
+    for (QWidget* part : parts)
         if (part->layout())
             part->updateGeometry();
+    // The layout of each part is put to work here too, the innermost first. Left to the moment the part
+    // shows, each would have the layouts around it measured again, and the whole window laid out once
+    // more between its showing and its first paint.
+    for (auto part = parts.rbegin(); part != parts.rend(); ++part)
+        if (QLayout* own = (*part)->layout())
+            own->activate();
     frame.layout()->activate();
     keepStatedBounds();
 }
