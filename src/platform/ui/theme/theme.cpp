@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QHash>
+#include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
@@ -12,7 +13,9 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 #include <utility>
+#include <vector>
 
 namespace nb::theme {
 namespace {
@@ -141,6 +144,51 @@ bool takesPictures(const QPainter& painter) {
            painter.device() != nullptr && isWhole(painter.device()->devicePixelRatioF());
 }
 
+/// The straight sides of a kind of plate (top, bottom, left, right) as the colours of their lines, top to
+/// bottom or left to right, one for each of the picture's pixels: a side is then filled line by line,
+/// which costs a fraction of stretching the picture over it. A side with a line that lets the ground
+/// show through in part, or that changes colour along the side, is none, and is drawn from the picture.
+using PlateSides = std::array<std::optional<std::vector<QRgb>>, 4>;
+
+PlateSides sidesOf(const QImage& model, int corner, int scale) {
+    const auto line = [&](bool across, int middle, int from, int to) -> std::optional<std::vector<QRgb>> {
+        std::vector<QRgb> colors;
+        for (int depth = from; depth < to; ++depth) {
+            const QRgb color = across ? model.pixel(middle, depth) : model.pixel(depth, middle);
+            for (int along = middle + 1; along < middle + scale; ++along)
+                if ((across ? model.pixel(along, depth) : model.pixel(depth, along)) != color)
+                    return std::nullopt;
+            if (qAlpha(color) != 0 && qAlpha(color) != 255)
+                return std::nullopt;
+            colors.push_back(color);
+        }
+        return colors;
+    };
+    const int middle = corner * scale;
+    const int end = (2 * corner + 1) * scale;
+    return {line(true, middle, 0, middle), line(true, middle, middle + scale, end),
+            line(false, middle, 0, middle), line(false, middle, middle + scale, end)};
+}
+
+/// Fills the side of a plate at `side` line by line, top to bottom or left to right, each line of
+/// `colors` one of the picture's pixels deep: lines of one colour together, and clear ones not at all.
+void fillSide(QPainter& painter, const std::vector<QRgb>& colors, bool across, const QRect& side, int scale) {
+    const double pixel = 1.0 / scale;
+    for (std::size_t first = 0; first < colors.size();) {
+        std::size_t last = first;
+        while (last + 1 < colors.size() && colors[last + 1] == colors[first])
+            ++last;
+        if (qAlpha(colors[first]) == 255) {
+            const double from = double(first) * pixel;
+            const double depth = double(last + 1 - first) * pixel;
+            painter.fillRect(across ? QRectF(side.left(), side.top() + from, side.width(), depth)
+                                    : QRectF(side.left() + from, side.top(), depth, side.height()),
+                             QColor::fromRgb(colors[first]));
+        }
+        first = last + 1;
+    }
+}
+
 } // namespace
 
 void drawPlate(QPainter& painter, const QRect& area, const QColor& fill, const QColor& border,
@@ -161,6 +209,11 @@ void drawPlate(QPainter& painter, const QRect& area, const QColor& fill, const Q
     const std::array<uint, 5> kind{fill.rgba(), edge.rgba(), static_cast<uint>(radius * 64),
                                    static_cast<uint>(scale), 0x706c6174};
     const QString key(reinterpret_cast<const QChar*>(kind.data()), sizeof(kind) / sizeof(QChar));
+    static QHash<QString, PlateSides>* sidesOfKind = [] {
+        static QHash<QString, PlateSides> sides;
+        qAddPostRoutine([] { sides.clear(); });
+        return &sides;
+    }();
     QPixmap model;
     if (!QPixmapCache::find(key, &model)) {
         model = QPixmap(side * scale, side * scale);
@@ -171,6 +224,11 @@ void drawPlate(QPainter& painter, const QRect& area, const QColor& fill, const Q
         onModel.end();
         QPixmapCache::insert(key, model);
     }
+    auto sides = sidesOfKind->constFind(key);
+    if (sides == sidesOfKind->constEnd())
+        sides = sidesOfKind->insert(key, sidesOf(model.toImage(), corner, scale));
+    // A painter that fades what it draws fades a fill otherwise than a picture.
+    const bool fills = painter.opacity() == 1.0;
 
     // Left to right and top to bottom: a corner, the side between the corners, the other corner.
     const int x[] = {area.left(), area.left() + corner, area.right() + 1 - corner};
@@ -181,11 +239,20 @@ void drawPlate(QPainter& painter, const QRect& area, const QColor& fill, const Q
     const int fromLength[] = {corner, 1, corner};
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.setRenderHint(QPainter::Antialiasing, false);
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             const QRect target(x[column], y[row], widths[column], heights[row]);
+            // The sides in the order of `PlateSides`; the corners and the middle are none.
+            const int sideIndex = row == 1      ? (column == 0   ? 2
+                                                   : column == 2 ? 3
+                                                                 : -1)
+                                  : column == 1 ? (row == 0 ? 0 : 1)
+                                                : -1;
             if (row == 1 && column == 1)
                 painter.fillRect(target, fill);
+            else if (sideIndex >= 0 && fills && (*sides)[sideIndex])
+                fillSide(painter, *(*sides)[sideIndex], row != 1, target, scale);
             else
                 painter.drawPixmap(target, model,
                                    QRect(from[column] * scale, from[row] * scale, fromLength[column] * scale,
