@@ -79,6 +79,10 @@ Product calculator() {
         .mainWindow = "calc6",
         .alreadyRunningTitle = "Numbrava Already Running",
         .alreadyRunningText = "Numbrava is aleady running on your computer.  Check your task bar!",
+        // The settings, the levels' recall values, the tape's log, the memory's cells, the last
+        // calculation and the saved keys.
+        .firstTables = {"CalcSaveParams", "RestoreVals", "ppwriteinfo", "Calc", "CalcSave",
+                        "SavedCalcButtons"},
         .install = install,
         .installRest = installRest,
         .startUp = startUp,

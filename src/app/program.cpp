@@ -73,7 +73,8 @@ struct Program::Parts {
 };
 
 Program::Program(Product product, const Folders& folders, Desktop::Mode mode, StandIn* standIn)
-    : Program(std::move(product), std::make_unique<WorkingFolder>(folders.working), folders, mode, standIn) {}
+    : Program(std::move(product), std::make_unique<WorkingFolder>(folders.working, product.firstTables),
+              folders, mode, standIn) {}
 
 Program::Program(Product product, std::unique_ptr<WorkingFolder> workingFolder, const Folders& folders,
                  Desktop::Mode mode, StandIn* standIn, Installing installing)

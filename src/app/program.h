@@ -6,6 +6,7 @@
 #include "platform/ui/context.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -29,6 +30,10 @@ struct Product {
     /// The warning that a second start shows.
     QString alreadyRunningTitle;
     QString alreadyRunningText;
+
+    /// The tables that the main window and what it needs read, if the folder holds them: they are read
+    /// while the display opens. One missing here is read when first used, as any other.
+    QStringList firstTables;
 
     /// Registers the subsystems that the main window needs.
     void (*install)(Program&) = nullptr;

@@ -49,8 +49,9 @@ int run(int argc, char** argv, const Product& product) {
     std::optional<theme::FontWarmUp> fonts(std::in_place);
     // The folder is claimed and its store opened while the display opens.
     const Folders folders = Folders::ofUser(product.name);
-    auto workingFolder = std::async(std::launch::async,
-                                    [&folders] { return std::make_unique<WorkingFolder>(folders.working); });
+    auto workingFolder = std::async(std::launch::async, [&folders, &product] {
+        return std::make_unique<WorkingFolder>(folders.working, product.firstTables);
+    });
     const QApplication application(argc, argv);
     fonts->displayOpened();
     // The first window starts the accessibility bridge, which waits for the session bus; connected here,

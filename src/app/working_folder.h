@@ -13,7 +13,8 @@ namespace nb::app {
 /// it on another thread while the display opens.
 class WorkingFolder {
 public:
-    explicit WorkingFolder(const QString& path);
+    /// Reads ahead the tables named if it is the folder's first instance.
+    explicit WorkingFolder(const QString& path, const QStringList& firstTables = {});
 
     SingleInstance& instance() { return instance_; }
     Store& store() { return store_; }

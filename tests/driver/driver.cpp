@@ -42,9 +42,9 @@ void Driver::startProgram() {
     const QDateTime stoppedAt = clockWasStopped ? context().desktop.clock.now() : QDateTime();
     started_.reset();
     const Folders folders = Folders::under(folder_, product_.name);
-    started_ =
-        std::make_unique<app::StartedProgram>(product_, std::make_unique<app::WorkingFolder>(folders.working),
-                                              folders, Desktop::Mode::Quiet, static_cast<StandIn*>(this));
+    started_ = std::make_unique<app::StartedProgram>(
+        product_, std::make_unique<app::WorkingFolder>(folders.working, product_.firstTables), folders,
+        Desktop::Mode::Quiet, static_cast<StandIn*>(this));
     if (clockWasStopped)
         context().desktop.clock.stopAt(stoppedAt);
     context().interpreter.expose("oTop", [this] {

@@ -124,6 +124,21 @@ TEST_F(StoreTest, ATableDeclaredForItsFirstUseActsDeclaredBeforeAndAfter) {
     EXPECT_EQ(store->table("older")[1].values(), (RecordValues{"", 7}));
 }
 
+TEST_F(StoreTest, ATableReadAheadIsTheOneReadWhenDeclared) {
+    const Setting<int> decimals{"ndecimals", 4, 1, 14};
+    store->set(decimals, 9);
+    store->create("Fruit", {{"count", FieldKind::Number}, {"origin"}}).appendValues({7, "Peru"});
+    store->commit();
+    reopen();
+    store->readAhead({"fruit", "CalcSaveParams", "Missing"});
+    EXPECT_THAT(store->tableNames(), ElementsAre("CalcSaveParams", "Fruit"));
+    EXPECT_FALSE(store->table("Fruit").isOpen());
+
+    // Declared after the reading, a table takes its schema's fields and order as it would have when read.
+    EXPECT_EQ(fruits()[1].values(), (RecordValues{"", 7, "Peru"}));
+    EXPECT_EQ(store->get(decimals), 9);
+}
+
 TEST_F(StoreTest, SettingsFallBackToTheirDefaults) {
     const Setting<int> decimals{"ndecimals", 4, 1, 14};
     const Setting<bool> commas{"lcommas", true};

@@ -208,6 +208,14 @@ Table& Store::slotFor(const QString& name) {
     return *(tables_[name] = std::make_unique<Table>(*this, name));
 }
 
+void Store::readAhead(const QStringList& names) {
+    for (const QString& name : names) {
+        const auto found = tables_.find(name);
+        if (found != tables_.end() && found->second->exists_ && !found->second->contents_)
+            found->second->load();
+    }
+}
+
 void Store::readCatalogue() {
     for (const QString& name : storage::storedTableNames(*database_))
         slotFor(name).exists_ = true;
