@@ -47,7 +47,7 @@ int run(int argc, char** argv, const Product& product) {
     mallopt(M_ARENA_MAX, 3);
 #endif
     std::optional<theme::FontWarmUp> fonts(std::in_place);
-    // The folder is claimed and its store opened while the display opens.
+    // The folder is claimed, its store opened and the first window's tables read while the display opens.
     const Folders folders = Folders::ofUser(product.name);
     auto workingFolder = std::async(std::launch::async, [&folders, &product] {
         return std::make_unique<WorkingFolder>(folders.working, product.firstTables);
