@@ -1,6 +1,7 @@
 #include "platform/ui/window.h"
 
 #include "platform/ui/controls/key.h"
+#include "platform/ui/internal/backing_store.h"
 #include "platform/ui/internal/control_events.h"
 #include "platform/ui/internal/window_state.h"
 #include "platform/ui/internal/window_widget.h"
@@ -219,6 +220,7 @@ void Window::showFirst() {
     else
         center();
     standAboveOpener(*widget(), state_->modal);
+    state_->storePages = prepareBackingStore(*widget());
     widget()->show();
     // A window without a frame has none to wait for.
     state_->framePending = !widget()->windowFlags().testFlag(Qt::FramelessWindowHint) &&

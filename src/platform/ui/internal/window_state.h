@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <optional>
+#include <thread>
 
 namespace nb {
 
@@ -61,6 +62,9 @@ struct Window::State {
     QPointer<QWidget> uncovered;
     Connections connections;
     std::vector<std::unique_ptr<Timer>> delays;
+
+    /// Faults in the pages of the window's store of pixels while it first shows.
+    std::jthread storePages;
 
     /// The parent, never shown, of controls that are hidden before they have a place; the others
     /// have none until then. As layouts give them their parent they join the tab order, which
