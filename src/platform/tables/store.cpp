@@ -211,8 +211,12 @@ Table& Store::slotFor(const QString& name) {
 void Store::readAhead(const QStringList& names) {
     for (const QString& name : names) {
         const auto found = tables_.find(name);
-        if (found != tables_.end() && found->second->exists_ && !found->second->contents_)
-            found->second->load();
+        if (found == tables_.end() || !found->second->exists_ || found->second->contents_)
+            continue;
+        found->second->load();
+        // Their first records are what the first window shows, so they are read here as well.
+        if (storage::Contents& contents = *found->second->contents_; contents.count() > 0)
+            contents.record(1);
     }
 }
 

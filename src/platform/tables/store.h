@@ -58,9 +58,9 @@ public:
     /// reached, by name or by schema, or at once if the database holds it. Until then it costs no more
     /// than its name, and it counts as declared wherever a declared table does.
     void declareOnFirstUse(const QString& name, std::function<const Schema&()> schema);
-    /// Reads those of these tables that the database holds, so that their first use finds them read;
-    /// declared later, they take their schema then. Called on the thread that opened the store, it
-    /// reads them while another thread does something else.
+    /// Reads those of these tables that the database holds, with their first records, so that their
+    /// first use finds them read; declared later, they take their schema then. Called on the thread
+    /// that opened the store, it reads them while another thread does something else.
     void readAhead(const QStringList& names);
     /// Declares a read-only table whose values are worked out when they are read.
     void declareComputed(const Schema& schema, int count,
