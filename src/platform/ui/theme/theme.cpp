@@ -4,11 +4,16 @@
 #include "platform/ui/theme/flat_style.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QHash>
+#include <QIconEngine>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
+#include <QStyle>
+#include <QStyleOption>
+#include <QSvgRenderer>
 #include <QToolTip>
 
 #include <array>
@@ -47,6 +52,69 @@ QPalette lightPalette() {
     return palette;
 }
 
+/// An icon drawn from one of the program's SVG drawings, read only when it is first drawn at a size:
+/// Qt's own reads a drawing once more when it is given, to see that it is one.
+class DrawingIcon : public QIconEngine {
+public:
+    explicit DrawingIcon(QString resource) : resource_(std::move(resource)) {}
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        const QString key = QString("nb-drawing:%1:%2x%3:%4:%5")
+                                .arg(resource_)
+                                .arg(size.width())
+                                .arg(size.height())
+                                .arg(mode)
+                                .arg(state);
+        QPixmap drawn;
+        if (QPixmapCache::find(key, &drawn))
+            return drawn;
+        drawn = draw(size, mode);
+        if (!drawn.isNull())
+            QPixmapCache::insert(key, drawn);
+        return drawn;
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        QSize size = rect.size();
+        if (painter->device())
+            size *= painter->device()->devicePixelRatio();
+        painter->drawPixmap(rect, pixmap(size, mode, state));
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return pixmap(size, mode, state).size();
+    }
+    QIconEngine* clone() const override { return new DrawingIcon(resource_); }
+    QString key() const override { return "svg"; }
+
+private:
+    /// The drawing at its own proportions within the size, and in other modes tinted by the style.
+    QPixmap draw(const QSize& size, QIcon::Mode mode) const {
+        QSvgRenderer renderer(resource_);
+        if (!renderer.isValid())
+            return {};
+        QSize fitted = renderer.defaultSize();
+        if (!fitted.isNull())
+            fitted.scale(size, Qt::KeepAspectRatio);
+        if (fitted.isEmpty())
+            return {};
+        QImage image(fitted, QImage::Format_ARGB32_Premultiplied);
+        image.fill(0x00000000);
+        QPainter painter(&image);
+        renderer.render(&painter);
+        painter.end();
+        QPixmap drawn = QPixmap::fromImage(image);
+        if (mode != QIcon::Normal) {
+            QStyleOption option(0);
+            option.palette = QGuiApplication::palette();
+            const QPixmap generated = QApplication::style()->generatedIconPixmap(mode, drawn, &option);
+            if (!generated.isNull())
+                drawn = generated;
+        }
+        return drawn;
+    }
+
+    QString resource_;
+};
+
 } // namespace
 
 void apply() {
@@ -82,7 +150,10 @@ QIcon icon(const QString& resource) {
         return &icons;
     }();
     const auto found = read->constFind(resource);
-    return found != read->constEnd() ? *found : *read->insert(resource, QIcon(resource));
+    if (found != read->constEnd())
+        return *found;
+    const bool isDrawing = resource.startsWith(u':') && resource.endsWith(".svg") && QFile::exists(resource);
+    return *read->insert(resource, isDrawing ? QIcon(new DrawingIcon(resource)) : QIcon(resource));
 }
 
 int widthForDigits(const QWidget& box, int digits) {
