@@ -16,6 +16,7 @@
 #include <QSvgRenderer>
 #include <QToolTip>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -59,12 +60,10 @@ public:
     explicit DrawingIcon(QString resource) : resource_(std::move(resource)) {}
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        const QString key = QString("nb-drawing:%1:%2x%3:%4:%5")
-                                .arg(resource_)
-                                .arg(size.width())
-                                .arg(size.height())
-                                .arg(mode)
-                                .arg(state);
+        // The sizes and modes go in a character each: the key is made at every draw.
+        const auto character = [](int number) { return QChar(char16_t(std::clamp(number, 0, 0xffff))); };
+        const QString key = "nb-drawing:" + resource_ + character(size.width()) + character(size.height()) +
+                            character(mode * 2 + state);
         QPixmap drawn;
         if (QPixmapCache::find(key, &drawn))
             return drawn;
