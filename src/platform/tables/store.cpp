@@ -214,9 +214,14 @@ void Store::readAhead(const QStringList& names) {
         if (found == tables_.end() || !found->second->exists_ || found->second->contents_)
             continue;
         found->second->load();
-        // Their first records are what the first window shows, so they are read here as well.
-        if (storage::Contents& contents = *found->second->contents_; contents.count() > 0)
-            contents.record(1);
+        // Their first records are what the first window shows, so they are read here as well. A read
+        // that fails is made again, and told, where the records are first used.
+        if (storage::Contents& contents = *found->second->contents_; contents.count() > 0) {
+            try {
+                contents.record(1);
+            } catch (const Error&) {
+            }
+        }
     }
 }
 
