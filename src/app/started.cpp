@@ -1,6 +1,7 @@
 #include "app/started.h"
 
 #include "app/working_folder.h"
+#include "platform/ui/theme/theme.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -15,7 +16,7 @@ namespace {
 /// What the first window can be shown without.
 void settle(const QString& productName) {
     // Drawn at four sizes from its SVG, which would cost the first window a millisecond.
-    QApplication::setWindowIcon(QIcon(":/icons/" + productName + ".svg"));
+    QApplication::setWindowIcon(theme::icon(":/icons/" + productName + ".svg"));
 #ifdef __GLIBC__
     // The start-up threads have ended, and what they and the building left free goes back.
     malloc_trim(0);

@@ -290,7 +290,7 @@ QIcon FlatStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, c
     // Every menu bar asks for this one, and Fusion looks for it in the desktop's icon themes first,
     // which costs a noticeable part of a start.
     if (icon == SP_ToolBarHorizontalExtensionButton)
-        return QIcon(":/icons/more.svg");
+        return theme::icon(":/icons/more.svg");
     return QProxyStyle::standardIcon(icon, option, widget);
 }
 
