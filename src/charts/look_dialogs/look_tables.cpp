@@ -17,16 +17,20 @@ std::vector<RecordValues> defaultParameterSet() {
 
 } // namespace
 
-LookTableSchema::LookTableSchema(const QString& table, const QString& nameField,
-                                 const std::vector<LookColumn>& columns, int nameWidth, ShippedRows rows)
+LookTableSchema::LookTableSchema(const QString& table, const QString& nameField, Columns columns,
+                                 int nameWidth, ShippedRows rows)
     : Schema(table, std::move(rows)), name(*this, nameField, FieldWidth{nameWidth}) {
-    for (const LookColumn& column : columns)
-        addField({column.column, column.fieldKind()});
+    addFieldsOnFirstUse([columns] {
+        std::vector<FieldInfo> fields;
+        for (const LookColumn& column : columns())
+            fields.push_back({column.column, column.fieldKind()});
+        return fields;
+    });
 }
 
-const LookTableSchema chartParameters{"ChartParameters", "Paraname", parameterSetColumns()};
-const LookTableSchema chartParamsBackup{"ChartParamsBackup", "Paraname", parameterSetColumns(), 0,
+const LookTableSchema chartParameters{"ChartParameters", "Paraname", parameterSetColumns};
+const LookTableSchema chartParamsBackup{"ChartParamsBackup", "Paraname", parameterSetColumns, 0,
                                         defaultParameterSet};
-const LookTableSchema chartProfiles{"ChartProfiles", "ProfileNam", profileColumns(), profileNameWidth};
+const LookTableSchema chartProfiles{"ChartProfiles", "ProfileNam", profileColumns, profileNameWidth};
 
 } // namespace nb::charts

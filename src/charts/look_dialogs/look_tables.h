@@ -11,8 +11,10 @@ constexpr int profileNameWidth = 15;
 
 /// A table of named looks: a name field, then the fields of a list of stored look fields.
 struct LookTableSchema : Schema {
-    LookTableSchema(const QString& table, const QString& nameField, const std::vector<LookColumn>& columns,
-                    int nameWidth = 0, ShippedRows rows = {});
+    using Columns = const std::vector<LookColumn>& (*)();
+
+    LookTableSchema(const QString& table, const QString& nameField, Columns columns, int nameWidth = 0,
+                    ShippedRows rows = {});
 
     TextField name;
 };

@@ -21,17 +21,23 @@ int slotOf(MatrixPart part, int column, int columns) {
     return column;
 }
 
+std::vector<FieldInfo> cellFields() {
+    std::vector<FieldInfo> fields;
+    for (const char* prefix : prefixes) {
+        for (int slot = 1; slot <= largestMatrix; ++slot) {
+            for (int row = 1; row <= largestMatrix; ++row)
+                fields.push_back({prefix + QString::number(slot) + QString::number(row), FieldKind::Number});
+        }
+    }
+    return fields;
+}
+
 } // namespace
 
 const MatrixSetSchema matrixSets;
 
 MatrixSetSchema::MatrixSetSchema() : Schema("Matricies", firstSet) {
-    for (const char* prefix : prefixes) {
-        for (int slot = 1; slot <= largestMatrix; ++slot) {
-            for (int row = 1; row <= largestMatrix; ++row)
-                addField({prefix + QString::number(slot) + QString::number(row), FieldKind::Number});
-        }
-    }
+    addFieldsOnFirstUse(cellFields);
 }
 
 QString cellField(MatrixPart part, int row, int column, int columns) {

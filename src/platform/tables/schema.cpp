@@ -69,12 +69,55 @@ Schema::Schema(QString tableName, QString csvPath)
 Schema::Schema(QString tableName, ShippedRows rows)
     : tableName_(std::move(tableName)), rows_(std::move(rows)) {}
 
+Schema::Schema(const Schema& other) {
+    *this = other;
+}
+
+Schema& Schema::operator=(const Schema& other) {
+    if (this == &other)
+        return *this;
+    other.addLaterFields();
+    tableName_ = other.tableName_;
+    structure_ = other.structure_;
+    initialValues_ = other.initialValues_;
+    blankRecords_ = other.blankRecords_;
+    csvPath_ = other.csvPath_;
+    rows_ = other.rows_;
+    return *this;
+}
+
+const std::vector<FieldInfo>& Schema::structure() const {
+    addLaterFields();
+    return structure_;
+}
+
+const RecordValues& Schema::initialValues() const {
+    addLaterFields();
+    return initialValues_;
+}
+
 std::vector<RecordValues> Schema::shippedRows() const {
     if (rows_)
         return rows_();
     if (!csvPath_.isEmpty())
         return rowsOfCsv(*this, csvPath_);
-    return {static_cast<std::size_t>(blankRecords_), initialValues_};
+    return {static_cast<std::size_t>(blankRecords_), initialValues()};
+}
+
+void Schema::addFieldsOnFirstUse(std::function<std::vector<FieldInfo>()> list) {
+    laterFields_ = std::move(list);
+}
+
+void Schema::addLaterFields() const {
+    // A declaration serves the whole program, whichever thread reaches it first.
+    std::call_once(laterFieldsAdded_, [this] {
+        if (!laterFields_)
+            return;
+        for (FieldInfo& field : laterFields_()) {
+            initialValues_.push_back(blankValue(field.kind));
+            structure_.push_back(std::move(field));
+        }
+    });
 }
 
 int Schema::addField(const FieldInfo& field) {

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <mutex>
 #include <vector>
 
 namespace nb {
@@ -46,9 +47,12 @@ public:
     Schema(QString tableName, QString csvPath);
     /// A table that starts with the records that a function makes.
     Schema(QString tableName, ShippedRows rows);
+    /// A copy holds every field, those added at first use included.
+    Schema(const Schema& other);
+    Schema& operator=(const Schema& other);
 
     const QString& tableName() const { return tableName_; }
-    const std::vector<FieldInfo>& structure() const { return structure_; }
+    const std::vector<FieldInfo>& structure() const;
     std::vector<RecordValues> shippedRows() const;
 
     /// Adds a field at the end and gives its index.
@@ -56,15 +60,24 @@ public:
     /// The same, for a field that does not start blank in records that were there before it.
     int addField(const FieldInfo& field, Value initial);
     /// What each field starts with.
-    const RecordValues& initialValues() const { return initialValues_; }
+    const RecordValues& initialValues() const;
+
+protected:
+    /// Adds the blank fields that a function lists after those declared so far, once the structure is
+    /// first needed: a table of many generated fields then costs the start nothing until it is used.
+    void addFieldsOnFirstUse(std::function<std::vector<FieldInfo>()> list);
 
 private:
+    void addLaterFields() const;
+
     QString tableName_;
-    std::vector<FieldInfo> structure_;
-    RecordValues initialValues_;
+    mutable std::vector<FieldInfo> structure_;
+    mutable RecordValues initialValues_;
     int blankRecords_ = 0;
     QString csvPath_;
     ShippedRows rows_;
+    std::function<std::vector<FieldInfo>()> laterFields_;
+    mutable std::once_flag laterFieldsAdded_;
 };
 
 /// Whether a text may name a table or a field: letters, digits and "_" only.
