@@ -15,6 +15,37 @@ TEST(CsvTest, ReadsQuotesEmptyCellsAndAnyLineEnd) {
         ElementsAre(QStringList{"a", "b,\"c\"", ""}, QStringList{"", "x\ny", "5\" nail"}, QStringList{"\""}));
 }
 
+/// A declaration whose last fields are generated, as those of the widest tables are.
+struct WideSchema : Schema {
+    WideSchema() : Schema("Wide", 2) {
+        addFieldsOnFirstUse([] {
+            std::vector<FieldInfo> fields;
+            for (int column = 1; column <= 3; ++column)
+                fields.push_back({QString("n%1").arg(column), FieldKind::Number});
+            return fields;
+        });
+    }
+    TextField title{*this, "title"};
+};
+
+TEST_F(StoreTest, FieldsAddedAtFirstUseFollowTheDeclaredOnesAndAreKept) {
+    const WideSchema wide;
+    const NumberField last{"n3"};
+    Table& table = (*store)[wide];
+    QStringList names;
+    for (const FieldInfo& field : table.fields())
+        names << field.name;
+    EXPECT_EQ(names, QStringList({"title", "n1", "n2", "n3"}));
+    EXPECT_THAT(table.column(last), ElementsAre(0.0, 0.0));
+
+    table[2].set(last, 7.0);
+    table[2].set(wide.title, QString("last"));
+    store->commit();
+    reopen();
+    EXPECT_THAT((*store)[wide].column(last), ElementsAre(0.0, 7.0));
+    EXPECT_THAT((*store)[wide].column(wide.title), ElementsAre("", "last"));
+}
+
 TEST_F(StoreTest, ShippedRowsFillATableOnceAndComeBackAfterADrop) {
     QFile file(folder.filePath("fruit.csv"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
