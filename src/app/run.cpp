@@ -52,11 +52,14 @@ int run(int argc, char** argv, const Product& product) {
     auto workingFolder = std::async(std::launch::async, [&folders, &product] {
         return std::make_unique<WorkingFolder>(folders.working, product.firstTables);
     });
+    // The first window starts the accessibility bridge, which waits for the session bus; connected
+    // meanwhile, the bus is ready by then. Where no session bus runs, the bus library starts its
+    // launcher with fork(), and every thread that allocates or faults a page waits for the fork, about
+    // a millisecond: begun before the display opens, it falls on the opening and not on the font list
+    // that follows it, which the first window waits for. Nothing else waits for this.
+    const std::jthread connectsBus([] { QDBusConnection::sessionBus(); });
     const QApplication application(argc, argv);
     fonts->displayOpened();
-    // The first window starts the accessibility bridge, which waits for the session bus; connected here,
-    // meanwhile, the bus is ready by then. Nothing else waits for this.
-    const std::jthread connectsBus([] { QDBusConnection::sessionBus(); });
     QApplication::setApplicationName(product.name);
     QApplication::setApplicationVersion(version());
     QApplication::setQuitOnLastWindowClosed(false);
