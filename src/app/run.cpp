@@ -1,5 +1,6 @@
 #include "app/run.h"
 
+#include "app/session_bus.h"
 #include "app/started.h"
 #include "app/working_folder.h"
 #include "platform/core/error.h"
@@ -46,6 +47,7 @@ int run(int argc, char** argv, const Product& product) {
     // the font list and the first window then take turns at its lock some hundred times.
     mallopt(M_ARENA_MAX, 3);
 #endif
+    markMissingSessionBus();
     std::optional<theme::FontWarmUp> fonts(std::in_place);
     // The folder is claimed, its store opened and the first window's tables read while the display opens.
     const Folders folders = Folders::ofUser(product.name);
