@@ -1,5 +1,6 @@
 #include "app/run.h"
 
+#include "app/heap_headroom.h"
 #include "app/session_bus.h"
 #include "app/started.h"
 #include "app/working_folder.h"
@@ -24,10 +25,11 @@ namespace {
 
 void runUntilEnded(const Product& product, const Folders& folders,
                    std::future<std::unique_ptr<WorkingFolder>>& workingFolder,
-                   std::optional<theme::FontWarmUp>& fonts) {
+                   std::optional<theme::FontWarmUp>& fonts, HeapHeadroom& headroom) {
     StartedProgram started(product, workingFolder.get(), folders, Desktop::Mode::Real);
     Program& program = started.program();
     const Connection leavesLoop = program.ended.connect([] { QCoreApplication::exit(); });
+    const Connection releasesHeadroom = program.shown.connect([&headroom] { headroom.release(); });
     // The first window is built while the font list may still be read: its first text waits for the
     // list at the font database's lock, and what it builds before that is not held up.
     started.start();
@@ -48,6 +50,8 @@ int run(int argc, char** argv, const Product& product) {
     mallopt(M_ARENA_MAX, 3);
 #endif
     markMissingSessionBus();
+    // The main thread's heap grows by some three and a half megabytes until the first paint.
+    HeapHeadroom headroom(std::size_t{3} << 20);
     std::optional<theme::FontWarmUp> fonts(std::in_place);
     // The folder is claimed, its store opened and the first window's tables read while the display opens.
     const Folders folders = Folders::ofUser(product.name);
@@ -66,7 +70,7 @@ int run(int argc, char** argv, const Product& product) {
     QApplication::setApplicationVersion(version());
     QApplication::setQuitOnLastWindowClosed(false);
     try {
-        runUntilEnded(product, folders, workingFolder, fonts);
+        runUntilEnded(product, folders, workingFolder, fonts, headroom);
         return EXIT_SUCCESS;
     } catch (const Error& error) {
         QMessageBox::critical(nullptr, "The program cannot start", error.message() + "\n" + error.detail());
