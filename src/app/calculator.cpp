@@ -83,6 +83,8 @@ Product calculator() {
         // calculation and the saved keys.
         .firstTables = {"CalcSaveParams", "RestoreVals", "ppwriteinfo", "Calc", "CalcSave",
                         "SavedCalcButtons"},
+        // Of some three and a half megabytes.
+        .firstWindowHeap = std::size_t{3} << 20,
         .install = install,
         .installRest = installRest,
         .startUp = startUp,

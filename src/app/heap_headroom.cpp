@@ -21,6 +21,8 @@ constexpr std::size_t pieceBytes = std::size_t{64} << 10;
 
 HeapHeadroom::HeapHeadroom(std::size_t bytes) {
 #if defined(__GLIBC__) && defined(MADV_POPULATE_WRITE)
+    if (bytes < pieceBytes)
+        return;
     std::vector<void*> pieces(bytes / pieceBytes + 1);
     for (void*& piece : pieces)
         piece = std::malloc(pieceBytes);

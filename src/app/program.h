@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstddef>
 #include <memory>
 
 class QObject;
@@ -34,6 +35,9 @@ struct Product {
     /// The tables that the main window and what it needs read, if the folder holds them: they are read
     /// while the display opens. One missing here is read when first used, as any other.
     QStringList firstTables;
+    /// About what building the main window takes on the main thread's heap before its first paint,
+    /// which a thread faults in ahead; nothing if 0.
+    std::size_t firstWindowHeap = 0;
 
     /// Registers the subsystems that the main window needs.
     void (*install)(Program&) = nullptr;

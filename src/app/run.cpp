@@ -50,8 +50,7 @@ int run(int argc, char** argv, const Product& product) {
     mallopt(M_ARENA_MAX, 3);
 #endif
     markMissingSessionBus();
-    // The main thread's heap grows by some three and a half megabytes until the first paint.
-    HeapHeadroom headroom(std::size_t{3} << 20);
+    HeapHeadroom headroom(product.firstWindowHeap);
     std::optional<theme::FontWarmUp> fonts(std::in_place);
     // The folder is claimed, its store opened and the first window's tables read while the display opens.
     const Folders folders = Folders::ofUser(product.name);
