@@ -24,8 +24,9 @@
 namespace nb::bench {
 namespace {
 
-/// Rounds of starts in turns.
-constexpr int runs = 21;
+/// Rounds of starts in turns. Single rounds' ratios spread widely (each program has a tail of slow
+/// starts), so that the middle of 21 still moved by some 0.03 from one run to the next.
+constexpr int runs = 42;
 constexpr int patienceMilliseconds = 20'000;
 constexpr int settlingMilliseconds = 500;
 constexpr int idleMilliseconds = 5000;
