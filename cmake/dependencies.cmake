@@ -3,11 +3,16 @@
 find_package(Qt6 6.4 REQUIRED COMPONENTS Widgets Svg DBus PrintSupport Network Multimedia)
 find_package(SQLite3 REQUIRED)
 # SQLite from its archive, bound when the programs are linked: from its shared library the dynamic
-# linker looked up some 1,600 of SQLite's own functions and tables at every start.
-find_library(SQLITE3_ARCHIVE NAMES libsqlite3.a REQUIRED)
+# linker looked up some 1,600 of SQLite's own functions and tables at every start. The archive's code
+# cannot go into a shared library, so builds of shared folders keep SQLite's own.
 add_library(numbrava_sqlite3 INTERFACE)
-target_include_directories(numbrava_sqlite3 INTERFACE ${SQLite3_INCLUDE_DIRS})
-target_link_libraries(numbrava_sqlite3 INTERFACE ${SQLITE3_ARCHIVE} m)
+if(BUILD_SHARED_LIBS)
+    target_link_libraries(numbrava_sqlite3 INTERFACE SQLite::SQLite3)
+else()
+    find_library(SQLITE3_ARCHIVE NAMES libsqlite3.a REQUIRED)
+    target_include_directories(numbrava_sqlite3 INTERFACE ${SQLite3_INCLUDE_DIRS})
+    target_link_libraries(numbrava_sqlite3 INTERFACE ${SQLITE3_ARCHIVE} m)
+endif()
 find_package(Eigen3 REQUIRED NO_MODULE)
 find_package(GIF REQUIRED)
 find_package(PkgConfig REQUIRED)
